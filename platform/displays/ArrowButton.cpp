@@ -8,8 +8,9 @@ namespace quorvel {
 ArrowButton::ArrowButton(Direction direction, QWidget* parent)
     : QAbstractButton(parent), m_direction(direction)
 {
-    setFocusPolicy(Qt::TabFocus);
-    // pressed/released also come from the space bar, so keyboard use lights it too.
+    // Mouse-only, like the window's lit buttons: a focused arrow would take the
+    // space bar and scroll the column when the user meant something else.
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::pressed, this, &ArrowButton::mousePressed);
     connect(this, &QAbstractButton::released, this, &ArrowButton::mouseReleased);
 }
@@ -36,11 +37,6 @@ void ArrowButton::paintEvent(QPaintEvent*)
     p.setPen(QPen(lime, 1));
     p.setBrush(m_lit ? lime : green);
     p.drawPolygon(arrow);
-    if (hasFocus()) {
-        p.setPen(QPen(lime, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
 }
 
 } // namespace quorvel

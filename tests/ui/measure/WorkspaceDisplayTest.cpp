@@ -125,6 +125,27 @@ TEST_F(WorkspaceFixture, arrowsLightOnlyWhileHeld)
     EXPECT_EQ(data->Top, 11);
 }
 
+// The arrows are mouse-only: neither clicking them nor tabbing reaches them,
+// so the space bar never scrolls the column behind the user's back.
+TEST_F(WorkspaceFixture, arrowsTakeNoKeyboardFocus)
+{
+    load(30);
+    press("ArrowUp", 5);   // mid-group, so either arrow would scroll
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(&arrow("ArrowUp"), Qt::LeftButton);
+    QTest::mouseClick(&arrow("ArrowDown"), Qt::LeftButton);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(data->Top, 15);
+    for (const char* name : {"ArrowUp", "ArrowDown"})
+        EXPECT_FALSE(arrow(name).hasFocus()) << name;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(target, Qt::Key_Space);
+    QTest::keyClick(target, Qt::Key_Space);
+    EXPECT_EQ(data->Top, 15);
+}
+
 // The group is full and the user had scrolled down to Top 65520: each
 // further reading replaces 65530 and adds one more bar at 65530.
 TEST_F(WorkspaceFixture, fullGroupKeepsTheWindowOnTheNewestBar)
