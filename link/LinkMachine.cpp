@@ -87,13 +87,17 @@ bool LinkMachine::LinkIdle()
 
 void LinkMachine::DataPacketStringPacket(std::string_view data)
 {
+    // A closed link hears nothing: whatever was still on its way belongs to a
+    // link that has ended (a given-up connect, a lost port).
+    if (!link_.PortOpen)
+        return;
     port_.setTimerTrigger(link_.TimerHandle, 0, false);
     HandlePacket(data);
 }
 
 void LinkMachine::ComPort1TriggerTimer(uint16_t triggerHandle)
 {
-    if (triggerHandle == link_.TimerHandle)
+    if (link_.PortOpen && triggerHandle == link_.TimerHandle)
         HandleLinkError();
 }
 
@@ -183,9 +187,12 @@ void LinkMachine::giveUp()
         setButtons({Button::ReadFile, Button::Save, Button::Db, Button::Limit, Button::WaitData}, true);
         break;
     case tkConnect:
+        // The link ends before the box: its message loop delivers port events,
+        // and an H heard now would connect a link that is being torn down.
         view_.closeConnectingNotice();
-        messages_.show(texts::kConnectFailedCaption, texts::kNoInstrument, MsgIcon::Warning);
         ClosePort();
+        link_.Task = tkIdle;
+        messages_.show(texts::kConnectFailedCaption, texts::kNoInstrument, MsgIcon::Warning);
         view_.setButtonEnabled(Button::Comm, true);
         break;
     case tkDisconnect:
@@ -218,6 +225,7 @@ void LinkMachine::MeasureStarted()
     view_.setGroupSource(1);
     setButtons({Button::Save, Button::Db, Button::Limit, Button::ReadFile}, false);
     view_.setButtonText(Button::WaitData, texts::kStop, texts::kStopHint);
+    view_.setButtonLamp(Button::WaitData, true);
     view_.setStatusText(1, texts::kReceiving);
 }
 
@@ -228,6 +236,7 @@ void LinkMachine::MeasureStopped()
     if (view_.groupCount() > 0)
         view_.setButtonEnabled(Button::Print, true);
     view_.setButtonText(Button::WaitData, texts::kStart, texts::kStartHint);
+    view_.setButtonLamp(Button::WaitData, false);
     view_.setStatusText(1, QString());
 }
 
@@ -302,6 +311,7 @@ void LinkMachine::StartConnect(const QString& portName, const QString& device)
 void LinkMachine::StartDisconnect()
 {
     view_.setStatusText(1, texts::kDisconnecting);
+    view_.setButtonLamp(Button::Comm, false);   // the link is ending
     setButtons({Button::ReadFile, Button::WaitData}, false);
     SendCommand('B');
 }

@@ -3,7 +3,9 @@
 #include "FakeMessages.h"
 #include "link/LinkMachine.h"
 #include "link/LinkTexts.h"
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -90,9 +92,11 @@ TEST_F(LinkMachineTest, connectNeverAnsweredGivesUpAfterThreeTries)
 {
     view.setButtonEnabled(Button::Comm, false);
     machine.StartConnect("COM4", "COM4");
-    // While the box is open the port is still open and the task still connect.
-    bool openDuringBox = false;
-    messages.onShow = [&] { openDuringBox = link.PortOpen && link.Task == tkConnect; };
+    // By the time the box is open the link has ended: nothing can answer into it.
+    bool endedBeforeBox = false;
+    messages.onShow = [&] {
+        endedBeforeBox = !link.PortOpen && !port.opened && link.Task == tkIdle && !view.noticeShown;
+    };
     port.fireTimer();
     port.fireTimer();
     EXPECT_TRUE(messages.shown.empty());
@@ -102,7 +106,7 @@ TEST_F(LinkMachineTest, connectNeverAnsweredGivesUpAfterThreeTries)
     EXPECT_EQ(messages.shown[0].caption, "Connection failed");
     EXPECT_EQ(messages.shown[0].text, "No instrument detected at the specified port");
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
-    EXPECT_TRUE(openDuringBox);
+    EXPECT_TRUE(endedBeforeBox);
     EXPECT_FALSE(view.noticeShown);
     EXPECT_FALSE(port.opened);
     EXPECT_FALSE(link.PortOpen);
@@ -110,6 +114,67 @@ TEST_F(LinkMachineTest, connectNeverAnsweredGivesUpAfterThreeTries)
     EXPECT_EQ(link.Task, tkIdle);
     EXPECT_EQ(link.Retries, 0);
     EXPECT_EQ(view.status[1], "");
+}
+
+// Whatever reaches the machine while the give-up box is open, the link stays
+// given up: not connected, port closed, CONN usable, and the next connect works.
+TEST_F(LinkMachineTest, aGivenUpConnectHearsNothingWhileItsBoxIsOpen)
+{
+    const std::pair<const char*, std::function<void()>> events[] = {
+        {"late H", [this] { port.deliver(frameText('H')); }},
+        {"H twice", [this] { port.deliver(frameText('H')); port.deliver(frameText('H')); }},
+        {"B", [this] { port.deliver(frameText('B')); }},
+        {"D and Z", [this] { port.deliver(frameText('D', {1, 0})); port.deliver(frameText('Z')); }},
+        {"junk", [this] { port.deliver("zz"); }},
+        {"reply timer", [this] { port.listener->onTimerTrigger(link.TimerHandle); }},
+        {"port lost", [this] { port.listener->onPortLost("Input/output error"); }},
+    };
+    for (const auto& [name, event] : events) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        port.writes.clear();
+        const QString statusBefore = view.status[0];
+        view.setButtonEnabled(Button::Comm, false);
+        machine.StartConnect("COM4", "COM4");
+        port.fireTimer();
+        port.fireTimer();
+        bool delivered = false;
+        messages.onShow = [&, ev = event] {
+            if (!std::exchange(delivered, true))
+                ev();
+        };
+        port.fireTimer();
+        messages.onShow = nullptr;
+        ASSERT_TRUE(delivered);
+
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "No instrument detected at the specified port");
+        EXPECT_FALSE(link.Connected);
+        EXPECT_FALSE(link.PortOpen);
+        EXPECT_FALSE(port.opened);
+        EXPECT_EQ(link.Task, tkIdle);
+        EXPECT_EQ(port.letters(), "HHH");
+        EXPECT_EQ(button(Button::Comm).caption, "CONN");
+        EXPECT_FALSE(button(Button::Comm).lamp);
+        EXPECT_TRUE(button(Button::Comm).enabled);
+        EXPECT_FALSE(button(Button::WaitData).enabled);
+        EXPECT_FALSE(button(Button::ReadFile).enabled);
+        EXPECT_EQ(view.status[0], statusBefore);   // the link was never heard
+        EXPECT_EQ(view.status[1], "");
+
+        // The user tries again and the gauge answers this time.
+        view.setButtonEnabled(Button::Comm, false);
+        machine.StartConnect("COM4", "COM4");
+        port.deliver(frameText('H'));
+        EXPECT_TRUE(link.Connected);
+        EXPECT_TRUE(button(Button::Comm).lamp);
+        EXPECT_TRUE(button(Button::Comm).enabled);
+        EXPECT_EQ(view.status[0], "  COM4 Connected!");
+        // Back to not connected for the next event.
+        machine.StartDisconnect();
+        port.deliver(frameText('B'));
+        ASSERT_FALSE(link.Connected);
+    }
 }
 
 TEST_F(LinkMachineTest, aPortThatCannotBeOpenedSaysWhyAndGivesCONNBack)
@@ -172,6 +237,7 @@ TEST_F(LinkMachineTest, startAndStopAMeasurement)
     connect();
     machine.btnWaitDataClick();
     EXPECT_EQ(port.letters(), "W");
+    EXPECT_TRUE(button(Button::WaitData).lamp);
     EXPECT_FALSE(port.timerArmed());
     EXPECT_EQ(view.group->Source, 1);
     EXPECT_EQ(button(Button::WaitData).caption, "STOP");
@@ -188,6 +254,7 @@ TEST_F(LinkMachineTest, startAndStopAMeasurement)
 
     machine.btnWaitDataClick();
     EXPECT_EQ(port.letters(), "WZ");
+    EXPECT_FALSE(button(Button::WaitData).lamp);
     EXPECT_FALSE(port.timerArmed());
     EXPECT_EQ(link.Task, tkIdle);
     EXPECT_EQ(button(Button::WaitData).caption, "START");
@@ -225,7 +292,12 @@ TEST_F(LinkMachineTest, aZFromTheGaugeEndsTheMeasurementLikeStopWithoutSendingZ)
     EXPECT_EQ(port.letters(), "W");
     EXPECT_EQ(link.Task, tkIdle);
     EXPECT_EQ(button(Button::WaitData).caption, "START");
+    EXPECT_FALSE(button(Button::WaitData).lamp);
     EXPECT_TRUE(button(Button::Print).enabled);
+    // The next measurement lights the lamp again, whatever the gauge did before.
+    machine.btnWaitDataClick();
+    EXPECT_EQ(button(Button::WaitData).caption, "STOP");
+    EXPECT_TRUE(button(Button::WaitData).lamp);
 }
 
 TEST_F(LinkMachineTest, aBFromTheGaugeWhileIdleEndsTheLink)
@@ -255,6 +327,8 @@ TEST_F(LinkMachineTest, disconnectDuringAMeasurementUndoesItWhenBArrives)
     view.setButtonEnabled(Button::Comm, false);
     machine.StartDisconnect();
     EXPECT_EQ(view.status[1], "Disconnecting...");
+    EXPECT_FALSE(button(Button::Comm).lamp);
+    EXPECT_TRUE(button(Button::WaitData).lamp);   // still reads STOP until the link has ended
     EXPECT_EQ(link.Task, tkDisconnect);
     EXPECT_TRUE(port.timerArmed());
     port.deliver(frameText('B'));
