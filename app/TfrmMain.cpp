@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 
 namespace quorvel {
@@ -55,13 +54,19 @@ void TfrmMain::setUpWindow()
 
 void TfrmMain::connectButtons()
 {
+    // Every lamp tells a state (a running measurement, a live link, an open
+    // dialog, marking on), so the window sets each one itself; a lamp that
+    // turned over on the click would contradict the state whenever the click
+    // changed nothing (Cancel, a failed connect, a busy link).
+    for (SwitchLedButton* b : m_w.buttons)
+        b->setTurnsOverOnClick(false);
+    // A double click is one click: its second press would undo the first
+    // (START, then STOP), so nothing is wired to doubleClicked.
     connect(button(Button::Comm), &QAbstractButton::clicked, this, &TfrmMain::btnCommClick);
     connect(button(Button::WaitData), &QAbstractButton::clicked, this, &TfrmMain::btnWaitDataClick);
-    connect(button(Button::WaitData), &SwitchLedButton::doubleClicked, this, &TfrmMain::btnWaitDataClick);
     connect(button(Button::ReadFile), &QAbstractButton::clicked, this, &TfrmMain::btnReadFileClick);
     connect(m_w.btnFiles, &QToolButton::clicked, this, &TfrmMain::btnFilesClick);
     connect(button(Button::Clear), &QAbstractButton::clicked, this, &TfrmMain::btnClearClick);
-    connect(button(Button::Clear), &SwitchLedButton::doubleClicked, this, &TfrmMain::btnClearClick);
     connect(button(Button::Limit), &QAbstractButton::clicked, this, &TfrmMain::btnLimitClick);
     connect(button(Button::Save), &QAbstractButton::clicked, this, &TfrmMain::btnSaveClick);
     connect(button(Button::Db), &QAbstractButton::clicked, this, &TfrmMain::btnDbClick);
@@ -259,27 +264,17 @@ void TfrmMain::showAll()
     m_display->ShowAll();
 }
 
-// A lit button turns its lamp over once its click handlers have returned.
-// For the buttons whose lamp tells something after their dialog (marking on,
-// no dialog open), the lamp is set again after that turn-over so it tells the truth.
-void TfrmMain::settleLamp(Button b, bool lit)
-{
-    button(b)->setActive(lit);
-    QTimer::singleShot(0, this, [this, b, lit] { button(b)->setActive(lit); });
-}
-
 void TfrmMain::btnClearClick()
 {
     clearCommand(m_state.CurData, *m_display, m_messages,
                  [this](bool on) { button(Button::Clear)->setActive(on); });
-    settleLamp(Button::Clear, false);
+    button(Button::Clear)->setActive(false);
 }
 
 void TfrmMain::btnLimitClick()
 {
     limitCommand(this, m_state.Limits, *m_display, m_messages,
                  [this](bool on) { button(Button::Limit)->setActive(on); });
-    settleLamp(Button::Limit, m_state.Limits.LimitOn);
 }
 
 // SAVE: the lamp is lit while the save dialog is open; nothing is redrawn.
@@ -287,7 +282,7 @@ void TfrmMain::btnSaveClick()
 {
     button(Button::Save)->setActive(true);
     runSaveDialog(this, m_state.CurData, m_db, m_messages);
-    settleLamp(Button::Save, false);
+    button(Button::Save)->setActive(false);
 }
 
 // LOAD: the lamp is lit while the dialog is open; a loaded group enables PRINT.
@@ -295,7 +290,7 @@ void TfrmMain::btnDbClick()
 {
     button(Button::Db)->setActive(true);
     const bool loaded = runDbDialog(this, m_state.CurData, m_db, m_messages);
-    settleLamp(Button::Db, false);
+    button(Button::Db)->setActive(false);
     if (!loaded)
         return;
     m_state.CurData.Source = 2;

@@ -33,7 +33,8 @@ void SwitchLedButton::setActive(bool lit)
 
 void SwitchLedButton::turnOver()
 {
-    setActive(!m_active);
+    if (m_turnsOver)
+        setActive(!m_active);
 }
 
 void SwitchLedButton::mouseReleaseEvent(QMouseEvent* event)
@@ -54,16 +55,15 @@ void SwitchLedButton::mouseReleaseEvent(QMouseEvent* event)
 
 void SwitchLedButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click counts as the double click alone.
+    // The first press and release have clicked already; acting on the second
+    // would undo the first (START, then STOP a moment later).
     if (event->button() != Qt::LeftButton || !isEnabled()) {
         event->ignore();
         return;
     }
     m_inDoubleClick = true;
-    QPointer<SwitchLedButton> self(this);
+    event->accept();
     emit doubleClicked();
-    if (self)
-        turnOver();
 }
 
 QRect SwitchLedButton::lampRect() const

@@ -2,7 +2,9 @@
 // A push button with a lamp strip above its caption. Like the switch it
 // stands in for, a mouse click turns its own lamp over once the click's
 // handlers have returned; the program sets the lamp explicitly where it
-// matters and the turn-over comes on top.
+// matters and the turn-over comes on top. An owner whose lamps tell a state
+// switches the turn-over off and sets every lamp itself. A double click is
+// one click: its second press neither clicks nor turns the lamp.
 
 #include <QAbstractButton>
 
@@ -19,6 +21,9 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool lit);
 
+    bool turnsOverOnClick() const { return m_turnsOver; }
+    void setTurnsOverOnClick(bool on) { m_turnsOver = on; }
+
     // The hint is the tooltip.
     QString hint() const { return toolTip(); }
     void setHint(const QString& hint) { setToolTip(hint); }
@@ -26,6 +31,7 @@ public:
     QSize sizeHint() const override { return {55, 28}; }
 
 signals:
+    // Told only; a double click has already acted once through clicked().
     void doubleClicked();
     void activeChanged(bool lit);
 
@@ -39,6 +45,7 @@ private:
     QRect lampRect() const;
 
     bool m_active = false;
+    bool m_turnsOver = true;
     bool m_inDoubleClick = false;
 };
 

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 
 using namespace quorvel;
 using quorvel::test::whenModal;
@@ -50,6 +52,23 @@ struct MainWindowTest : ::testing::Test {
     SwitchLedButton* button(Button b) { return window.button(b); }
     QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("btnFiles")); }
     void click(Button b) { QTest::mouseClick(button(b), Qt::LeftButton); }
+    // What the platform delivers for a double click: press, release, press, double click, release.
+    void doubleClick(Button b)
+    {
+        QTest::mouseClick(button(b), Qt::LeftButton);
+        QTest::mousePress(button(b), Qt::LeftButton);
+        QTest::mouseDClick(button(b), Qt::LeftButton);
+        QTest::mouseRelease(button(b), Qt::LeftButton);
+    }
+    void cancelPortDialog()
+    {
+        whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
+    }
+    void timeouts(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            port.fireTimer();
+    }
 
     void connectOnCom4()
     {
@@ -123,12 +142,12 @@ TEST_F(MainWindowTest, captionAndBannerFollowTheHiddenLabels)
     EXPECT_EQ(mingcheng->text(), QStringLiteral("For Coating Thickness Gauge "));
 }
 
-TEST_F(MainWindowTest, connCancelledLeavesEverythingAsBeforeWithConnEnabledAndLit)
+TEST_F(MainWindowTest, connCancelledLeavesEverythingAsBeforeWithConnEnabledAndDark)
 {
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
     click(Button::Comm);
     EXPECT_EQ(enabledButtons(), "SAVE LOAD LIMIT CLEAR CONN");
-    EXPECT_TRUE(button(Button::Comm)->isActive());   // the click's own turn-over
+    EXPECT_FALSE(button(Button::Comm)->isActive());
     EXPECT_EQ(port.openCount, 0);
     EXPECT_TRUE(port.writes.empty());
     EXPECT_EQ(window.statusText(0), QStringLiteral("No connect to instrument"));
@@ -163,7 +182,7 @@ TEST_F(MainWindowTest, disconWritesBAndTheGaugesBEndsTheLink)
     click(Button::Comm);
     EXPECT_EQ(port.letters(), "HB");
     EXPECT_EQ(window.statusText(1), QStringLiteral("Disconnecting..."));
-    EXPECT_FALSE(button(Button::Comm)->isActive());   // turned over by the click
+    EXPECT_FALSE(button(Button::Comm)->isActive());   // the link is ending
     port.deliver(packet('B'));
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(button(Button::Comm)->text(), QStringLiteral("CONN"));
@@ -249,6 +268,219 @@ TEST_F(MainWindowTest, lampsFollowThePortsActivity)
     window.setTransmitLamp(true);
     EXPECT_TRUE(window.findChild<StatusLight*>(QStringLiteral("ApdStatusLight1"))->isLit());
     EXPECT_TRUE(window.findChild<StatusLight*>(QStringLiteral("ApdStatusLight2"))->isLit());
+}
+
+// ---- lamps after every path ------------------------------------------------
+
+struct LampPath {
+    const char* name;
+    std::function<void(MainWindowTest&)> steps;
+    bool conn, start, file;   // the lamps expected afterwards
+};
+
+void PrintTo(const LampPath& p, std::ostream* os) { *os << p.name; }
+
+struct MainWindowLampTest : MainWindowTest, ::testing::WithParamInterface<LampPath> {
+    // Each lamp says what its caption and the status bar say.
+    void expectLampsTellTheState()
+    {
+        const bool connected = statusText(0).endsWith(QStringLiteral("Connected!"));
+        const bool ending = statusText(1) == QStringLiteral("Disconnecting...");
+        EXPECT_EQ(button(Button::Comm)->text() == QStringLiteral("DISCON"), connected);
+        EXPECT_EQ(button(Button::Comm)->isActive(), connected && !ending);
+        EXPECT_EQ(button(Button::WaitData)->isActive(), button(Button::WaitData)->text() == QStringLiteral("STOP"));
+        EXPECT_EQ(button(Button::ReadFile)->isActive(),
+                  statusText(1) == QStringLiteral("  Downloading The measurement data file..."));
+        for (Button b : {Button::Save, Button::Db, Button::Print, Button::Clear})
+            EXPECT_FALSE(button(b)->isActive()) << button(b)->text().toStdString();
+        EXPECT_EQ(button(Button::Limit)->isActive(), state->Limits.LimitOn);
+    }
+    QString statusText(int panel) { return window.statusText(panel); }
+};
+
+TEST_P(MainWindowLampTest, lampsShowTheStateAfterThePath)
+{
+    GetParam().steps(*this);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button(Button::Comm)->isActive(), GetParam().conn);
+    EXPECT_EQ(button(Button::WaitData)->isActive(), GetParam().start);
+    EXPECT_EQ(button(Button::ReadFile)->isActive(), GetParam().file);
+    expectLampsTellTheState();
+}
+
+const LampPath kLampPaths[] = {
+    {"ConnThenCancel", [](MainWindowTest& t) { t.cancelPortDialog(); t.click(Button::Comm); }, false, false, false},
+    {"ConnPortWillNotOpen",
+     [](MainWindowTest& t) {
+         t.port.failOpen = true;
+         pickPort(0);
+         t.click(Button::Comm);
+     },
+     false, false, false},
+    {"ConnWhileConnecting",
+     [](MainWindowTest& t) {
+         pickPort(1);
+         t.click(Button::Comm);
+     },
+     false, false, false},
+    {"ConnNeverAnswered",
+     [](MainWindowTest& t) {
+         pickPort(1);
+         t.click(Button::Comm);
+         t.timeouts(3);
+     },
+     false, false, false},
+    {"ConnAnsweredInsideTheGiveUpBox",
+     [](MainWindowTest& t) {
+         pickPort(1);
+         t.click(Button::Comm);
+         t.timeouts(2);
+         t.messages.onShow = [&t, once = true]() mutable {
+             if (std::exchange(once, false))
+                 t.port.deliver(packet('H'));
+         };
+         t.timeouts(1);
+     },
+     false, false, false},
+    {"Connected", [](MainWindowTest& t) { t.connectOnCom4(); }, true, false, false},
+    {"Start",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::WaitData);
+     },
+     true, true, false},
+    {"Stop",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::WaitData);
+         t.click(Button::WaitData);
+     },
+     true, false, false},
+    {"GaugeEndsTheMeasurementWithZ",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::WaitData);
+         t.port.deliver(packet('Z'));
+     },
+     true, false, false},
+    {"StartAfterTheGaugesZ",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::WaitData);
+         t.port.deliver(packet('Z'));
+         t.click(Button::WaitData);
+     },
+     true, true, false},
+    {"Discon",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::Comm);
+     },
+     false, false, false},
+    {"DisconDuringAMeasurement",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::WaitData);
+         t.click(Button::Comm);
+     },
+     false, true, false},
+    {"DisconAnsweredWithB",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::WaitData);
+         t.click(Button::Comm);
+         t.port.deliver(packet('B'));
+     },
+     false, false, false},
+    {"DisconNeverAnswered",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::Comm);
+         t.timeouts(3);
+     },
+     false, false, false},
+    {"GaugeEndsTheLinkWithB",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.port.deliver(packet('B'));
+     },
+     false, false, false},
+    {"PortLostDuringAMeasurement",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::WaitData);
+         t.port.opened = false;
+         t.port.listener->onPortLost(QStringLiteral("No such device"));
+     },
+     false, false, false},
+    {"File",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::ReadFile);
+     },
+     true, false, true},
+    {"FileEndsWithZ",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::ReadFile);
+         t.port.deliver(packet('Z'));
+     },
+     true, false, false},
+    {"FileGivenUp",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::ReadFile);
+         t.timeouts(3);
+     },
+     true, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, MainWindowLampTest, ::testing::ValuesIn(kLampPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a double click is one click -------------------------------------------
+
+TEST_F(MainWindowTest, doubleClickOnStartStartsOnceAndOnStopStopsOnce)
+{
+    connectOnCom4();
+    doubleClick(Button::WaitData);
+    EXPECT_EQ(port.letters(), "HW");
+    EXPECT_EQ(button(Button::WaitData)->text(), QStringLiteral("STOP"));
+    EXPECT_TRUE(button(Button::WaitData)->isActive());
+    doubleClick(Button::WaitData);
+    EXPECT_EQ(port.letters(), "HWZ");
+    EXPECT_EQ(button(Button::WaitData)->text(), QStringLiteral("START"));
+    EXPECT_FALSE(button(Button::WaitData)->isActive());
+}
+
+TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
+{
+    // CLEAR asks once.
+    state->CurData.Count = 3;
+    messages.answers = {false, false};
+    doubleClick(Button::Clear);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(button(Button::Clear)->isActive());
+    messages.shown.clear();
+
+    // CONN opens the port dialog once; cancelled, nothing is lit.
+    cancelPortDialog();
+    doubleClick(Button::Comm);
+    EXPECT_EQ(port.openCount, 0);
+    EXPECT_FALSE(button(Button::Comm)->isActive());
+
+    // FILE asks the gauge once, with no busy message for a second press.
+    connectOnCom4();
+    doubleClick(Button::ReadFile);
+    EXPECT_EQ(port.letters(), "HF");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(button(Button::ReadFile)->isActive());
+    port.deliver(packet('Z'));
+
+    // DISCON writes one B and leaves the lamp out.
+    doubleClick(Button::Comm);
+    EXPECT_EQ(port.letters(), "HFB");
+    EXPECT_FALSE(button(Button::Comm)->isActive());
 }
 
 } // namespace

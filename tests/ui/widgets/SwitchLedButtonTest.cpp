@@ -59,18 +59,35 @@ TEST_F(SwitchLedButtonTest, releaseOutsideTheButtonIsNoClick)
     EXPECT_FALSE(button.isActive());
 }
 
-TEST_F(SwitchLedButtonTest, doubleClickIsOneClickAndOneDoubleClick)
+TEST_F(SwitchLedButtonTest, doubleClickActsAsOneClick)
 {
     QSignalSpy clicks(&button, &SwitchLedButton::clicked);
     QSignalSpy doubles(&button, &SwitchLedButton::doubleClicked);
     // What the platform delivers: press, release, press, double click, release.
+    for (int round = 1; round <= 2; ++round) {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mousePress(&button, Qt::LeftButton);
+        QTest::mouseDClick(&button, Qt::LeftButton);
+        QTest::mouseRelease(&button, Qt::LeftButton);
+        EXPECT_EQ(clicks.count(), round);
+        EXPECT_EQ(doubles.count(), round);
+        EXPECT_EQ(button.isActive(), round == 1);   // turned over once per double click
+        EXPECT_FALSE(button.isDown());
+    }
+    QTest::mouseClick(&button, Qt::LeftButton);   // the next single click is whole again
+    EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(SwitchLedButtonTest, withoutTurnOverTheLampIsTheOwnersAlone)
+{
+    button.setTurnsOverOnClick(false);
+    QSignalSpy clicks(&button, &SwitchLedButton::clicked);
     QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mousePress(&button, Qt::LeftButton);
-    QTest::mouseDClick(&button, Qt::LeftButton);
-    QTest::mouseRelease(&button, Qt::LeftButton);
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(doubles.count(), 1);
-    EXPECT_FALSE(button.isActive());   // turned over twice
+    EXPECT_FALSE(button.isActive());
+    QObject::connect(&button, &SwitchLedButton::clicked, [&] { button.setActive(true); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(button.isActive());
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(SwitchLedButtonTest, isLeftOutOfKeyboardTabbingAndShowsItsHint)
