@@ -453,6 +453,20 @@ TEST_F(MainWindowTest, doubleClickOnStartStartsOnceAndOnStopStopsOnce)
     EXPECT_FALSE(button(Button::WaitData)->isActive());
 }
 
+// The same through the platform's own event path, which turns the second
+// press into a press followed by a double-click event.
+TEST_F(MainWindowTest, doubleClickThroughTheWindowSystemStartsOnce)
+{
+    connectOnCom4();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = button(Button::WaitData)->geometry().center();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(port.letters(), "HW");
+    EXPECT_EQ(button(Button::WaitData)->text(), QStringLiteral("STOP"));
+    EXPECT_TRUE(button(Button::WaitData)->isActive());
+}
+
 TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
 {
     // CLEAR asks once.
