@@ -80,8 +80,8 @@ TEST(KillDuringSaveTest, shouldLeaveASoundFileWithTheWholeGroupOrNoneOfIt)
         test::SaveChildProcess child;
         ASSERT_TRUE(child.start(scratch.config(), TDataRec::kMaxCount, 1, kMark, &why)) << why.toStdString();
         child.go();
-        // Spread over the save and a little beyond it.
-        QThread::msleep(qMax<qint64>(1, fullMs * (i + 1) / kills));
+        // Spread over the save and a little beyond its end.
+        QThread::msleep(qMax<qint64>(1, fullMs * (i + 1) * 5 / (4 * kills)));
         child.kill();
         const bool reported = !child.savedGroups().isEmpty();
         const int now = soundGroupCount(scratch.config());
