@@ -91,6 +91,13 @@ QString sqliteFileProblem(const QString& path)
     // Checked before any read: opening a pipe to read would wait for a writer.
     if (const QString kind = kindOfNonFile(path); !kind.isEmpty())
         return QStringLiteral("\"%1\" is %2, not a records database file.").arg(path, kind) + kUseARecordsFile;
+    // A save cut off (power loss, a killed program) leaves a journal that
+    // SQLite rolls back on opening; until then the file itself may look cut
+    // short or half written. The quick check after opening judges it.
+    for (const char* journal : {"-journal", "-wal"}) {
+        if (QFileInfo(path + QLatin1String(journal)).size() > 0)
+            return QString();
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, f.errorString());

@@ -30,6 +30,11 @@ int killRuns()
 int soundGroupCount(const DatabaseConfig& config)
 {
     QString why;
+    {
+        // The program itself opens it first, as the next SAVE or LOAD would.
+        RecordsStore store(config);
+        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+    }
     const auto check = rawSql(config, QStringLiteral("PRAGMA integrity_check"), &why, 5000);
     EXPECT_TRUE(check && !check->isEmpty() && check->at(0).at(0).toString() == QStringLiteral("ok"))
         << (check && !check->isEmpty() ? check->at(0).at(0).toString() : why).toStdString();
