@@ -117,7 +117,13 @@ std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* 
         return 1;
     bool isNumber = false;
     const qlonglong highest = q.value(0).toLongLong(&isNumber);
-    if (isNumber && highest >= std::numeric_limits<int>::min() && highest < std::numeric_limits<int>::max())
+    if (!isNumber || highest < std::numeric_limits<int>::min()) {
+        // Only a file filled by another program can hold such a number.
+        *engineError = QSqlError(QStringLiteral("the highest group number, \"%1\", is not a group number")
+                                     .arg(q.value(0).toString()));
+        return std::nullopt;
+    }
+    if (highest < std::numeric_limits<int>::max())
         return int(highest + 1);
     *usedUp = QStringLiteral("The group numbers are used up: the records %1 already holds group %2, and %3 is the "
                              "highest number a group can have.\r\nNothing was stored. Save into a new records "
