@@ -205,7 +205,8 @@ bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& p
     if (!run(q, why))
         return false;
     const QString time = m_config.isPostgres() ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
-    if (!prepare(q, QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Time\", \"Sen\", \"Rem\") VALUES (?, %1, ?, ?)").arg(time), why))
+    const QString insert = QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Time\", \"Sen\", \"Rem\") VALUES (?, %1, ?, ?)");
+    if (!prepare(q, insert.arg(time), why))
         return false;
     q.addBindValue(gid);
     q.addBindValue(storedTimeText(params.time));
@@ -228,8 +229,9 @@ bool RecordsStore::insertReadings(QSqlDatabase& d, int gid, const float* reading
             rows = std::min(rows, m_failAfterReadings - done);
         }
         if (rows != preparedRows) {
-            QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
-            if (!prepare(q, QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ") + tuples.join(QLatin1Char(',')), why))
+            const QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
+            const QString insert = QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ");
+            if (!prepare(q, insert + tuples.join(QLatin1Char(',')), why))
                 return false;
             preparedRows = rows;
         }
@@ -395,7 +397,8 @@ bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* erro
     const QString rem = params.keepRem ? QString() : QStringLiteral(", \"Rem\" = ?");
     QSqlQuery q(db());
     QSqlError why;
-    const bool prepared = prepare(q, QStringLiteral("UPDATE \"group\" SET \"Time\" = %1, \"Sen\" = ?%2 WHERE \"GID\" = ?").arg(time, rem), &why);
+    const QString update = QStringLiteral("UPDATE \"group\" SET \"Time\" = %1, \"Sen\" = ?%2 WHERE \"GID\" = ?");
+    const bool prepared = prepare(q, update.arg(time, rem), &why);
     q.addBindValue(storedTimeText(params.time));
     q.addBindValue(params.sen);
     if (!params.keepRem)

@@ -110,7 +110,8 @@ bool openPostgresConnection(QSqlDatabase& d, const DatabaseConfig& config, QStri
     for (const QString& setting : settings) {
         if (!q.exec(QStringLiteral("SET ") + setting)) {
             *error = QStringLiteral("The records %1 does not accept the setting \"%2\": %3\r\n"
-                                    "Use PostgreSQL 9.6 or later.").arg(config.describe(), setting, engineText(q.lastError()));
+                                    "Use PostgreSQL 9.6 or later.")
+                         .arg(config.describe(), setting, engineText(q.lastError()));
             return false;
         }
     }

@@ -1,5 +1,6 @@
 // What opening a records file on SQLite says about files that are missing,
-// foreign, malformed or in use, and what --init-database makes.
+// foreign, malformed, damaged, empty, no files at all or in use; that it
+// changes none of them; and what --init-database makes.
 
 #include "StoreTestSupport.h"
 
