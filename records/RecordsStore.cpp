@@ -1,15 +1,16 @@
 #include "records/RecordsStore.h"
 
 #include "platform/DateTimeText.h"
+#include "records/StoreConnection.h"
+#include "records/StoreFaults.h"
 #include "records/StoreSchema.h"
 #include "records/StoredTime.h"
 
 #include <QAtomicInt>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
+#include <limits>
 #include <vector>
 
 namespace quorvel {
@@ -19,19 +20,25 @@ namespace {
 QAtomicInt connectionCounter;
 constexpr int kRowsPerInsert = 300;   // 900 parameters, well inside every engine's limit
 
-QString engineText(const QSqlError& e)
+// Checked on its own: PostgreSQL takes the table locks already when it
+// prepares, and an unprepared query would fail later with a baffling text.
+bool prepare(QSqlQuery& q, const QString& sql, QSqlError* why)
 {
-    const QString text = e.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+    if (q.prepare(sql))
+        return true;
+    *why = q.lastError();
+    return false;
 }
 
-bool run(QSqlQuery& q, QString* why)
+bool run(QSqlQuery& q, QSqlError* why)
 {
     if (q.exec())
         return true;
-    *why = engineText(q.lastError());
+    *why = q.lastError();
     return false;
 }
+
+const QString kHighestSelect = QStringLiteral("SELECT MAX(\"GID\") FROM \"group\"");
 
 } // namespace
 
@@ -69,7 +76,8 @@ bool RecordsStore::open(QString* error)
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(m_config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                    m_connectionName);
-        ok = m_config.isPostgres() ? openPostgres(d, error) : openSqlite(d, error);
+        ok = m_config.isPostgres() ? openPostgresConnection(d, m_config, error)
+                                   : openSqliteConnection(d, m_config.resolvedFile(), error);
         if (ok && !StoreSchema::checkTables(d, m_config.isPostgres(), error)) {
             *error = QStringLiteral("The records %1 does not have the expected tables. %2\r\n"
                                     "Use a records database made with \"quorvel --init-database\".")
@@ -85,56 +93,6 @@ bool RecordsStore::open(QString* error)
     return ok;
 }
 
-bool RecordsStore::openSqlite(QSqlDatabase& d, QString* error)
-{
-    const QString path = m_config.resolvedFile();
-    if (!QFileInfo(path).isFile()) {
-        *error = QStringLiteral("The records database \"%1\" does not exist.\r\n"
-                                "Create it with \"quorvel --init-database\", or start the program in the folder "
-                                "that holds it.").arg(path);
-        return false;
-    }
-    if (const QString problem = StoreSchema::fileProblem(path); !problem.isEmpty()) {
-        *error = problem + QStringLiteral("\r\nChoose a records database made with \"quorvel --init-database\".");
-        return false;
-    }
-    // mode=rw: the engine must never create the file, even if it vanished just now.
-    d.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
-    QSqlQuery q(d);
-    if (!d.open() || !q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))
-        || !q.exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
-        *error = QStringLiteral("The records database \"%1\" cannot be opened: %2\r\n"
-                                "Check that the file is a records database and may be written.")
-                     .arg(path, engineText(q.lastError().isValid() ? q.lastError() : d.lastError()));
-        return false;
-    }
-    // Take the exclusive lock now, not at the first write, so that another
-    // program cannot write underneath while we are open.
-    if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE")) || !q.exec(QStringLiteral("COMMIT"))) {
-        *error = QStringLiteral("The records database \"%1\" is in use by another program (%2).\r\n"
-                                "Close the other program and try again.").arg(path, engineText(q.lastError()));
-        return false;
-    }
-    return true;
-}
-
-bool RecordsStore::openPostgres(QSqlDatabase& d, QString* error)
-{
-    d.setHostName(m_config.host);
-    d.setPort(m_config.port);
-    d.setUserName(m_config.user);
-    d.setPassword(m_config.password);
-    d.setDatabaseName(m_config.name);
-    d.setConnectOptions(QStringLiteral("connect_timeout=10"));
-    if (d.open())
-        return true;
-    *error = QStringLiteral("Cannot connect to the records %1: %2\r\n"
-                            "Check that the server is running and that the address given with --database "
-                            "or QUORVEL_DATABASE is right.").arg(m_config.describe(), engineText(d.lastError()));
-    return false;
-}
-
 void RecordsStore::close()
 {
     if (!QSqlDatabase::contains(m_connectionName))
@@ -147,24 +105,55 @@ void RecordsStore::close()
     m_open = false;
 }
 
+std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* engineError, QString* usedUp)
+{
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    if (!q.exec(kHighestSelect) || !q.next()) {
+        *engineError = q.lastError().isValid() ? q.lastError() : QSqlError(QStringLiteral("no highest group number"));
+        return std::nullopt;
+    }
+    if (q.value(0).isNull())
+        return 1;
+    bool isNumber = false;
+    const qlonglong highest = q.value(0).toLongLong(&isNumber);
+    if (!isNumber || highest < std::numeric_limits<int>::min()) {
+        // Only a file filled by another program can hold such a number.
+        *engineError = QSqlError(QStringLiteral("the highest group number, \"%1\", is not a group number")
+                                     .arg(q.value(0).toString()));
+        return std::nullopt;
+    }
+    if (highest < std::numeric_limits<int>::max())
+        return int(highest + 1);
+    *usedUp = QStringLiteral("The group numbers are used up: the records %1 already holds group %2, and %3 is the "
+                             "highest number a group can have.\r\nNothing was stored. Save into a new records "
+                             "database (made with \"quorvel --init-database\"), or delete the group %2 if it is "
+                             "not needed.")
+                  .arg(m_config.describe(), q.value(0).toString())
+                  .arg(std::numeric_limits<int>::max());
+    return std::nullopt;
+}
+
 std::optional<int> RecordsStore::nextGroupNumber(QString* error)
 {
     if (!m_open) {
         *error = QStringLiteral("The records database is not open.");
         return std::nullopt;
     }
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral("SELECT COALESCE(MAX(\"GID\"), 0) + 1 FROM \"group\""));
-    if (!run(q, error) || !q.next())
-        return std::nullopt;
-    return q.value(0).toInt();
+    QSqlDatabase d = db();
+    QSqlError engineError;
+    const auto next = numberAfterHighest(d, &engineError, error);
+    if (!next && engineError.isValid())
+        *error = faultMessage(engineError, QStringLiteral("The next group number cannot be read"),
+                              QStringLiteral("Nothing was changed"), QStringLiteral("Try again"));
+    return next;
 }
 
-bool RecordsStore::fail(QSqlDatabase& d, const QString& why, QString* error)
+bool RecordsStore::fail(QSqlDatabase& d, const QSqlError& why, QString* error)
 {
     d.rollback();
-    *error = QStringLiteral("Saving the group failed: %1\r\nNothing of it was stored; check the records "
-                            "database and press Save again.").arg(why);
+    *error = faultMessage(why, QStringLiteral("Saving the group failed"), QStringLiteral("Nothing of it was stored"),
+                          QStringLiteral("Press Save again"));
     return false;
 }
 
@@ -183,36 +172,42 @@ bool RecordsStore::saveGroup(const GroupParams& params, const float* readings, i
     }
     QSqlDatabase d = db();
     if (!d.transaction())
-        return fail(d, engineText(d.lastError()), error);
-    QString why;
+        return fail(d, d.lastError(), error);
     QSqlQuery q(d);
     // Stations sharing a server must not pick the same number: the lock
     // holds the others back until this group is committed.
     if (m_config.isPostgres() && !q.exec(QStringLiteral("LOCK TABLE \"group\" IN EXCLUSIVE MODE")))
-        return fail(d, engineText(q.lastError()), error);
-    q.prepare(QStringLiteral("SELECT COALESCE(MAX(\"GID\"), 0) + 1 FROM \"group\""));
-    if (!run(q, &why) || !q.next())
-        return fail(d, why.isEmpty() ? QStringLiteral("no group number") : why, error);
-    const int next = q.value(0).toInt();
-    if (!insertGroupRow(d, next, params, &why) || !insertReadings(d, next, readings, count, &why))
+        return fail(d, q.lastError(), error);
+    QSqlError why;
+    QString usedUp;
+    const auto next = numberAfterHighest(d, &why, &usedUp);
+    if (!next && !usedUp.isEmpty()) {
+        d.rollback();
+        *error = usedUp;
+        return false;
+    }
+    if (!next || !insertGroupRow(d, *next, params, &why) || !insertReadings(d, *next, readings, count, &why))
         return fail(d, why, error);
     if (!d.commit())
-        return fail(d, engineText(d.lastError()), error);
-    *gid = next;
+        return fail(d, d.lastError(), error);
+    *gid = *next;
     return true;
 }
 
-bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& params, QString* why)
+bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& params, QSqlError* why)
 {
     QSqlQuery q(d);
     // A file written by an older program may hold readings under a number
     // whose group is gone; they must not join the new group.
-    q.prepare(QStringLiteral("DELETE FROM \"data\" WHERE \"GID\" = ?"));
+    if (!prepare(q, QStringLiteral("DELETE FROM \"data\" WHERE \"GID\" = ?"), why))
+        return false;
     q.addBindValue(gid);
     if (!run(q, why))
         return false;
     const QString time = m_config.isPostgres() ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
-    q.prepare(QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Time\", \"Sen\", \"Rem\") VALUES (?, %1, ?, ?)").arg(time));
+    const QString insert = QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Time\", \"Sen\", \"Rem\") VALUES (?, %1, ?, ?)");
+    if (!prepare(q, insert.arg(time), why))
+        return false;
     q.addBindValue(gid);
     q.addBindValue(storedTimeText(params.time));
     q.addBindValue(params.sen);
@@ -220,7 +215,7 @@ bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& p
     return run(q, why);
 }
 
-bool RecordsStore::insertReadings(QSqlDatabase& d, int gid, const float* readings, int count, QString* why)
+bool RecordsStore::insertReadings(QSqlDatabase& d, int gid, const float* readings, int count, QSqlError* why)
 {
     QSqlQuery q(d);
     int preparedRows = 0;
@@ -228,14 +223,16 @@ bool RecordsStore::insertReadings(QSqlDatabase& d, int gid, const float* reading
         int rows = std::min(kRowsPerInsert, count - done);
         if (m_failAfterReadings >= 0) {
             if (done >= m_failAfterReadings) {
-                *why = QStringLiteral("failure injected by a test");
+                *why = QSqlError(QStringLiteral("failure injected by a test"));
                 return false;
             }
             rows = std::min(rows, m_failAfterReadings - done);
         }
         if (rows != preparedRows) {
-            QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
-            q.prepare(QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ") + tuples.join(QLatin1Char(',')));
+            const QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
+            const QString insert = QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ");
+            if (!prepare(q, insert + tuples.join(QLatin1Char(',')), why))
+                return false;
             preparedRows = rows;
         }
         for (int i = 0; i < rows; ++i) {
@@ -284,30 +281,65 @@ bool RecordsStore::listGroups(QList<GroupRow>* rows, QString* error)
     }
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT \"GID\", %1, \"Sen\", \"Rem\" FROM \"group\" ORDER BY \"GID\"")
-                  .arg(timeSelect(m_config.isPostgres())));
-    if (!run(q, error)) {
-        *error = QStringLiteral("The saved groups cannot be listed: %1").arg(*error);
+    QSqlError why;
+    if (prepare(q, QStringLiteral("SELECT \"GID\", %1, \"Sen\", \"Rem\" FROM \"group\" ORDER BY \"GID\"")
+                       .arg(timeSelect(m_config.isPostgres())), &why)
+        && run(q, &why)) {
+        while (q.next())
+            rows->append(rowFrom(q));
+        why = q.lastError();   // next() ends early on an error too
+    }
+    if (why.isValid()) {
+        rows->clear();
+        *error = faultMessage(why, QStringLiteral("The saved groups cannot be listed"),
+                              QStringLiteral("Nothing was changed"), QStringLiteral("Try again"));
         return false;
     }
-    while (q.next())
-        rows->append(rowFrom(q));
     return true;
 }
 
 bool RecordsStore::readGroupRow(int gid, GroupRow* row, QString* error)
 {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("SELECT \"GID\", %1, \"Sen\", \"Rem\" FROM \"group\" WHERE \"GID\" = ?")
-                  .arg(timeSelect(m_config.isPostgres())));
+    QSqlError why;
+    const bool prepared = prepare(q, QStringLiteral("SELECT \"GID\", %1, \"Sen\", \"Rem\" FROM \"group\" WHERE \"GID\" = ?")
+                                         .arg(timeSelect(m_config.isPostgres())), &why);
     q.addBindValue(gid);
-    if (!run(q, error))
+    if (!prepared || !run(q, &why) || (!q.next() && q.lastError().isValid())) {
+        *error = faultMessage(why.isValid() ? why : q.lastError(), QStringLiteral("The group %1 cannot be read").arg(gid),
+                              QStringLiteral("Nothing was loaded"), QStringLiteral("Try again"));
         return false;
-    if (!q.next()) {
+    }
+    if (!q.isValid()) {
         *error = QStringLiteral("The group %1 is no longer in the records database.").arg(gid);
         return false;
     }
     *row = rowFrom(q);
+    return true;
+}
+
+bool RecordsStore::readReadings(int gid, std::vector<float>* values, int* total, QString* error)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    QSqlError why;
+    const bool prepared = prepare(q, QStringLiteral("SELECT \"Data\" FROM \"data\" WHERE \"GID\" = ? ORDER BY \"DID\""), &why);
+    q.addBindValue(gid);
+    values->reserve(1024);
+    *total = 0;
+    if (prepared && run(q, &why)) {
+        while (q.next()) {
+            if (++*total <= TDataRec::kMaxCount)
+                values->push_back(q.value(0).toFloat());
+        }
+        why = q.lastError();   // next() ends early on an error too
+    }
+    if (why.isValid()) {
+        *error = faultMessage(why, QStringLiteral("The readings of group %1 cannot all be read").arg(gid),
+                              QStringLiteral("Nothing was loaded; the current readings are as they were"),
+                              QStringLiteral("Try again"));
+        return false;
+    }
     return true;
 }
 
@@ -332,21 +364,10 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
                                   "Give it one with \"Modify Parameters\" and load it again.").arg(gid).arg(missing);
         return LoadResult::Failed;
     }
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT \"Data\" FROM \"data\" WHERE \"GID\" = ? ORDER BY \"DID\""));
-    q.addBindValue(gid);
-    if (!run(q, message)) {
-        *message = QStringLiteral("The readings of group %1 cannot be read: %2").arg(gid).arg(*message);
-        return LoadResult::Failed;
-    }
     std::vector<float> values;
-    values.reserve(1024);
     int total = 0;
-    while (q.next()) {
-        if (++total <= TDataRec::kMaxCount)
-            values.push_back(q.value(0).toFloat());
-    }
+    if (!readReadings(gid, &values, &total, message))
+        return LoadResult::Failed;
     // Only now, with everything read, does the current group change.
     cur.Sensor = uint8_t(row.sen.toInt());
     cur.Rem = row.rem.toString();
@@ -367,19 +388,25 @@ bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* erro
         *error = QStringLiteral("The records database is not open.");
         return false;
     }
-    if (params.rem.size() > kMaxRem) {
-        *error = QStringLiteral("A comment holds at most %1 characters.").arg(kMaxRem);
+    if (!params.keepRem && params.rem.size() > kMaxRem) {
+        *error = QStringLiteral("A comment holds at most %1 characters; this one has %2. Shorten it and save again.")
+                     .arg(kMaxRem).arg(params.rem.size());
         return false;
     }
     const QString time = m_config.isPostgres() ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
+    const QString rem = params.keepRem ? QString() : QStringLiteral(", \"Rem\" = ?");
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("UPDATE \"group\" SET \"Time\" = %1, \"Sen\" = ?, \"Rem\" = ? WHERE \"GID\" = ?").arg(time));
+    QSqlError why;
+    const QString update = QStringLiteral("UPDATE \"group\" SET \"Time\" = %1, \"Sen\" = ?%2 WHERE \"GID\" = ?");
+    const bool prepared = prepare(q, update.arg(time, rem), &why);
     q.addBindValue(storedTimeText(params.time));
     q.addBindValue(params.sen);
-    q.addBindValue(params.rem.isNull() ? QStringLiteral("") : params.rem);
+    if (!params.keepRem)
+        q.addBindValue(params.rem.isNull() ? QStringLiteral("") : params.rem);
     q.addBindValue(gid);
-    if (!run(q, error)) {
-        *error = QStringLiteral("The group %1 could not be changed: %2").arg(gid).arg(*error);
+    if (!prepared || !run(q, &why)) {
+        *error = faultMessage(why, QStringLiteral("The group %1 could not be changed").arg(gid),
+                              QStringLiteral("It is as it was"), QStringLiteral("Press Save again"));
         return false;
     }
     if (q.numRowsAffected() != 1) {
@@ -396,26 +423,27 @@ bool RecordsStore::deleteGroup(int gid, QString* error)
         return false;
     }
     QSqlDatabase d = db();
-    QString why;
+    QSqlError why;
     bool ok = d.transaction();
     if (!ok)
-        why = engineText(d.lastError());
+        why = d.lastError();
     // The readings go explicitly: an older file may have no cascading key.
     for (const QString& table : {QStringLiteral("data"), QStringLiteral("group")}) {
         if (!ok)
             break;
         QSqlQuery q(d);
-        q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE \"GID\" = ?").arg(table));
+        ok = prepare(q, QStringLiteral("DELETE FROM \"%1\" WHERE \"GID\" = ?").arg(table), &why);
         q.addBindValue(gid);
-        ok = run(q, &why);
+        ok = ok && run(q, &why);
     }
     if (ok && !d.commit()) {
         ok = false;
-        why = engineText(d.lastError());
+        why = d.lastError();
     }
     if (!ok) {
         d.rollback();
-        *error = QStringLiteral("The group %1 could not be deleted: %2").arg(gid).arg(why);
+        *error = faultMessage(why, QStringLiteral("The group %1 could not be deleted").arg(gid),
+                              QStringLiteral("It is still there"), QStringLiteral("Try again"));
     }
     return ok;
 }

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 class QSqlDatabase;
+class QSqlError;
 
 namespace quorvel {
 
@@ -28,6 +30,9 @@ struct GroupParams {
     QDateTime time;
     int sen = 1;
     QString rem;
+    // Modify only: the stored comment stays as it is, whatever its length
+    // (another program may have stored more than kMaxRem characters).
+    bool keepRem = false;
 };
 
 enum class LoadResult { Loaded, LoadedFirstPart, Failed };
@@ -64,12 +69,16 @@ public:
 
 private:
     QSqlDatabase db() const;
-    bool openSqlite(QSqlDatabase& db, QString* error);
-    bool openPostgres(QSqlDatabase& db, QString* error);
-    bool insertGroupRow(QSqlDatabase& db, int gid, const GroupParams& params, QString* error);
-    bool insertReadings(QSqlDatabase& db, int gid, const float* readings, int count, QString* error);
+    // The number after the highest stored one: nullopt with engineError set
+    // when it cannot be read, or with usedUp saying so when there is none.
+    std::optional<int> numberAfterHighest(QSqlDatabase& db, QSqlError* engineError, QString* usedUp);
+    bool insertGroupRow(QSqlDatabase& db, int gid, const GroupParams& params, QSqlError* why);
+    bool insertReadings(QSqlDatabase& db, int gid, const float* readings, int count, QSqlError* why);
     bool readGroupRow(int gid, GroupRow* row, QString* error);
-    bool fail(QSqlDatabase& db, const QString& why, QString* error);
+    // Every reading of the group (the first kMaxCount kept), or false when
+    // not all of them could be read.
+    bool readReadings(int gid, std::vector<float>* values, int* total, QString* error);
+    bool fail(QSqlDatabase& db, const QSqlError& why, QString* error);
 
     DatabaseConfig m_config;
     QString m_connectionName;

@@ -1,6 +1,5 @@
 #include "records/StoreSchema.h"
 
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,6 +95,10 @@ bool readColumns(QSqlDatabase& db, bool postgres, const QString& table, QHash<QS
         else
             out->insert(q.value(1).toString().toLower(), sqliteKind(q.value(2).toString()));
     }
+    if (q.lastError().isValid()) {   // next() ends early on an error too
+        *error = q.lastError().text();
+        return false;
+    }
     return true;
 }
 
@@ -171,21 +174,6 @@ bool StoreSchema::checkTables(QSqlDatabase& db, bool postgres, QString* error)
         }
     }
     return true;
-}
-
-QString StoreSchema::fileProblem(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, f.errorString());
-    const QByteArray head = f.read(32);
-    if (head.isEmpty() || head.startsWith(QByteArray("SQLite format 3\0", 16)))
-        return QString();
-    const QByteArray mark = head.mid(4, 15);
-    if (mark == "Standard Jet DB" || mark == "Standard ACE DB")
-        return QStringLiteral("The file \"%1\" is an Access (Jet) database, which this program cannot read. "
-                              "Its groups have to be moved into a new records database.").arg(path);
-    return QStringLiteral("The file \"%1\" is not a database.").arg(path);
 }
 
 } // namespace quorvel

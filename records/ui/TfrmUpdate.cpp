@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -25,7 +26,9 @@ TfrmUpdate::TfrmUpdate(RecordsStore& store, const GroupRow& group, Messages& mes
     setWindowTitle(QStringLiteral("Modify Parameters"));
     edtTime->setDateTime(group.time.isValid() ? group.time.toDateTime() : QDateTime::currentDateTime());
     fillProbeBox(edtSen, group.sen.isValid() ? group.sen.toInt() : 0);
-    edtRem->setMaxLength(RecordsStore::kMaxRem);
+    // A longer comment stored by another program is shown whole, not cut;
+    // the limit holds for what is typed (checked on Save).
+    edtRem->setMaxLength(std::max<int>(RecordsStore::kMaxRem, group.rem.toString().size()));
     edtRem->setText(group.rem.toString());
     layOutGroupEditors(this, {btnQuit, edtTime, edtSen, edtRem, btnSave}, QStringLiteral("Comments:"), false);
 
@@ -37,8 +40,10 @@ void TfrmUpdate::btnSaveClick()
 {
     // A probe number the list does not know stays as it was unless one is chosen.
     const int sen = edtSen->currentIndex() >= 0 ? edtSen->currentData().toInt() : m_group.sen.toInt();
+    // A comment left as it was is kept whole, whatever its length.
+    const bool keepRem = edtRem->text() == m_group.rem.toString();
     QString why;
-    if (!m_store.updateGroup(m_group.gid, {edtTime->fullDateTime(), sen, edtRem->text()}, &why)) {
+    if (!m_store.updateGroup(m_group.gid, {edtTime->fullDateTime(), sen, edtRem->text(), keepRem}, &why)) {
         m_messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
         return;   // the edit stays for another try, or Quit
     }

@@ -79,6 +79,29 @@ void BM_LoadFullGroup(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFullGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Opening runs SQLite's quick check over the whole file: its cost on a file
+// of state.range(0) full groups.
+void BM_OpenCheckedFile(benchmark::State& state)
+{
+    Scratch s;
+    QString why;
+    {
+        RecordsStore store(s.config);
+        store.open(&why);
+        for (int g = 0; g < state.range(0); ++g) {
+            int gid = 0;
+            store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().Data[1], TDataRec::kMaxCount, &gid, &why);
+        }
+    }
+    for (auto _ : state) {
+        RecordsStore store(s.config);
+        if (!store.open(&why))
+            state.SkipWithError(why.toUtf8().constData());
+    }
+    state.counters["readings"] = double(state.range(0)) * TDataRec::kMaxCount;
+}
+BENCHMARK(BM_OpenCheckedFile)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One statement per reading, values written into the text, autocommitted.
 // full_group_s is the time for all 65530 readings (scaled up when a prefix ran).
 void BM_LiteralWay(benchmark::State& state)

@@ -306,4 +306,62 @@ TEST_F(RecordsDialogsTest, modifyShouldShowTheRowSaveOnSaveAndKeepItOnQuit)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(RecordsDialogsTest, modifyShouldKeepALongStoredCommentThatWasNotEditedAndLimitTypedOnes)
+{
+    saveGroups(1);
+    const QString longRem = QStringLiteral("written by another program, longer than fifty characters: %1")
+                                .arg(QString(20, QLatin1Char('z')));
+    ASSERT_TRUE(test::rawSql(scratch.config(), QStringLiteral("UPDATE \"group\" SET \"Rem\" = '%1'").arg(longRem)));
+    TfrmDb dlg(cur, scratch.config(), messages);
+    onModifyDialog([&](TfrmUpdate* upd) {
+        EXPECT_EQ(upd->edtRem->text(), longRem);
+        upd->edtSen->setCurrentIndex(4);
+        QTest::mouseClick(upd->btnSave, Qt::LeftButton);
+        EXPECT_FALSE(upd->isVisible());
+    });
+    QTest::mouseClick(dlg.btnUpdate, Qt::LeftButton);
+    EXPECT_EQ(dlg.gdGroup->model()->index(0, 3).data().toString(), longRem);
+    EXPECT_EQ(dlg.gdGroup->model()->index(0, 2).data().toString(), QStringLiteral("KB-R"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // What the user types is held to the limit: the dialog says so and stays open.
+    onModifyDialog([&](TfrmUpdate* upd) {
+        upd->edtRem->setFocus();
+        QTest::keyClick(upd->edtRem, Qt::Key_End);
+        QTest::keyClick(upd->edtRem, Qt::Key_Backspace);
+        QTest::mouseClick(upd->btnSave, Qt::LeftButton);
+        EXPECT_TRUE(upd->isVisible());
+    });
+    QTest::mouseClick(dlg.btnUpdate, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("50"))) << messages.shown[0].text.toStdString();
+    dlg.done(TfrmDb::Quit);
+    EXPECT_EQ(groups()[0].rem.toString(), longRem);
+}
+
+TEST_F(RecordsDialogsTest, saveDialogShouldStayOpenWhileAnotherStationHoldsTheDatabase)
+{
+    if (test::pgTestUrl().isEmpty())
+        GTEST_SKIP() << "no PostgreSQL server for this run";
+    test::ScratchDatabase server;
+    QString why;
+    ASSERT_TRUE(server.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
+    cur.Count = 2;
+    cur.Data[1] = 1.5f;
+    cur.Data[2] = 2.5f;
+    TfrmSave dlg(cur, server.config(), messages);
+    {
+        test::StationHoldingTheLock other(server.config());
+        ASSERT_TRUE(other.holds()) << other.error().toStdString();
+        QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), 0);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("another station"))) << messages.shown[0].text.toStdString();
+        EXPECT_EQ(cur.Count, 2);
+    }
+    QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(cur.Count, 0);
+}
+
 } // namespace

@@ -1,10 +1,15 @@
-// Two stations saving into one PostgreSQL database at the same moment.
+// Two stations saving into one PostgreSQL database at the same moment, and a
+// station that stops in the middle of a save.
 
+#include "SaveChildProcess.h"
 #include "StoreTestSupport.h"
 
 #include "records/RecordsStore.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -67,6 +72,92 @@ TEST(ConcurrentSaveTest, shouldGiveEveryGroupOfTwoStationsItsOwnNumberAndAllItsR
             EXPECT_EQ(cur.Data[cur.Count], mark);
         }
     }
+}
+
+TEST(ConcurrentSaveTest, shouldKeepNumbersUniqueAndReadingsWholeWhenTwoProgramsSaveAtOnce)
+{
+    if (test::pgTestUrl().isEmpty())
+        GTEST_SKIP() << "no PostgreSQL server for this run";
+    test::ScratchDatabase scratch;
+    QString why;
+    ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
+
+    constexpr int kGroups = 25;
+    constexpr int kReadings = 300;   // one statement's worth and more: each save takes several
+    test::SaveChildProcess a, b;
+    ASSERT_TRUE(a.start(scratch.config(), kReadings, kGroups, 1.5f, &why)) << why.toStdString();
+    ASSERT_TRUE(b.start(scratch.config(), kReadings, kGroups, 2.5f, &why)) << why.toStdString();
+    a.go();
+    b.go();
+    ASSERT_TRUE(a.finish(&why)) << why.toStdString();
+    ASSERT_TRUE(b.finish(&why)) << why.toStdString();
+
+    const QList<int> ga = a.savedGroups();
+    const QList<int> gb = b.savedGroups();
+    ASSERT_EQ(ga.size(), kGroups);
+    ASSERT_EQ(gb.size(), kGroups);
+    std::set<int> all(ga.begin(), ga.end());
+    all.insert(gb.begin(), gb.end());
+    EXPECT_EQ(all.size(), size_t(2 * kGroups));
+
+    RecordsStore store(scratch.config());
+    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    QList<GroupRow> rows;
+    ASSERT_TRUE(store.listGroups(&rows, &why)) << why.toStdString();
+    EXPECT_EQ(rows.size(), 2 * kGroups);
+    for (const auto& [gids, mark] : {std::pair{ga, 1.5f}, std::pair{gb, 2.5f}}) {
+        for (int i = 0; i < gids.size(); ++i) {
+            TDataRec cur;
+            ASSERT_EQ(store.loadGroup(gids[i], cur, &why), LoadResult::Loaded) << why.toStdString();
+            EXPECT_EQ(cur.Count, kReadings + i);
+            EXPECT_TRUE(std::all_of(&cur.Data[1], &cur.Data[cur.Count + 1], [&](float v) { return v == mark; }))
+                << "group " << gids[i];
+        }
+    }
+}
+
+// A station stopped in the middle of a save holds the group table; the others
+// give up after a few seconds, say why, and store nothing.
+TEST(ConcurrentSaveTest, shouldGiveUpWithinSecondsWhileAnotherStationHoldsTheDatabase)
+{
+    if (test::pgTestUrl().isEmpty())
+        GTEST_SKIP() << "no PostgreSQL server for this run";
+    test::ScratchDatabase scratch;
+    QString why;
+    ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
+    RecordsStore store(scratch.config());
+    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    const float readings[] = {1.0f, 2.0f};
+    int gid = 0;
+    ASSERT_TRUE(store.saveGroup({QDateTime::currentDateTime(), 1, QStringLiteral("first")}, readings, 2, &gid, &why));
+
+    {
+        test::StationHoldingTheLock other(scratch.config());
+        ASSERT_TRUE(other.holds()) << other.error().toStdString();
+        const std::function<bool(QString*)> writes[] = {
+            [&](QString* e) { return store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, readings, 2, &gid, e); },
+            [&](QString* e) { return store.updateGroup(1, {QDateTime::currentDateTime(), 3, QStringLiteral("new")}, e); },
+            [&](QString* e) { return store.deleteGroup(1, e); },
+        };
+        for (const auto& write : writes) {
+            QElapsedTimer clock;
+            clock.start();
+            why.clear();
+            EXPECT_FALSE(write(&why));
+            // A bound, not a measurement: the server gives up on the holder after a minute.
+            EXPECT_LT(clock.elapsed(), 45000);
+            EXPECT_TRUE(why.contains(QStringLiteral("another station"))) << why.toStdString();
+        }
+    }
+    TDataRec cur;
+    ASSERT_EQ(store.loadGroup(1, cur, &why), LoadResult::Loaded) << why.toStdString();
+    EXPECT_EQ(cur.Rem, QStringLiteral("first"));
+    QList<GroupRow> rows;
+    ASSERT_TRUE(store.listGroups(&rows, &why));
+    EXPECT_EQ(rows.size(), 1);
+    // Once the other station is gone, the same connection saves again.
+    EXPECT_TRUE(store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, readings, 2, &gid, &why)) << why.toStdString();
+    EXPECT_EQ(gid, 2);
 }
 
 } // namespace

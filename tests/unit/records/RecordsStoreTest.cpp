@@ -158,6 +158,28 @@ TEST_P(RecordsStoreTest, shouldLeaveNothingWhenASaveFailsHalfway)
     EXPECT_EQ(save({2.0f}), 2);
 }
 
+TEST_P(RecordsStoreTest, shouldRefuseToSaveWhenTheGroupNumbersAreUsedUp)
+{
+    EXPECT_EQ(save({1.0f}), 1);
+    peek(QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Sen\", \"Rem\") VALUES (2147483647, 1, 'last')"));
+    int gid = -1;
+    QString why;
+    const float one = 1.0f;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(store->saveGroup({kTime, 1, QString()}, &one, 1, &gid, &why));
+        EXPECT_TRUE(why.contains(QStringLiteral("used up"))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("2147483647"))) << why.toStdString();
+    }
+    why.clear();
+    EXPECT_FALSE(store->nextGroupNumber(&why).has_value());
+    EXPECT_TRUE(why.contains(QStringLiteral("used up"))) << why.toStdString();
+    const auto counts = peek(QStringLiteral("SELECT (SELECT COUNT(*) FROM \"group\"), (SELECT COUNT(*) FROM \"data\"), "
+                                            "(SELECT MIN(\"GID\") FROM \"group\")"));
+    EXPECT_EQ(counts[0][0].toInt(), 2);
+    EXPECT_EQ(counts[0][1].toInt(), 1);
+    EXPECT_EQ(counts[0][2].toInt(), 1);
+}
+
 TEST_P(RecordsStoreTest, shouldLoadTheModifiedParametersAndKeepTheReadings)
 {
     const int gid = save({12.3f, 45.6f}, QStringLiteral("before"), 1);

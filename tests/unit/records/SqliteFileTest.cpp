@@ -1,14 +1,20 @@
 // What opening a records file on SQLite says about files that are missing,
-// foreign, malformed or in use, and what --init-database makes.
+// foreign, malformed, damaged, empty, no files at all or in use; that it
+// changes none of them; and what --init-database makes.
 
 #include "StoreTestSupport.h"
 
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace quorvel;
 using quorvel::test::rawSql;
@@ -28,6 +34,28 @@ protected:
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // A records file holding one group of `readings` readings.
+    DatabaseConfig fileWithOneGroup(const QString& name, int readings)
+    {
+        const DatabaseConfig c = configFor(name);
+        QString why;
+        EXPECT_EQ(initDatabase(c, &why), 0) << why.toStdString();
+        RecordsStore store(c);
+        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        std::vector<float> values(readings);
+        for (int i = 0; i < readings; ++i)
+            values[i] = float(i % 5000) / 10.0f;
+        int gid = 0;
+        EXPECT_TRUE(store.saveGroup({QDateTime::currentDateTime(), 1, QStringLiteral("x")}, values.data(), readings, &gid, &why))
+            << why.toStdString();
+        return c;
+    }
+    static qint64 pageCount(const QString& path) { return QFileInfo(path).size() / 4096; }
+    static QByteArray digest(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex() : QByteArray();
     }
     QString openError(const DatabaseConfig& c)
     {
@@ -110,6 +138,98 @@ TEST_F(SqliteFileTest, shouldCreateAnEmptyDatabaseButNeverOverwriteOne)
     const DatabaseConfig nowhere = configFor(QStringLiteral("no-such-folder/Qr.mdb"));
     EXPECT_EQ(initDatabase(nowhere, &why), 1);
     EXPECT_TRUE(why.contains(QStringLiteral("cannot be created"))) << why.toStdString();
+}
+
+TEST_F(SqliteFileTest, shouldRefuseADamagedFileWithAdviceAndWriteNothingIntoIt)
+{
+    const DatabaseConfig c = fileWithOneGroup(QStringLiteral("Qr.mdb"), 20000);
+    QString why;
+    const qint64 pages = pageCount(c.file);
+    ASSERT_TRUE(test::damagePages(c.file, int(pages / 2), 3, &why)) << why.toStdString();
+    const QByteArray before = digest(c.file);
+
+    RecordsStore store(c);
+    EXPECT_FALSE(store.open(&why));
+    EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("backup"))) << why.toStdString();
+    int gid = 0;
+    const float one = 1.0f;
+    EXPECT_FALSE(store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &one, 1, &gid, &why));
+    EXPECT_EQ(digest(c.file), before);
+}
+
+TEST_F(SqliteFileTest, shouldChangeNothingWhenTheReadingsOfAGroupCannotAllBeRead)
+{
+    const DatabaseConfig c = fileWithOneGroup(QStringLiteral("Qr.mdb"), 20000);
+    RecordsStore store(c);
+    QString why;
+    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    // The disk goes bad under the open file.
+    ASSERT_TRUE(test::damagePages(c.file, int(pageCount(c.file) / 2), 3, &why)) << why.toStdString();
+
+    TDataRec cur;
+    cur.Count = 7;
+    cur.Rem = QStringLiteral("kept");
+    EXPECT_EQ(store.loadGroup(1, cur, &why), LoadResult::Failed);
+    EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
+    EXPECT_EQ(cur.Count, 7);
+    EXPECT_EQ(cur.Rem, QStringLiteral("kept"));
+}
+
+// Files named like the records database that are something else: each is
+// called what it is, never "in use" or "missing", and none is changed.
+TEST_F(SqliteFileTest, shouldSayWhatAFileThatCannotBeUsedIs)
+{
+    const auto writeBytes = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const auto truncateTo = [](const QString& path, double part) {
+        QFile f(path);
+        return f.resize(qint64(f.size() * part) / 4096 * 4096);
+    };
+    QByteArray fakeHeader(4096, '\x5a');
+    fakeHeader.replace(0, 16, QByteArray("SQLite format 3\0", 16));
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* says;
+    } cases[] = {
+        {"folder", [](const QString& p) { return QDir().mkpath(p); }, "is a folder"},
+        {"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "is a named pipe"},
+        {"device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/null"), p); }, "is a device"},
+        {"empty", [&](const QString& p) { return writeBytes(p, QByteArray()); }, "is empty"},
+        {"fake header", [&](const QString& p) { return writeBytes(p, fakeHeader); }, "is damaged"},
+        {"truncated",
+         [&](const QString& p) {
+             fileWithOneGroup(QFileInfo(p).fileName(), 20000);
+             return truncateTo(p, 0.5);
+         },
+         "is cut short"},
+        {"damaged",
+         [this](const QString& p) {
+             QString why;
+             fileWithOneGroup(QFileInfo(p).fileName(), 20000);
+             return test::damagePages(p, 3, 2, &why);
+         },
+         "is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".mdb");
+        const DatabaseConfig config = configFor(name);
+        ASSERT_TRUE(c.make(config.file));
+        const QByteArray before = QFileInfo(config.file).isFile() ? digest(config.file) : QByteArray();
+        const QString why = openError(config);
+        EXPECT_TRUE(why.contains(QString::fromLatin1(c.says))) << why.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("in use"))) << why.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("does not exist"))) << why.toStdString();
+        if (!before.isEmpty()) {
+            EXPECT_EQ(digest(config.file), before);
+        }
+    }
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("empty.mdb"))).size(), 0);
 }
 
 } // namespace

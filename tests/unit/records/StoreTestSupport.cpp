@@ -4,10 +4,13 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <random>
 
 namespace quorvel::test {
 
@@ -90,6 +93,67 @@ std::optional<QList<QVariantList>> rawSql(const DatabaseConfig& config, const QS
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+
+QString urlOf(const DatabaseConfig& config)
+{
+    if (!config.isPostgres())
+        return QStringLiteral("sqlite:") + config.resolvedFile();
+    const QString user = QString::fromLatin1(QUrl::toPercentEncoding(config.user));
+    if (config.host.startsWith(QLatin1Char('/')))
+        return QStringLiteral("postgresql://%1@/%2?host=%3").arg(user, config.name, config.host);
+    return QStringLiteral("postgresql://%1@%2:%3/%4").arg(user, config.host).arg(config.port).arg(config.name);
+}
+
+bool damagePages(const QString& path, int first, int count, QString* why)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) {
+        *why = f.errorString();
+        return false;
+    }
+    const QByteArray head = f.read(18);
+    int pageSize = (quint8(head.at(16)) << 8) | quint8(head.at(17));
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (f.size() < qint64(first - 1 + count) * pageSize) {
+        *why = QStringLiteral("the file has fewer than %1 pages").arg(first - 1 + count);
+        return false;
+    }
+    std::mt19937 random(20260101);
+    QByteArray junk(pageSize, '\0');
+    for (int page = first; page < first + count; ++page) {
+        for (char& c : junk)
+            c = char(random() & 0xff);
+        f.seek(qint64(page - 1) * pageSize);
+        f.write(junk);
+    }
+    return f.flush();
+}
+
+StationHoldingTheLock::StationHoldingTheLock(const DatabaseConfig& config)
+    : m_name(QStringLiteral("holder-%1").arg(rawCounter.fetchAndAddRelaxed(1)))
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    d.setHostName(config.host);
+    d.setPort(config.port);
+    d.setUserName(config.user);
+    d.setDatabaseName(config.name);
+    QSqlQuery q(d);
+    m_holds = d.open() && q.exec(QStringLiteral("SET idle_in_transaction_session_timeout = '60s'")) && d.transaction()
+              && q.exec(QStringLiteral("LOCK TABLE \"group\" IN EXCLUSIVE MODE"));
+    if (!m_holds)
+        m_error = q.lastError().isValid() ? q.lastError().text() : d.lastError().text();
+}
+
+StationHoldingTheLock::~StationHoldingTheLock()
+{
+    {
+        QSqlDatabase d = QSqlDatabase::database(m_name, false);
+        d.rollback();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
 }
 
 } // namespace quorvel::test

@@ -53,4 +53,29 @@ std::optional<QList<QVariantList>> rawSql(const DatabaseConfig& config, const QS
 
 QString pgTestUrl();
 
+// The address a child process is given for config (no password).
+QString urlOf(const DatabaseConfig& config);
+
+// Writes random bytes (fixed seed) over `count` pages of an SQLite file,
+// starting at page `first` (1 is the page with the header).
+bool damagePages(const QString& path, int first, int count, QString* why);
+
+// Another station in the middle of a save: a connection of its own that holds
+// the group table's lock in an open transaction until it is destroyed. The
+// server ends it after a minute idle, so a test that waits on it cannot hang.
+class StationHoldingTheLock {
+public:
+    explicit StationHoldingTheLock(const DatabaseConfig& config);
+    ~StationHoldingTheLock();
+    StationHoldingTheLock(const StationHoldingTheLock&) = delete;
+    StationHoldingTheLock& operator=(const StationHoldingTheLock&) = delete;
+    bool holds() const { return m_holds; }
+    QString error() const { return m_error; }
+
+private:
+    QString m_name;
+    bool m_holds = false;
+    QString m_error;
+};
+
 } // namespace quorvel::test
