@@ -4,6 +4,7 @@
 #include "records/ui/ClippedTipDelegate.h"
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/RecordsCommands.h"
+#include "records/ui/RowIndicatorHeader.h"
 #include "records/ui/TfrmUpdate.h"
 
 #include <QHeaderView>
@@ -53,7 +54,15 @@ TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, 
 {
     setWindowTitle(QStringLiteral("Data Management"));
     gdGroup->setObjectName(QStringLiteral("gdGroup"));
+    auto* indicator = new RowIndicatorHeader(gdGroup);
+    gdGroup->setVerticalHeader(indicator);
     gdGroup->setModel(m_model);
+    indicator->followCurrentRow();
+    // Cell text in the highlight colour; a selected row keeps the highlight's own text colour.
+    QPalette cells = gdGroup->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        cells.setColor(group, QPalette::Text, cells.color(group, QPalette::Highlight));
+    gdGroup->setPalette(cells);
     gdGroup->setItemDelegate(new ClippedTipDelegate(gdGroup));
     gdGroup->setSelectionBehavior(QAbstractItemView::SelectRows);
     gdGroup->setSelectionMode(QAbstractItemView::SingleSelection);
