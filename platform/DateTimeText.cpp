@@ -28,10 +28,11 @@ double daysFromDateTime(const QDateTime& dt)
     return whole >= 0 ? double(whole) + fraction : double(whole) - fraction;
 }
 
-QString timeFormatWithoutZone(const QString& format)
+namespace {
+// A format split into quoted literals, runs of one field letter and single
+// other characters, so that a 't' inside a literal ('Klock') is left alone.
+QStringList formatParts(const QString& format)
 {
-    // Split into quoted literals, runs of one field letter and single other
-    // characters, so that a 't' inside a literal ('Klock') is left alone.
     QStringList parts;
     for (qsizetype i = 0; i < format.size();) {
         qsizetype end = i + 1;
@@ -46,6 +47,13 @@ QString timeFormatWithoutZone(const QString& format)
         parts.append(format.mid(i, end - i));
         i = end;
     }
+    return parts;
+}
+} // namespace
+
+QString timeFormatWithoutZone(const QString& format)
+{
+    QStringList parts = formatParts(format);
     // A zone field goes together with the brackets around it: "(t)", "[t]".
     const auto isSeparator = [](const QString& p) {
         return p.size() == 1 && (p[0].isSpace() || p[0] == QLatin1Char(','));
