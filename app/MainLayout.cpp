@@ -143,7 +143,8 @@ void buildStatusBar(QWidget* window, MainWidgets& w)
     w.statusPanels[0]->setObjectName(QStringLiteral("StatusPanel0"));
     w.statusPanels[1] = makeStatusPanel(w.StatusBar, 150, 500);
     w.statusPanels[1]->setObjectName(QStringLiteral("StatusPanel1"));
-    QLabel* lampPanel = makeStatusPanel(w.StatusBar, 650, layout::kClientWidth - 650);
+    // The lamps' container is wider than their panel and reaches past it.
+    QLabel* lampPanel = makeStatusPanel(w.StatusBar, 650, 20);
     lampPanel->setObjectName(QStringLiteral("StatusPanel2"));
 
     auto* lamps = new QWidget(w.StatusBar);

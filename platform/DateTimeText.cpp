@@ -1,5 +1,8 @@
 #include "DateTimeText.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -25,6 +28,62 @@ double daysFromDateTime(const QDateTime& dt)
     return whole >= 0 ? double(whole) + fraction : double(whole) - fraction;
 }
 
+namespace {
+// A format split into quoted literals, runs of one field letter and single
+// other characters, so that a 't' inside a literal ('Klock') is left alone.
+QStringList formatParts(const QString& format)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype end = i + 1;
+        if (format[i] == QLatin1Char('\'')) {
+            while (end < format.size() && format[end] != QLatin1Char('\''))
+                ++end;
+            end = std::min(end + 1, format.size());
+        } else if (format[i].isLetter()) {
+            while (end < format.size() && format[end] == format[i])
+                ++end;
+        }
+        parts.append(format.mid(i, end - i));
+        i = end;
+    }
+    return parts;
+}
+} // namespace
+
+QString timeFormatWithoutZone(const QString& format)
+{
+    QStringList parts = formatParts(format);
+    // A zone field goes together with the brackets around it: "(t)", "[t]".
+    const auto isSeparator = [](const QString& p) {
+        return p.size() == 1 && (p[0].isSpace() || p[0] == QLatin1Char(','));
+    };
+    static const QString opening = QStringLiteral("([\uff08\u3010"), closing = QStringLiteral(")]\uff09\u3011");
+    const auto zoneField = [&parts] {
+        return std::find_if(parts.cbegin(), parts.cend(), [](const QString& p) { return p.startsWith(QLatin1Char('t')); })
+               - parts.cbegin();
+    };
+    for (qsizetype i = zoneField(); i < parts.size(); i = zoneField()) {
+        qsizetype first = i, last = i;
+        if (i > 0 && i + 1 < parts.size() && parts[i - 1].size() == 1 && parts[i + 1].size() == 1
+            && opening.indexOf(parts[i - 1][0]) >= 0 && opening.indexOf(parts[i - 1][0]) == closing.indexOf(parts[i + 1][0])) {
+            --first;
+            ++last;
+        }
+        // The blanks and commas that set the zone apart go with it; between
+        // two other fields one blank stays.
+        while (first > 0 && isSeparator(parts[first - 1]))
+            --first;
+        while (last + 1 < parts.size() && isSeparator(parts[last + 1]))
+            ++last;
+        const bool between = first > 0 && last + 1 < parts.size();
+        parts.remove(first, last - first + 1);
+        if (between)
+            parts.insert(first, QStringLiteral(" "));
+    }
+    return parts.join(QString());
+}
+
 QString dateTimeText(const QDateTime& dt, const QLocale& locale)
 {
     QString text = locale.toString(dt.date(), QLocale::ShortFormat);
@@ -32,9 +91,8 @@ QString dateTimeText(const QDateTime& dt, const QLocale& locale)
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
         return text;
     // Hours, minutes and seconds in the locale's order, without a time zone.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t')).replace(QLatin1String("  "), QLatin1String(" "));
-    return text + QLatin1Char(' ') + locale.toString(t, timeFormat.trimmed());
+    const QString timeFormat = timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+    return text + QLatin1Char(' ') + locale.toString(t, timeFormat);
 }
 
 } // namespace quorvel

@@ -13,6 +13,10 @@ double daysFromDateTime(const QDateTime& dt);
 
 // The locale's short date, a blank and its long time of hours, minutes and
 // seconds (no time zone); the blank and the time are left out at midnight.
+// A time format without its time-zone field, the brackets around that field
+// and the blanks or comma that set it apart.
+QString timeFormatWithoutZone(const QString& format);
+
 QString dateTimeText(const QDateTime& dt, const QLocale& locale = QLocale());
 
 } // namespace quorvel

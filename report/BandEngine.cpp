@@ -161,6 +161,8 @@ double BandEngine::layoutBand(const ReportBand& band, double top, double columnO
                              Qt::AlignLeft, false, 0, o.lineWidth};
         } else {
             placeMemo(o, x, top, out);
+            if (!o.wordWrap && !o.widthFollowsText)
+                widenToText(out);
         }
         for (size_t i = first; i < scratch_.size(); ++i) {
             const PageObject& above = scratch_[i];
@@ -198,6 +200,25 @@ void BandEngine::placeMemo(const ReportObject& o, double x, double top, PageObje
     if (o.grows)
         height = std::max(height, kTextInsetTop + lines.size() * (m.lineHeight() + kLineSpacing));
     out.rect = QRectF(x, top + o.y, width, height);
+}
+
+// A text that must stay on one line and is wider than its box widens the box
+// to the right, into the gap before the next column, so that it no longer runs
+// out to the left into the margin and towards the paper's edge, where a
+// printer cuts it off ("[10000]" would start 5.6 mm from it). The box never
+// passes the right margin either.
+void BandEngine::widenToText(PageObject& out)
+{
+    const ReportFontMetrics& m = fonts_.metrics(out.font);
+    double widest = 0;
+    for (const QString& line : m.lines(out.text, false, out.rect.width()))
+        widest = std::max(widest, m.width(line));
+    const double needed = widest + 2 * kTextInsetX;
+    if (needed <= out.rect.width())
+        return;
+    const PageSetup& page = tmpl_.page;
+    const double left = std::max(page.left, std::min(out.rect.left(), paper_.width() - page.right - needed));
+    out.rect = QRectF(left, out.rect.top(), needed, out.rect.height());
 }
 
 QString BandEngine::resolve(const QString& text)

@@ -33,6 +33,7 @@ private:
     void breakPage();
     double layoutBand(const ReportBand& band, double top, double columnOffset);
     void placeMemo(const ReportObject& o, double x, double top, PageObject& out);
+    void widenToText(PageObject& out);
     void placeData(const ReportBand& band);
     void placeFooter(const ReportBand& band);
     void finishLine();

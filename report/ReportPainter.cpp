@@ -37,7 +37,7 @@ void ReportPainter::paintMemo(QPainter& painter, const PageObject& o)
     const QStringList lines = m.lines(o.text, o.wordWrap, o.rect.width() - 2 * kTextInsetX);
     double baseline = o.rect.top() + kTextInsetTop + m.ascent();
     for (const QString& line : lines) {
-        // Not clipped to the box: a reading wider than its box runs out to the left.
+        // The engine has made every one-line box as wide as its text.
         const double x = o.align.testFlag(Qt::AlignRight)
             ? o.rect.right() - kTextInsetX - m.width(line)
             : o.rect.left() + kTextInsetX;

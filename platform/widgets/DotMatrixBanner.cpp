@@ -9,7 +9,7 @@ namespace quorvel {
 
 namespace {
 const QColor kLitDot(0x00, 0xFF, 0x00);
-const QColor kUnlitDot(0x00, 0x40, 0x00);
+const QColor kUnlitDot(0x00, 0x80, 0x00);
 constexpr int kGapColumns = 1;   // dark columns between two cells
 } // namespace
 

@@ -15,10 +15,21 @@ namespace quorvel {
 
 void fillProbeBox(QComboBox* box, int selected)
 {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
     for (int n = 1; n <= probeNames().size(); ++n)
         box->addItem(probeName(n), n);
     box->setCurrentIndex(box->findData(selected));
     box->setMaxVisibleItems(8);
+    // A typed name chooses its probe, in any case; a text that names none puts
+    // back the probe chosen before, so the box never shows what is not stored.
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box] {
+        const int typed = box->findText(box->currentText(), Qt::MatchFixedString);
+        if (typed >= 0)
+            box->setCurrentIndex(typed);
+        else
+            box->setEditText(box->itemText(box->currentIndex()));
+    });
 }
 
 void layOutGroupEditors(QDialog* dialog, const GroupEditors& e, const QString& remLabel, bool buttonsRight)

@@ -1,11 +1,31 @@
 #include "records/ui/GroupTimeEdit.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
 namespace quorvel {
+
+namespace {
+const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// Keys that go on editing the year section; every other key ends it.
+bool keepsEditingTheYear(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Backspace: case Qt::Key_Delete:
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
+        return true;
+    default:
+        return key->text().size() == 1 && key->text()[0].isDigit();
+    }
+}
+} // namespace
 
 GroupTimeEdit::GroupTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {
     setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    setDisplayFormat(kFormat);
     // Years below 100 are let through so that a two-digit year can be read.
     setMinimumDate(QDate(1, 1, 1));
     connect(this, &QDateTimeEdit::editingFinished, this, &GroupTimeEdit::expandShortYear);
@@ -20,7 +40,8 @@ int GroupTimeEdit::fullYear(int year)
 
 QDateTime GroupTimeEdit::fullDateTime() const
 {
-    const QDateTime dt = dateTime();
+    const QDateTime typed = typedShortYear();
+    const QDateTime dt = typed.isValid() ? typed : dateTime();
     // Whole seconds, as shown: the preset "now" must not carry hidden milliseconds.
     const QTime t(dt.time().hour(), dt.time().minute(), dt.time().second());
     const QDate d = dt.date();
@@ -28,6 +49,61 @@ QDateTime GroupTimeEdit::fullDateTime() const
         return QDateTime(d, t);
     const QDate first(fullYear(d.year()), d.month(), 1);
     return QDateTime(first.addDays(std::min(d.day(), first.daysInMonth()) - 1), t);
+}
+
+QDateTime GroupTimeEdit::typedShortYear() const
+{
+    // The four-digit year section holds a year below 100 (Qt pads a typed
+    // "00" to "0000") only while it is being typed; Qt would put the old year
+    // back once the section is left.
+    static const QRegularExpression shortYear(QStringLiteral("^(\\d{1,4})(-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)$"));
+    const QRegularExpressionMatch m = shortYear.match(lineEdit()->text());
+    if (!m.hasMatch() || m.captured(1).toInt() > 99)
+        return {};
+    return withYear(fullYear(m.captured(1).toInt()), m.captured(2));
+}
+
+QDateTime GroupTimeEdit::withYear(int year, const QString& rest)
+{
+    const QDateTime first = QDateTime::fromString(QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + rest, kFormat);
+    if (first.isValid())
+        return first;
+    // 29 February of a year that has none: the last day of that February.
+    const QDateTime leap = QDateTime::fromString(QStringLiteral("2000") + rest, kFormat);
+    return leap.isValid() ? QDateTime(QDate(year, 2, 28), leap.time()) : QDateTime();
+}
+
+bool GroupTimeEdit::event(QEvent* e)
+{
+    const bool leavesTheYear = e->type() == QEvent::FocusOut
+                               || (e->type() == QEvent::KeyPress && !keepsEditingTheYear(static_cast<QKeyEvent*>(e)));
+    if (e->type() == QEvent::KeyPress && typeAfterZeroYear(static_cast<QKeyEvent*>(e)))
+        return true;
+    if (leavesTheYear) {
+        const QDateTime typed = typedShortYear();
+        if (typed.isValid()) {
+            const Section section = currentSection();
+            setDateTime(typed);
+            setCurrentSection(section);
+        }
+    }
+    return QDateTimeEdit::event(e);
+}
+
+bool GroupTimeEdit::typeAfterZeroYear(const QKeyEvent* key)
+{
+    // Qt turns a leading "0" typed into the year into "0000" and then takes
+    // no further digit, so "07" could not be typed: read it here.
+    const QString text = lineEdit()->text();
+    if (key->text().size() != 1 || !key->text()[0].isDigit() || !text.startsWith(QStringLiteral("0000-"))
+        || lineEdit()->cursorPosition() > 4)
+        return false;
+    const QDateTime typed = withYear(fullYear(key->text().toInt()), text.mid(4));
+    if (!typed.isValid())
+        return false;
+    setDateTime(typed);
+    setSelectedSection(YearSection);
+    return true;
 }
 
 void GroupTimeEdit::expandShortYear()

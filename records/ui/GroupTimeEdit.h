@@ -5,6 +5,8 @@
 
 #include <QDateTimeEdit>
 
+class QKeyEvent;
+
 namespace quorvel {
 
 class GroupTimeEdit : public QDateTimeEdit {
@@ -16,8 +18,15 @@ public:
     // The date-time shown, in whole seconds, with a two-digit year already read from 1950.
     QDateTime fullDateTime() const;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void expandShortYear();
+    // The text being typed, when its year has one or two digits, read with the full year.
+    QDateTime typedShortYear() const;
+    static QDateTime withYear(int year, const QString& rest);
+    bool typeAfterZeroYear(const QKeyEvent* key);
 };
 
 } // namespace quorvel

@@ -4,12 +4,16 @@
 #include "records/ui/ClippedTipDelegate.h"
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/RecordsCommands.h"
+#include "records/ui/RowIndicatorHeader.h"
 #include "records/ui/TfrmUpdate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -20,6 +24,20 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 25;
 constexpr int kMinColumnsWidth = 480;
 const int kDisplayWidths[] = {6, 18, 10, 20};   // the fields' display widths, in characters
+constexpr int kCaptionPadding = 6;
+
+// The classic button width, made wider only by what the caption lacks in the
+// font at hand: a clipped caption ("lodify Parameter") says nothing.
+int buttonWidthFor(const QPushButton* b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.rect = QRect(0, 0, kButtonWidth, kButtonHeight);
+    option.text = b->text();
+    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+    const int needed = b->fontMetrics().horizontalAdvance(b->text()) + kCaptionPadding;
+    return kButtonWidth + std::max(0, needed - room);
+}
 } // namespace
 
 TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, QWidget* parent)
@@ -36,7 +54,15 @@ TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, 
 {
     setWindowTitle(QStringLiteral("Data Management"));
     gdGroup->setObjectName(QStringLiteral("gdGroup"));
+    auto* indicator = new RowIndicatorHeader(gdGroup);
+    gdGroup->setVerticalHeader(indicator);
     gdGroup->setModel(m_model);
+    indicator->followCurrentRow();
+    // Cell text in the highlight colour; a selected row keeps the highlight's own text colour.
+    QPalette cells = gdGroup->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        cells.setColor(group, QPalette::Text, cells.color(group, QPalette::Highlight));
+    gdGroup->setPalette(cells);
     gdGroup->setItemDelegate(new ClippedTipDelegate(gdGroup));
     gdGroup->setSelectionBehavior(QAbstractItemView::SelectRows);
     gdGroup->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -45,12 +71,17 @@ TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, 
     gdGroup->setGeometry(0, 0, kGridWidth, kGridHeight);
     gdGroup->installEventFilter(this);
 
-    const int gap = (kGridWidth - 4 * kButtonWidth) / 5;
+    const QList<QPushButton*> row = {btnLoad, btnUpdate, btnDel, btnClose};
+    int buttonsWidth = 0;
+    for (QPushButton* b : row)
+        buttonsWidth += buttonWidthFor(b);
+    const int gap = std::max(0, kGridWidth - buttonsWidth) / 5;
     int x = gap;
-    for (QPushButton* b : {btnLoad, btnUpdate, btnDel, btnClose}) {
-        b->setGeometry(x, kGridHeight + 8, kButtonWidth, kButtonHeight);
+    for (QPushButton* b : row) {
+        const int width = buttonWidthFor(b);
+        b->setGeometry(x, kGridHeight + 8, width, kButtonHeight);
         b->setEnabled(false);
-        x += kButtonWidth + gap;
+        x += width + gap;
     }
     btnLoad->setObjectName(QStringLiteral("btnLoad"));
     btnUpdate->setObjectName(QStringLiteral("btnUpdate"));

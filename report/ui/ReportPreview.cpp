@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -21,6 +23,18 @@ namespace quorvel {
 
 namespace {
 const double kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+const QSize kPreferredSize(900, 1000);
+// Title bar and borders, which the window has not got yet when it is sized.
+const QSize kFrameAllowance(16, 48);
+
+// The preferred size, or less on a screen too small for it, so that the
+// status line and the scroll bar stay in view.
+QSize sizeFittingOn(const QScreen* screen)
+{
+    if (!screen)
+        return kPreferredSize;
+    return kPreferredSize.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+}
 
 // A progress window for page-by-page work; false from the callback cancels.
 ProgressCallback pageProgress(QProgressDialog& dialog, const QString& verb)
@@ -42,7 +56,7 @@ ReportPreview::ReportPreview(DataReport& report, PreparedReport pages, bool prin
     setWindowTitle(tr("Preview - %1").arg(report_.title()));
     setModal(true);
     setSizeGripEnabled(true);
-    resize(900, 1000);
+    resize(sizeFittingOn(parent ? parent->screen() : QGuiApplication::primaryScreen()));
     view_ = new PageView(this);
     view_->setReport(&pages_);
     status_ = new QLabel(this);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +86,27 @@ TEST_F(ReportPreviewTest, escapeClosesThePreview)
     QTest::keyClick(&preview, Qt::Key_Escape);
     EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(preview.result(), QDialog::Rejected);
+}
+
+// The offscreen screen (800 x 600) is smaller than the preview would like.
+TEST_F(ReportPreviewTest, opensWhollyOnTheScreenItOpensOn)
+{
+    QWidget owner;
+    owner.show();
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &owner}) {
+        ReportPreview preview(report, prepare(5), true, parent);
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        const QRect screen = preview.screen()->availableGeometry();
+        ASSERT_LT(screen.height(), 1000);
+        EXPECT_TRUE(screen.contains(preview.frameGeometry())) << "frame " << preview.frameGeometry().width() << " x "
+                                                              << preview.frameGeometry().height();
+        // The status line is inside the window.
+        const QWidget* status = preview.findChild<QLabel*>(QStringLiteral("statusText"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_LE(status->mapTo(&preview, QPoint(0, status->height())).y(), preview.height());
+        preview.reject();
+    }
 }
 
 TEST_F(ReportPreviewTest, zoomStepsInAndOutFromPageWidth)

@@ -2,6 +2,7 @@
 #include "platform/widgets/DotMatrixBanner.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,28 @@ TEST(DotMatrixBannerTest, scrollsByItselfEvery400Ms)
     banner.setText(QStringLiteral("AB"));
     const QString first = banner.shownText();
     EXPECT_TRUE(QTest::qWaitFor([&] { return banner.shownText() != first; }, 2000));
+}
+
+TEST(DotMatrixBannerTest, litDotsAreLimeAndUnlitDotsGreenOnBlack)
+{
+    DotMatrixBanner banner;
+    banner.setScrolling(false);
+    banner.resize(282, 32);
+    banner.setText(QStringLiteral("WWWWWWWWWWWWWWWWW"));
+    for (int i = 0; i < 17; ++i)
+        banner.step();   // the cells full of text
+    const QImage image = banner.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int lime = 0, green = 0, other = 0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            lime += c == 0x00FF00;
+            green += c == 0x008000;
+            other += c != 0x00FF00 && c != 0x008000 && c != 0x000000;
+        }
+    EXPECT_GT(lime, 100);
+    EXPECT_GT(green, 100);
+    EXPECT_EQ(other, 0);
 }
 
 TEST(DotGlyphsTest, blankIsDarkAndLettersLightSomeDots)

@@ -19,3 +19,39 @@ TEST(DateTimeText, shouldRoundTripDaysSinceTheEpoch)
     EXPECT_EQ(dateTimeFromDays(2.25), QDateTime(QDate(1900, 1, 1), QTime(6, 0)));
     EXPECT_EQ(dateTimeFromDays(0.0), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
 }
+
+TEST(DateTimeText, shouldDropTheZoneWithItsBracketsAndSeparators)
+{
+    const char* cases[][2] = {
+        {"H:mm:ss (t)", "H:mm:ss"},
+        {"Bh:mm:ss [t]", "Bh:mm:ss"},
+        {"t APh:mm:ss", "APh:mm:ss"},
+        {"h:mm:ss AP, t", "h:mm:ss AP"},
+        {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
+        {"HH:mm:ss tttt", "HH:mm:ss"},
+        {"HH:mm t ss", "HH:mm ss"},
+        {"'at' HH:mm:ss", "'at' HH:mm:ss"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(timeFormatWithoutZone(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
+}
+
+// Every locale Qt knows: no bracket pair left empty, no blank at either end.
+TEST(DateTimeText, shouldLeaveNoEmptyBracketsOrBlanksInAnyLocale)
+{
+    const QDateTime dt(QDate(2026, 12, 12), QTime(12, 55, 25));
+    static const char* const empties[] = {"()", "[]", "{}", "\u3010\u3011", "\uff08\uff09", "( )", "[ ]"};
+    int checked = 0;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString text = dateTimeText(dt, locale);
+        SCOPED_TRACE(locale.name().toStdString() + " \"" + text.toStdString() + "\"");
+        for (const char* empty : empties)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(empty)));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_FALSE(text.back().isSpace());
+        EXPECT_FALSE(text.front().isSpace());
+        EXPECT_FALSE(text.endsWith(QLatin1Char(',')));
+        ++checked;
+    }
+    EXPECT_GT(checked, 300);
+}

@@ -164,6 +164,37 @@ TEST_F(BandLayoutTest, theWidestReadingStaysOnOneLine)
     EXPECT_LT(metrics.width(value.toString()) + 4, 150);
 }
 
+// Readings [1000] on are wider than their boxes: every text still lies inside
+// its box and the box inside the margins, away from the edge a printer cuts off.
+TEST_F(BandLayoutTest, everyReadingStaysInsideItsBoxAndTheMargins)
+{
+    const int count = 10007;
+    fill(count);
+    for (int i = 990; i <= count; ++i)
+        data->Data[size_t(i)] = 6553.5f;   // the widest value
+    const PreparedReport prepared = print();
+    const PageSetup& page = report.reportTemplate().page;
+    const double right = prepared.pages[0].size.width() - page.right;
+    ReportFontMetrics metrics(report.reportTemplate().bands[1].objects[0].font);
+    int checked = 0;
+    for (const ReportPage& p : prepared.pages) {
+        const auto readings = named(p, QStringLiteral("Memo2"));
+        for (size_t i = 0; i < readings.size(); ++i) {
+            const PageObject& r = *readings[i];
+            SCOPED_TRACE(r.text.toStdString());
+            ASSERT_GE(r.rect.left(), page.left);
+            ASSERT_LE(r.rect.right(), right);
+            ASSERT_LE(metrics.width(r.text) + 2 * kTextInsetX, r.rect.width() + 1e-9);
+            if (i > 0 && readings[i - 1]->rect.top() == r.rect.top())
+                ASSERT_LE(readings[i - 1]->rect.right(), r.rect.left());   // side by side, never over each other
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, count);
+    // The narrow readings keep their designed boxes.
+    EXPECT_EQ(named(prepared.pages[0], QStringLiteral("Memo2"))[0]->rect, QRectF(40, kBodyTop + 8, 128, 18));
+}
+
 TEST_F(BandLayoutTest, landscapePaperWidensTheRulesAndTakesFewerLines)
 {
     fill(200);
