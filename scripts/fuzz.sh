@@ -5,8 +5,8 @@
 #   scripts/fuzz.sh [seconds] [--merge]
 #
 # Runs on a copy of tests/fuzz/corpus, so the saved corpus only changes with
-# --merge, which adds the new inputs that reach new code (minimised by
-# libFuzzer's merge). A crashing input is left in the work folder as crash-*;
+# --merge, which adds the fewest new inputs that reach new branches (counted
+# by edge alone, so the saved corpus stays a few dozen small files). A crashing input is left in the work folder as crash-*;
 # copy it into tests/fuzz/corpus once the fault is fixed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -53,6 +53,7 @@ fi
 
 if [ "$merge" -eq 1 ]; then
   before=$(ls "$corpus" | wc -l)
-  "$build/tests/fuzz/frame_fuzz" -merge=1 "$corpus" "$work/corpus"
+  "$build/tests/fuzz/frame_fuzz" -merge=1 -use_counters=0 -use_cmp=0 \
+    -use_value_profile=0 "$corpus" "$work/corpus"
   echo "merged $(( $(ls "$corpus" | wc -l) - before )) new inputs into $corpus"
 fi

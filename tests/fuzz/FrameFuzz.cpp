@@ -1,6 +1,7 @@
 #include "FrameFuzz.h"
 
 #include "link/CommInc.h"
+#include "link/FileSlots.h"
 #include "platform/PacketCollector.h"
 
 #include <cstdio>
@@ -42,8 +43,9 @@ void append(Packets& to, Packets&& from)
 }
 
 // A decoded record is consistent whatever the verdict, and a good frame that
-// fits an outgoing one encodes back to the very bytes it came from.
-void checkDecode(std::string_view text)
+// fits an outgoing one encodes back to the very bytes it came from. A good
+// frame is also stored as file data, whatever its address and length.
+void checkDecode(std::string_view text, TFileSlots& files)
 {
     TFrameRec frame;
     frame.Payload.assign(3, 0xee);   // leftovers of an earlier frame
@@ -59,15 +61,18 @@ void checkDecode(std::string_view text)
     FUZZ_CHECK(frame.Cmd == text[4]);
     if (text.size() % 2 == 1 && frame.PayloadLen <= kMaxEncodedPayload)
         FUZZ_CHECK(encode(frame) == ":" + std::string(text) + "\r\n");
+    StoreFileData(files, frame);
+    for (int k = 1; k <= TFileSlots::kSlots; ++k)
+        FUZZ_CHECK(files[k].Count <= TFileSlot::kCapacity);
 }
 
-void checkPacket(const std::string& p)
+void checkPacket(const std::string& p, TFileSlots& files)
 {
     // The collector hands over the text between the delimiters only.
     FUZZ_CHECK(p.size() <= PacketCollector::kMaxPacket);
     FUZZ_CHECK(p.find(':') == std::string::npos);
     FUZZ_CHECK(p.find("\r\n") == std::string::npos);
-    checkDecode(p);
+    checkDecode(p, files);
 }
 
 // Chunk sizes 1..8 taken from the data itself, so the fuzzer steers the splits.
@@ -118,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto* s = reinterpret_cast<const char*>(data);
 
     // The raw bytes as a packet text, so the decoder sees every shape.
-    checkDecode(std::string_view(s, size));
+    TFileSlots files;
+    checkDecode(std::string_view(s, size), files);
 
     // How the bytes are split into reads must not change what is heard.
     PacketCollector whole, single, chunked;
@@ -132,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(whole.collecting() == single.collecting());
     FUZZ_CHECK(whole.collecting() == chunked.collecting());
     for (const std::string& p : expected)
-        checkPacket(p);
+        checkPacket(p, files);
 
     // The same bytes with the clock running, some reads after the time-out.
     PacketCollector timed(1000);
@@ -140,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < size;) {
         const size_t len = std::min<size_t>(size - i, size_t(data[i] % 16) + 1);
         for (const std::string& p : timed.feed(s + i, len, now))
-            checkPacket(p);
+            checkPacket(p, files);
         now += (data[i] & 0x80) ? 1500 : 10;
         i += len;
     }
