@@ -4,6 +4,7 @@
 #include "link/FileSlots.h"
 #include "platform/PacketCollector.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
