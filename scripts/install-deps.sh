@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei fonts-dejavu-core
   poppler-utils postgresql
+  clang libclang-rt-dev
 )
 
 missing=()
