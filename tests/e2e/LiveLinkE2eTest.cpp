@@ -2,11 +2,14 @@
 
 #include "GaugeSimProcess.h"
 #include "LinkRig.h"
+#include "PtyPeer.h"
 #include "link/LinkTexts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -115,6 +118,25 @@ TEST_F(LiveLinkE2e, closingTheLinkWhileConnectedWritesB)
     rig.machine.CloseLink();
     EXPECT_FALSE(rig.port.isOpen());
     EXPECT_TRUE(sim.waitForCount(received('B'), 1, 3000));
+}
+
+// A gauge that keeps its end open and looks at the line only a moment after
+// the program has closed the port still finds the B there.
+TEST(LiveLinkPeerE2e, bIsOnTheLineForAPeerThatReadsAfterTheClose)
+{
+    PtyPeer peer;
+    ASSERT_TRUE(peer.isOpen());
+    LinkRig rig;
+    rig.machine.StartConnect(QStringLiteral("peer"), peer.device());
+    std::string heard;
+    ASSERT_TRUE(waitUntil([&] { return (heard += peer.readAvailable()) == commandFrame('H'); }, 5000));
+    peer.write(commandFrame('H'));
+    ASSERT_TRUE(waitUntil([&] { return rig.link.Connected; }, 5000));
+
+    rig.machine.CloseLink();
+    EXPECT_FALSE(rig.port.isOpen());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(peer.readAvailable(), commandFrame('B'));
 }
 
 TEST_F(LiveLinkE2e, eventLogOfTheFirstConnectionIsWrittenOnClose)
