@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <thread>
@@ -137,6 +139,21 @@ TEST(LiveLinkPeerE2e, bIsOnTheLineForAPeerThatReadsAfterTheClose)
     EXPECT_FALSE(rig.port.isOpen());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(peer.readAvailable(), commandFrame('B'));
+}
+
+// The simulator hears a frame written just before a close, every time.
+TEST_F(LiveLinkE2e, simulatorHearsTheLastFrameBeforeEachClose)
+{
+    startSim({});
+    const std::string h = commandFrame('H');
+    constexpr int kCloses = 20;
+    for (int i = 0; i < kCloses; ++i) {
+        const int fd = ::open(sim.device().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, h.data(), h.size()), ssize_t(h.size()));
+        ::close(fd);
+        ASSERT_TRUE(sim.waitForCount(received('H'), i + 1, 3000)) << "close " << i + 1;
+    }
 }
 
 TEST_F(LiveLinkE2e, eventLogOfTheFirstConnectionIsWrittenOnClose)
