@@ -39,12 +39,10 @@ inline QString connectedText(const QString& portName)
 
 namespace quorvel::texts {
 
+// The reason comes from the port and already says what to do.
 inline QString portOpenFailed(const QString& port, const QString& reason)
 {
-    return QStringLiteral("The serial port %1 could not be opened:\r\n%2\r\n\r\n"
-                          "Check that the cable is plugged in and that no other program uses the port, "
-                          "then press CONN again.")
-        .arg(port, reason);
+    return QStringLiteral("The serial port %1 could not be opened:\r\n%2").arg(port, reason);
 }
 
 inline QString portLost(const QString& port, const QString& reason)

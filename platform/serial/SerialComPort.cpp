@@ -1,5 +1,7 @@
 #include "SerialComPort.h"
 
+#include "DeviceAccess.h"
+
 #include <QDeadlineTimer>
 #include <algorithm>
 #include <chrono>
@@ -43,7 +45,7 @@ bool SerialComPort::open(const QString& device, QString* error)
     port_.setPortName(device);
     if (!port_.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = port_.errorString();
+            *error = openFailureReason(device, port_.errorString(), probeDeviceAccess(device));
         port_.clearError();
         return false;
     }

@@ -4,9 +4,11 @@
 #include "LinkRig.h"
 #include "PtyPeer.h"
 #include "link/LinkTexts.h"
+#include "platform/serial/DeviceAccess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <fcntl.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -191,6 +193,27 @@ TEST_F(LiveLinkE2e, openingAMissingDeviceSaysWhy)
     EXPECT_TRUE(rig.button(Button::Comm).enabled);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_TRUE(rig.messages.shown[0].text.contains(QStringLiteral("nowhere")));
+}
+
+TEST_F(LiveLinkE2e, openingADeviceTheUserMayNotUseNamesTheGroupInsteadOfTheCable)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may open anything";
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("ttyGauge"));
+    QFile file(device);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+    const DeviceAccess access = probeDeviceAccess(device);
+
+    rig.machine.StartConnect(QStringLiteral("ttyGauge"), device);
+    EXPECT_FALSE(rig.port.isOpen());
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    const QString& text = rig.messages.shown[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(access.group)));
+    EXPECT_TRUE(text.contains(QStringLiteral("log in again")));
+    EXPECT_FALSE(text.contains(QStringLiteral("cable")));
 }
 
 // Uses the real reply timer: three H frames about 5 s apart.
