@@ -316,7 +316,7 @@ void LinkMachine::CloseLink()
     ClosePort();
 }
 
-void LinkMachine::onPortLost(const QString& reason)
+void LinkMachine::onPortLost(const QString& /*reason: in the link log*/)
 {
     if (!link_.PortOpen)
         return;
@@ -330,7 +330,7 @@ void LinkMachine::onPortLost(const QString& reason)
     }
     link_.Task = tkIdle;
     link_.Retries = 0;
-    messages_.show(texts::kCommErrorCaption, texts::portLost(link_.PortName, reason), MsgIcon::Error);
+    messages_.show(texts::kCommErrorCaption, texts::portLost(link_.PortName), MsgIcon::Error);
 }
 
 // ---- stored-file download --------------------------------------------------

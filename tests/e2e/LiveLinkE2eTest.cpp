@@ -182,6 +182,7 @@ TEST_F(LiveLinkE2e, deviceGoneWhileConnectedEndsTheLinkWithAMessage)
     EXPECT_FALSE(rig.port.isOpen());
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(rig.messages.shown[0].caption, texts::kCommErrorCaption);
+    EXPECT_EQ(rig.messages.shown[0].text, texts::portLost(QStringLiteral("sim")));
     EXPECT_EQ(rig.view.status[0], texts::kNotConnected);
 }
 
