@@ -36,11 +36,14 @@ void LinkMachine::SendCommand(char letter)
     frame.Cmd = letter;
     switch (letter) {
     case 'B': link_.Task = tkDisconnect; break;
-    case 'F': link_.Task = tkDownload; break;
+    case 'F': link_.Task = tkDownload; resends_.reset(); break;
     case 'H': link_.Task = tkConnect; break;
     case 'W': link_.Task = tkMeasure; break;
     case 'Z': link_.Task = tkStop; break;
     case 'N':
+        if (link_.Task == tkDownload)
+            resends_.nakSent();
+        break;
     case 'Y': break;
     default: link_.Task = tkIdle; break;
     }
@@ -128,7 +131,8 @@ void LinkMachine::dispatch(const TFrameRec& frame)
         break;
     case 'D':
         if (task == tkDownload) {
-            StoreFileData(files_, frame);
+            if (!resends_.isResend(frame))   // a resend after N is already stored
+                StoreFileData(files_, frame);
             link_.Retries = 0;
             SendCommand('Y');
             return;
