@@ -60,11 +60,21 @@ void SimLoop::sendFrame(const TFrameRec& frame)
         bytes = withWrongChecksum(std::move(bytes));
         log("-> (corrupted) ", bytes);
         break;
+    case ReplyFate::Late:
+        // Later frames queue behind it, as on a real line.
+        log("-> (late) ", bytes);
+        out_.push(bytes, nowNs_ + int64_t(options_.faults.lateMs) * kMs);
+        return;
     case ReplyFate::Send:
         log("-> ", bytes);
         break;
     }
     out_.push(bytes, nowNs_);
+    if (faults_.junkFollows()) {
+        static constexpr std::string_view kJunk = ":zz\r\n";
+        log("-> (junk) ", kJunk);
+        out_.push(kJunk, nowNs_);
+    }
 }
 
 void SimLoop::handleInput(int64_t nowNs, bool all)
