@@ -36,11 +36,14 @@ void LinkMachine::SendCommand(char letter)
     frame.Cmd = letter;
     switch (letter) {
     case 'B': link_.Task = tkDisconnect; break;
-    case 'F': link_.Task = tkDownload; break;
+    case 'F': link_.Task = tkDownload; resends_.reset(); break;
     case 'H': link_.Task = tkConnect; break;
     case 'W': link_.Task = tkMeasure; break;
     case 'Z': link_.Task = tkStop; break;
     case 'N':
+        if (link_.Task == tkDownload)
+            resends_.nakSent();
+        break;
     case 'Y': break;
     default: link_.Task = tkIdle; break;
     }
@@ -132,7 +135,8 @@ void LinkMachine::dispatch(const TFrameRec& frame)
         break;
     case 'D':
         if (task == tkDownload) {
-            StoreFileData(files_, frame);
+            if (!resends_.isResend(frame))   // a resend after N is already stored
+                StoreFileData(files_, frame);
             link_.Retries = 0;
             SendCommand('Y');
             return;
@@ -326,7 +330,7 @@ void LinkMachine::CloseLink()
     ClosePort();
 }
 
-void LinkMachine::onPortLost(const QString& reason)
+void LinkMachine::onPortLost(const QString& /*reason: in the link log*/)
 {
     if (!link_.PortOpen)
         return;
@@ -340,7 +344,7 @@ void LinkMachine::onPortLost(const QString& reason)
     }
     link_.Task = tkIdle;
     link_.Retries = 0;
-    messages_.show(texts::kCommErrorCaption, texts::portLost(link_.PortName, reason), MsgIcon::Error);
+    messages_.show(texts::kCommErrorCaption, texts::portLost(link_.PortName), MsgIcon::Error);
 }
 
 // ---- stored-file download --------------------------------------------------

@@ -3,6 +3,7 @@
 // a reply timer of 91 ticks, two retries, then a give-up by task.
 
 #include "CommInc.h"
+#include "DownloadResends.h"
 #include "FileSlots.h"
 #include "LinkRec.h"
 #include "LinkView.h"
@@ -69,6 +70,7 @@ private:
     ComPort& port_;
     LinkView& view_;
     Messages& messages_;
+    DownloadResends resends_;
 };
 
 } // namespace quorvel

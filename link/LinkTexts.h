@@ -39,20 +39,21 @@ inline QString connectedText(const QString& portName)
 
 namespace quorvel::texts {
 
+// The reason comes from the port and already says what to do.
 inline QString portOpenFailed(const QString& port, const QString& reason)
 {
-    return QStringLiteral("The serial port %1 could not be opened:\r\n%2\r\n\r\n"
-                          "Check that the cable is plugged in and that no other program uses the port, "
-                          "then press CONN again.")
-        .arg(port, reason);
+    return QStringLiteral("The serial port %1 could not be opened:\r\n%2").arg(port, reason);
 }
 
-inline QString portLost(const QString& port, const QString& reason)
+// The system's reason ("No such file or directory") goes to the link log;
+// the user is told in plain words what happened and that nothing is lost.
+inline QString portLost(const QString& port)
 {
-    return QStringLiteral("The serial port %1 stopped working:\r\n%2\r\n\r\n"
-                          "The link has been closed; the readings received so far are kept. "
-                          "Reconnect the cable and press CONN.")
-        .arg(port, reason);
+    return QStringLiteral("The connection to the gauge was lost: its serial port %1 has gone away, "
+                          "most likely because the cable or the USB serial adapter was unplugged.\r\n\r\n"
+                          "The readings received so far are kept.\r\n"
+                          "Plug the cable in again and press CONN to reconnect.")
+        .arg(port);
 }
 
 } // namespace quorvel::texts

@@ -31,13 +31,15 @@ public:
     // Opens the device at the gauge's line settings and starts collecting
     // packets. On failure returns false with a reason the user can act on.
     virtual bool open(const QString& device, QString* error) = 0;
-    // Stops collecting, drops both buffers and closes. Safe when closed.
+    // Stops collecting, drops what was received and closes; what was written
+    // is not thrown away. Safe when closed.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
     virtual int outBuffFree() const = 0;
     virtual void write(const uint8_t* data, int len) = 0;
-    // Gives what was written up to maxMs to leave the PC.
+    // Waits, at most maxMs, until what was written has left the PC (at least
+    // its time on the wire where the driver cannot tell).
     virtual void flush(int maxMs) = 0;
 
     // One-shot timer triggers counted in ticks of 55 ms.

@@ -39,7 +39,7 @@ void TfrmComset::FormShow()
         m_portList.resize(kMaxListedPorts);
     m_cbComsel->clear();
     for (const PortEntry& port : m_portList)
-        m_cbComsel->addItem(port.name);
+        m_cbComsel->addItem(port.label());
     m_cbComsel->setCurrentIndex(m_portList.isEmpty() ? -1 : 0);
     m_cbComsel->setFocus();
 }

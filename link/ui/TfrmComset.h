@@ -1,6 +1,7 @@
 #pragma once
-// The port dialog: the serial ports that can be opened right now, one to
-// choose. Result 1 with a port chosen, 2 on Cancel.
+// The port dialog: the serial ports that can be opened right now (and, marked,
+// those this user may not open), one to choose. Result 1 with a port chosen,
+// 2 on Cancel.
 
 #include "platform/serial/PortList.h"
 

@@ -74,8 +74,13 @@ bool canOpenSerialDevice(const QString& device)
     return true;
 }
 
+QString PortEntry::label() const
+{
+    return accessDenied ? name + QStringLiteral(" (no permission)") : name;
+}
+
 QList<PortEntry> availablePortsFrom(const QStringList& extraDevices, const QList<PortEntry>& systemPorts,
-                                    const CanOpenFn& canOpen)
+                                    const CanOpenFn& canOpen, const AccessFn& access)
 {
     QList<PortEntry> result;
     QStringList taken;
@@ -103,15 +108,26 @@ QList<PortEntry> availablePortsFrom(const QStringList& extraDevices, const QList
         if (taken.contains(p.device))
             continue;
         taken.append(p.device);
-        if (canOpen(p.device))
+        if (canOpen(p.device)) {
             result.append(p);
+            continue;
+        }
+        // Busy or broken ports stay out; one this user may not use is shown.
+        const DeviceAccess a = access ? access(p.device) : DeviceAccess{};
+        if (a.exists && !a.permitted) {
+            PortEntry denied = p;
+            denied.accessDenied = true;
+            denied.group = a.group;
+            result.append(denied);
+        }
     }
     return result;
 }
 
-QList<PortEntry> availablePorts(const QStringList& extraDevices, const CanOpenFn& canOpen)
+QList<PortEntry> availablePorts(const QStringList& extraDevices, const CanOpenFn& canOpen, const AccessFn& access)
 {
-    return availablePortsFrom(extraDevices, systemPorts(), canOpen ? canOpen : CanOpenFn(canOpenSerialDevice));
+    return availablePortsFrom(extraDevices, systemPorts(), canOpen ? canOpen : CanOpenFn(canOpenSerialDevice),
+                              access ? access : AccessFn(probeDeviceAccess));
 }
 
 } // namespace quorvel

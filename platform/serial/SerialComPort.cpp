@@ -1,6 +1,9 @@
 #include "SerialComPort.h"
 
+#include "DeviceAccess.h"
+
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -42,7 +45,7 @@ bool SerialComPort::open(const QString& device, QString* error)
     port_.setPortName(device);
     if (!port_.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = port_.errorString();
+            *error = openFailureReason(device, port_.errorString(), probeDeviceAccess(device));
         port_.clearError();
         return false;
     }
@@ -82,9 +85,14 @@ void SerialComPort::close()
     open_ = false;
     collector_.reset();
     if (port_.isOpen()) {
-        port_.clear(QSerialPort::AllDirections);
+        // Only what came in is dropped. Discarding the transmit side would
+        // also destroy a frame already handed over, such as the closing B:
+        // a pseudo-terminal passes it to the other end at once, and a flush
+        // there throws away what the other end has not read yet.
+        port_.clear(QSerialPort::Input);
         port_.close();
     }
+    lineBusyUntilMs_ = 0;
     port_.clearError();
     lampsOff();
     QString error;
@@ -121,8 +129,10 @@ void SerialComPort::write(const uint8_t* data, int len)
         return;
     log_.frameSent(data, len);
     const qint64 written = port_.write(reinterpret_cast<const char*>(data), len);
-    if (written > 0)
+    if (written > 0) {
         bytesSent_ += quint64(written);
+        lineBusyUntilMs_ = std::max(lineBusyUntilMs_, nowMs()) + wireTimeMs(int(written));
+    }
     lightTx();
 }
 
@@ -137,9 +147,10 @@ void SerialComPort::flush(int maxMs)
             break;
     }
     drainDriver(until);
+    waitForLine(until);
 }
 
-// What the driver still holds would be dropped by close(); wait for it too.
+// What the driver still holds has not left yet; wait for it too.
 void SerialComPort::drainDriver(qint64 untilMs)
 {
 #ifdef Q_OS_UNIX
@@ -152,6 +163,23 @@ void SerialComPort::drainDriver(qint64 untilMs)
 #else
     Q_UNUSED(untilMs);
 #endif
+}
+
+// Drivers that report an empty queue (a pseudo-terminal always does, a USB
+// adapter while its own buffer still holds bytes) are given the time the
+// bytes written take on the wire at the line's speed.
+void SerialComPort::waitForLine(qint64 untilMs)
+{
+    const qint64 end = std::min(untilMs, lineBusyUntilMs_);
+    const qint64 left = end - nowMs();
+    if (left > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(left));
+}
+
+qint64 SerialComPort::wireTimeMs(int bytes)
+{
+    // 10 bits a character: start, 8 data, stop.
+    return (qint64(bytes) * 10 * 1000 + kBaud - 1) / kBaud;
 }
 
 // ---- reading ---------------------------------------------------------------

@@ -63,6 +63,8 @@ private:
     void lampsOff();
     bool configure(QString* error);
     void drainDriver(qint64 untilMs);
+    void waitForLine(qint64 untilMs);
+    static qint64 wireTimeMs(int bytes);
     qint64 nowMs() const { return clock_.elapsed(); }
 
     QSerialPort port_;
@@ -80,6 +82,7 @@ private:
     bool rxLit_ = false;
     quint64 bytesSent_ = 0;
     quint64 bytesReceived_ = 0;
+    qint64 lineBusyUntilMs_ = 0;   // when the last byte written will have left, by the baud rate
 };
 
 } // namespace quorvel

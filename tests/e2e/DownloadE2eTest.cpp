@@ -109,6 +109,62 @@ INSTANTIATE_TEST_SUITE_P(Replies, LostReplyE2e,
                          ::testing::Values(LostReply{"--drop-reply", "2"}, LostReply{"--corrupt", "3"},
                                            LostReply{"--drop-reply", "4"}, LostReply{"--corrupt", "4"}));
 
+// Frames from the gauge: 1 is the H reply, 2 and 3 file 0 (62 + 28 readings),
+// 4 file 1, 5 the closing Z. An N that was not caused by a lost frame makes
+// the gauge send a frame the program already has: it must not be stored again.
+struct NeedlessN {
+    const char* what;
+    QStringList options;
+};
+
+void PrintTo(const NeedlessN& cause, std::ostream* os)
+{
+    *os << cause.what;
+}
+
+class NeedlessNE2e : public DownloadE2e, public ::testing::WithParamInterface<NeedlessN> {};
+
+TEST_P(NeedlessNE2e, theGaugesResendIsNotStoredTwice)
+{
+    startAndConnect(QStringList{"--files", "90,12"} + GetParam().options);
+    ASSERT_TRUE(download());
+    expectFiles({90, 12});
+    EXPECT_TRUE(succeeded());
+    EXPECT_EQ(sim.count(received('N')), 1);
+}
+
+// The reply timer here runs out after 2.7 s; the late frame comes after 4 s,
+// well before a second time-out.
+INSTANTIATE_TEST_SUITE_P(
+    Causes, NeedlessNE2e,
+    ::testing::Values(NeedlessN{"junk packet between two frames", {"--junk-after", "2"}},
+                      NeedlessN{"reply later than the timer", {"--late-reply", "3", "--late-ms", "4000"}}),
+    [](const ::testing::TestParamInfo<NeedlessN>& info) {
+        return info.index == 0 ? std::string("junkPacket") : std::string("lateReply");
+    });
+
+// File 0 holds 124 readings of 50.0 um: two frames with the same bytes.
+TEST_F(DownloadE2e, consecutiveFramesWithTheSameReadingsAreAllStored)
+{
+    for (const char* junk : {"", "2"}) {   // without an N between them, and with one
+        SCOPED_TRACE(junk);
+        QStringList args{"--files", "124,0", "--stored-value", "50.0"};
+        if (*junk)
+            args << "--junk-after" << junk;
+        GaugeSimProcess gauge;
+        ASSERT_TRUE(gauge.start(args)) << gauge.error().toStdString();
+        LinkRig link(kTickMs);
+        ASSERT_TRUE(link.connect(gauge.device()));
+        link.machine.btnReadFileClick();
+        ASSERT_TRUE(link.waitIdle(kDownloadMs));
+        ASSERT_EQ(link.files[1].Count, 100);   // 124 readings, the slot holds 100
+        for (int i = 1; i <= 100; ++i)
+            ASSERT_FLOAT_EQ(link.files[1].Values[i], 50.0f) << i;
+        EXPECT_EQ(gauge.count(received('N')), *junk ? 1 : 0);
+        EXPECT_EQ(gauge.count(received('Y')), 2 + (*junk ? 1 : 0));
+    }
+}
+
 TEST_F(DownloadE2e, threeFailuresInARowEndTheDownloadSilently)
 {
     startAndConnect({"--files", "37,12", "--silent-after", "1"});

@@ -2,11 +2,18 @@
 
 #include "GaugeSimProcess.h"
 #include "LinkRig.h"
+#include "PtyPeer.h"
 #include "link/LinkTexts.h"
+#include "platform/serial/DeviceAccess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -117,6 +124,40 @@ TEST_F(LiveLinkE2e, closingTheLinkWhileConnectedWritesB)
     EXPECT_TRUE(sim.waitForCount(received('B'), 1, 3000));
 }
 
+// A gauge that keeps its end open and looks at the line only a moment after
+// the program has closed the port still finds the B there.
+TEST(LiveLinkPeerE2e, bIsOnTheLineForAPeerThatReadsAfterTheClose)
+{
+    PtyPeer peer;
+    ASSERT_TRUE(peer.isOpen());
+    LinkRig rig;
+    rig.machine.StartConnect(QStringLiteral("peer"), peer.device());
+    std::string heard;
+    ASSERT_TRUE(waitUntil([&] { return (heard += peer.readAvailable()) == commandFrame('H'); }, 5000));
+    peer.write(commandFrame('H'));
+    ASSERT_TRUE(waitUntil([&] { return rig.link.Connected; }, 5000));
+
+    rig.machine.CloseLink();
+    EXPECT_FALSE(rig.port.isOpen());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(peer.readAvailable(), commandFrame('B'));
+}
+
+// The simulator hears a frame written just before a close, every time.
+TEST_F(LiveLinkE2e, simulatorHearsTheLastFrameBeforeEachClose)
+{
+    startSim({});
+    const std::string h = commandFrame('H');
+    constexpr int kCloses = 20;
+    for (int i = 0; i < kCloses; ++i) {
+        const int fd = ::open(sim.device().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, h.data(), h.size()), ssize_t(h.size()));
+        ::close(fd);
+        ASSERT_TRUE(sim.waitForCount(received('H'), i + 1, 3000)) << "close " << i + 1;
+    }
+}
+
 TEST_F(LiveLinkE2e, eventLogOfTheFirstConnectionIsWrittenOnClose)
 {
     startSim({});
@@ -141,6 +182,7 @@ TEST_F(LiveLinkE2e, deviceGoneWhileConnectedEndsTheLinkWithAMessage)
     EXPECT_FALSE(rig.port.isOpen());
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(rig.messages.shown[0].caption, texts::kCommErrorCaption);
+    EXPECT_EQ(rig.messages.shown[0].text, texts::portLost(QStringLiteral("sim")));
     EXPECT_EQ(rig.view.status[0], texts::kNotConnected);
 }
 
@@ -152,6 +194,27 @@ TEST_F(LiveLinkE2e, openingAMissingDeviceSaysWhy)
     EXPECT_TRUE(rig.button(Button::Comm).enabled);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_TRUE(rig.messages.shown[0].text.contains(QStringLiteral("nowhere")));
+}
+
+TEST_F(LiveLinkE2e, openingADeviceTheUserMayNotUseNamesTheGroupInsteadOfTheCable)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may open anything";
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("ttyGauge"));
+    QFile file(device);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+    const DeviceAccess access = probeDeviceAccess(device);
+
+    rig.machine.StartConnect(QStringLiteral("ttyGauge"), device);
+    EXPECT_FALSE(rig.port.isOpen());
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    const QString& text = rig.messages.shown[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(access.group)));
+    EXPECT_TRUE(text.contains(QStringLiteral("log in again")));
+    EXPECT_FALSE(text.contains(QStringLiteral("cable")));
 }
 
 // Uses the real reply timer: three H frames about 5 s apart.

@@ -14,6 +14,11 @@ uint16_t GaugeModel::storedReading(int file, int index)
     return uint16_t((file + 1) * 1000 + index);
 }
 
+uint16_t GaugeModel::heldReading(int file, int index) const
+{
+    return settings_.storedValue >= 0 ? uint16_t(settings_.storedValue) : storedReading(file, index);
+}
+
 TFrameRec GaugeModel::command(char letter)
 {
     TFrameRec f;
@@ -120,7 +125,7 @@ void GaugeModel::startFiles()
         for (int first = 0; first < count; first += kReadingsPerFrame) {
             std::vector<uint16_t> tenths;
             for (int i = first; i < std::min(count, first + kReadingsPerFrame); ++i)
-                tenths.push_back(storedReading(int(file), i));
+                tenths.push_back(heldReading(int(file), i));
             fileFrames_.push_back(dataFrame(uint8_t(file), tenths));
         }
     }

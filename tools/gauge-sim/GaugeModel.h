@@ -17,6 +17,7 @@ struct GaugeSettings {
     int intervalMs = 700;                            // between live readings
     std::vector<int> fileCounts{25, 12, 0, 7, 0, 3}; // readings per stored file 0, 1, ...
     int gaugeStopAfter = 0;                          // Z after this many live readings (0: never)
+    int storedValue = -1;                            // every stored reading, tenths of a µm (-1: the pattern)
     uint32_t seed = 1;                               // of the random walk
 };
 
@@ -38,6 +39,8 @@ public:
     // Reading i of stored file f in tenths of a µm: (f + 1) × 1000 + i,
     // i.e. file 0 holds 100.0, 100.1, 100.2 ... µm, file 1 holds 200.0, 200.1 ...
     static uint16_t storedReading(int file, int index);
+    // What this gauge holds: the pattern above, or storedValue throughout.
+    uint16_t heldReading(int file, int index) const;
 
 private:
     enum class State { Idle, Measuring, SendingFiles };

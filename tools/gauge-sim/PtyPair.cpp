@@ -22,6 +22,8 @@ PtyPair::~PtyPair()
 {
     if (!linkPath_.empty())
         ::unlink(linkPath_.c_str());
+    if (slave_ >= 0)
+        ::close(slave_);
     if (master_ >= 0)
         ::close(master_);
 }
@@ -40,17 +42,16 @@ bool PtyPair::open(std::string* error)
 
     // Raw from the start, so nothing the gauge sends is echoed or translated
     // before the program sets the line up itself.
-    const int slave = ::open(slavePath_.c_str(), O_RDWR | O_NOCTTY);
-    if (slave < 0)
+    slave_ = ::open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave_ < 0)
         return fail(error, "open slave");
     termios tio{};
-    if (::tcgetattr(slave, &tio) == 0) {
+    if (::tcgetattr(slave_, &tio) == 0) {
         ::cfmakeraw(&tio);
         ::cfsetispeed(&tio, B2400);
         ::cfsetospeed(&tio, B2400);
-        ::tcsetattr(slave, TCSANOW, &tio);
+        ::tcsetattr(slave_, TCSANOW, &tio);
     }
-    ::close(slave);
     return true;
 }
 

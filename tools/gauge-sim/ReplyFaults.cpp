@@ -13,6 +13,8 @@ ReplyFate ReplyFaults::next()
         return ReplyFate::Drop;
     if (count_ == settings_.corruptReply)
         return ReplyFate::Corrupt;
+    if (count_ == settings_.lateReply)
+        return ReplyFate::Late;
     return ReplyFate::Send;
 }
 

@@ -9,9 +9,12 @@ struct FaultSettings {
     int silentAfter = 0;   // frames after this many are never sent (0: off)
     int dropReply = 0;     // this frame is not sent, once (0: off)
     int corruptReply = 0;  // this frame goes out with a wrong checksum, once (0: off)
+    int lateReply = 0;     // this frame goes out lateMs late, once (0: off)
+    int lateMs = 6000;
+    int junkAfter = 0;     // a packet that is no frame follows this frame, once (0: off)
 };
 
-enum class ReplyFate { Send, Drop, Corrupt };
+enum class ReplyFate { Send, Drop, Corrupt, Late };
 
 class ReplyFaults {
 public:
@@ -19,6 +22,8 @@ public:
     // The fate of the next frame; counts it.
     ReplyFate next();
     int count() const { return count_; }
+    // Whether a junk packet follows the frame just counted.
+    bool junkFollows() const { return settings_.junkAfter > 0 && count_ == settings_.junkAfter; }
 
 private:
     FaultSettings settings_;

@@ -15,7 +15,6 @@ namespace quorvel::sim {
 namespace {
 constexpr int64_t kMs = 1'000'000;
 constexpr int64_t kMaxWaitNs = 200 * kMs;   // so a stop request is seen soon
-constexpr int64_t kPeerRetryNs = 20 * kMs;  // while no one has the device open
 } // namespace
 
 int64_t monotonicNs()
@@ -25,8 +24,10 @@ int64_t monotonicNs()
     return int64_t(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
-SimLoop::SimLoop(int masterFd, const SimOptions& options)
+SimLoop::SimLoop(int masterFd, int slaveFd, DeviceOpeners& openers, const SimOptions& options)
     : master_(masterFd),
+      slave_(slaveFd),
+      openers_(openers),
       options_(options),
       faults_(options.faults),
       model_(options.gauge, [this](const TFrameRec& f) { sendFrame(f); }),
@@ -59,11 +60,21 @@ void SimLoop::sendFrame(const TFrameRec& frame)
         bytes = withWrongChecksum(std::move(bytes));
         log("-> (corrupted) ", bytes);
         break;
+    case ReplyFate::Late:
+        // Later frames queue behind it, as on a real line.
+        log("-> (late) ", bytes);
+        out_.push(bytes, nowNs_ + int64_t(options_.faults.lateMs) * kMs);
+        return;
     case ReplyFate::Send:
         log("-> ", bytes);
         break;
     }
     out_.push(bytes, nowNs_);
+    if (faults_.junkFollows()) {
+        static constexpr std::string_view kJunk = ":zz\r\n";
+        log("-> (junk) ", kJunk);
+        out_.push(kJunk, nowNs_);
+    }
 }
 
 void SimLoop::handleInput(int64_t nowNs, bool all)
@@ -108,28 +119,39 @@ void SimLoop::writeOutput(int64_t nowNs)
         out_.pop(size_t(n));
 }
 
-// What the program sent before it closed the device still counts; what the
-// gauge had not yet sent is lost with the connection.
+// What the program sent before it closed the device still counts: all of
+// it is read and answered to the model first. What the gauge had not yet
+// sent is lost with the connection, and nothing of it waits for the next
+// program that opens the device.
 void SimLoop::peerLost(int64_t nowNs)
 {
+    readMaster(nowNs);
     handleInput(nowNs, true);
     model_.reset();
     in_.clear();
     out_.clear();
     collector_.reset();
-    ::tcflush(master_, TCIOFLUSH);
+    ::tcflush(master_, TCOFLUSH);
+    if (slave_ >= 0)
+        ::tcflush(slave_, TCIFLUSH);
     present_ = false;
     lost_ = false;
     if (options_.log)
         std::fprintf(stderr, "# the device was closed\n");
 }
 
-bool SimLoop::peerPresent()
+// Until the program opens the device; false when a wait ran out. A visit
+// that is already over when it is seen is still heard out.
+bool SimLoop::waitForPeer()
 {
-    pollfd p{master_, POLLIN, 0};
-    if (::poll(&p, 1, 0) < 0)
-        return false;
-    return (p.revents & POLLHUP) == 0;
+    pollfd p{openers_.fd(), POLLIN, 0};
+    ::poll(&p, 1, int(kMaxWaitNs / kMs));
+    const int opens = openers_.update();
+    if (openers_.count() > 0)
+        return true;
+    if (opens > 0)
+        peerLost(monotonicNs());
+    return false;
 }
 
 int64_t SimLoop::wakeNs(int64_t nowNs) const
@@ -147,28 +169,30 @@ int64_t SimLoop::wakeNs(int64_t nowNs) const
 int SimLoop::run(const volatile std::sig_atomic_t& stop)
 {
     while (!stop) {
-        nowNs_ = monotonicNs();
         if (!present_) {
-            present_ = peerPresent();
-            if (!present_) {
-                const timespec pause{0, long(kPeerRetryNs)};
-                ::nanosleep(&pause, nullptr);
+            present_ = waitForPeer();
+            if (!present_)
                 continue;
-            }
         }
+        nowNs_ = monotonicNs();
         handleInput(nowNs_, false);
         model_.tick(nowNs_ / kMs);
         writeOutput(nowNs_);
 
         const int64_t waitNs = wakeNs(nowNs_) - nowNs_;
         const timespec timeout{time_t(waitNs / 1'000'000'000LL), long(waitNs % 1'000'000'000LL)};
-        pollfd p{master_, POLLIN, 0};
-        const int r = ::ppoll(&p, 1, &timeout, nullptr);
+        pollfd p[2] = {{master_, POLLIN, 0}, {openers_.fd(), POLLIN, 0}};
+        const int r = ::ppoll(p, 2, &timeout, nullptr);
         nowNs_ = monotonicNs();
-        if (r > 0 && (p.revents & POLLIN))
+        if (r > 0 && (p[0].revents & POLLIN))
             readMaster(nowNs_);
-        if (r > 0 && (p.revents & POLLHUP) && !(p.revents & POLLIN))
+        if (r > 0 && (p[0].revents & POLLHUP) && !(p[0].revents & POLLIN))
             lost_ = true;
+        if (r > 0 && (p[1].revents & POLLIN)) {
+            openers_.update();
+            if (openers_.count() == 0)
+                lost_ = true;
+        }
         if (lost_)
             peerLost(nowNs_);
     }

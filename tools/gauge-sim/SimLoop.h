@@ -1,8 +1,10 @@
 #pragma once
 // gauge-sim's main loop: reads the program's bytes from the pty master,
 // collects and decodes frames, lets the gauge model answer, and writes the
-// answers back, paced like the real line when asked.
+// answers back, paced like the real line when asked. The program counts as
+// present while it has the device open.
 
+#include "DeviceOpeners.h"
 #include "GaugeModel.h"
 #include "PacedQueue.h"
 #include "ReplyFaults.h"
@@ -16,7 +18,8 @@ namespace quorvel::sim {
 
 class SimLoop {
 public:
-    SimLoop(int masterFd, const SimOptions& options);
+    // slaveFd is the simulator's own handle on the device (-1: none).
+    SimLoop(int masterFd, int slaveFd, DeviceOpeners& openers, const SimOptions& options);
     // Runs until stop is set (by a signal handler).
     int run(const volatile std::sig_atomic_t& stop);
 
@@ -26,11 +29,13 @@ private:
     void handleInput(int64_t nowNs, bool all);
     void writeOutput(int64_t nowNs);
     void peerLost(int64_t nowNs);
-    bool peerPresent();
+    bool waitForPeer();
     int64_t wakeNs(int64_t nowNs) const;
     void log(const char* prefix, std::string_view bytes) const;
 
     int master_;
+    int slave_;
+    DeviceOpeners& openers_;
     SimOptions options_;
     ReplyFaults faults_;
     GaugeModel model_;

@@ -16,7 +16,7 @@ const char* const kDescription =
     "Reading i of stored file f is (f + 1) x 100 + i / 10 um: file 0 holds 100.0,\n"
     "100.1, ...; file 1 holds 200.0, 200.1, ...\n"
     "Frames sent are numbered from 1 (every frame counts, live readings and resends\n"
-    "too) for --drop-reply, --corrupt and --silent-after.";
+    "too) for --drop-reply, --corrupt, --late-reply, --junk-after and --silent-after.";
 
 bool parseReadings(const QString& text, std::vector<uint16_t>& out)
 {
@@ -29,6 +29,15 @@ bool parseReadings(const QString& text, std::vector<uint16_t>& out)
         out.push_back(uint16_t(std::lround(v * 10.0)));
     }
     return !out.empty();
+}
+
+bool parseStoredValue(const QString& text, int& out)
+{
+    std::vector<uint16_t> one;
+    if (!parseReadings(text, one) || one.size() != 1)
+        return false;
+    out = one.front();
+    return true;
 }
 
 bool parseFiles(const QString& text, std::vector<int>& out)
@@ -70,6 +79,10 @@ ParseResult parseSimOptions(const QStringList& arguments, SimOptions& o, QString
         {"silent-after", "Send no frame after the Nth.", "N"},
         {"drop-reply", "Do not send the Nth frame (once).", "N"},
         {"corrupt", "Send the Nth frame with a wrong checksum (once).", "N"},
+        {"late-reply", "Send the Nth frame late (once), by --late-ms; later frames wait behind it.", "N"},
+        {"late-ms", "How late --late-reply is, in milliseconds (default 6000).", "MS"},
+        {"junk-after", "Send a packet that is no frame (:zz) after the Nth frame (once).", "N"},
+        {"stored-value", "Every stored reading is this value in um, instead of the pattern.", "UM"},
         {"gauge-stop-after", "Send Z after K live readings.", "K"},
         {"pace", "Move bytes no faster than a 2400 baud line, both ways."},
         {"log", "Print what is received (<-) and sent (->) on stderr."},
@@ -91,6 +104,10 @@ ParseResult parseSimOptions(const QStringList& arguments, SimOptions& o, QString
                     && parseCount(p, "silent-after", o.faults.silentAfter, 1)
                     && parseCount(p, "drop-reply", o.faults.dropReply, 1)
                     && parseCount(p, "corrupt", o.faults.corruptReply, 1)
+                    && parseCount(p, "late-reply", o.faults.lateReply, 1)
+                    && parseCount(p, "late-ms", o.faults.lateMs, 0)
+                    && parseCount(p, "junk-after", o.faults.junkAfter, 1)
+                    && (!p.isSet("stored-value") || parseStoredValue(p.value("stored-value"), o.gauge.storedValue))
                     && parseCount(p, "gauge-stop-after", o.gauge.gaugeStopAfter, 1)
                     && parseCount(p, "seed", seed, 0)
                     && (!p.isSet("readings") || parseReadings(p.value("readings"), o.gauge.readings))

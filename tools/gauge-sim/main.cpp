@@ -43,8 +43,13 @@ int main(int argc, char** argv)
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(sig, &sa, nullptr);
 
+    DeviceOpeners openers;
+    if (!openers.watch(pty.slavePath(), &error)) {
+        std::fprintf(stderr, "gauge-sim: %s\n", error.c_str());
+        return 1;
+    }
     std::printf("%s\n", pty.slavePath().c_str());
     std::fflush(stdout);
-    SimLoop loop(pty.masterFd(), options);
+    SimLoop loop(pty.masterFd(), pty.slaveFd(), openers, options);
     return loop.run(stopRequested);
 }

@@ -112,4 +112,26 @@ TEST(TfrmComsetListTest, neverOffersMoreThanSixteenPorts)
     EXPECT_EQ(dialog.PortList().size(), kMaxListedPorts);
 }
 
+// The only port is one this user may not open: it is offered, marked, and
+// not answered with the advice to plug in the cable.
+TEST(TfrmComsetListTest, aPortTheUserMayNotOpenIsOfferedAndMarked)
+{
+    test::FakeMessages messages;
+    TfrmComset dialog(
+        [] {
+            PortEntry denied(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
+            denied.accessDenied = true;
+            denied.group = QStringLiteral("dialout");
+            return QList<PortEntry>{denied};
+        },
+        messages);
+    whenModal([](QWidget* w) {
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), TfrmComset::kResultOk);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(child<QComboBox>(&dialog, "cbComsel")->itemText(0), QStringLiteral("ttyUSB0 (no permission)"));
+    EXPECT_EQ(dialog.chosen().device, QStringLiteral("/dev/ttyUSB0"));
+}
+
 } // namespace

@@ -428,7 +428,12 @@ TEST_F(LinkMachineTest, aLostPortEndsTheLinkAndKeepsTheReadings)
     EXPECT_EQ(view.group->Count, 1);
     EXPECT_EQ(view.status[0], "not connected");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains("No such device"));
+    const QString& text = messages.shown[0].text;
+    EXPECT_TRUE(text.contains("COM4"));
+    EXPECT_TRUE(text.contains("was lost"));
+    EXPECT_TRUE(text.contains("unplugged"));
+    EXPECT_TRUE(text.contains("The readings received so far are kept."));
+    EXPECT_FALSE(text.contains("No such device"));   // the system's words stay in the link log
 }
 
 } // namespace

@@ -72,6 +72,31 @@ TEST(PortList, shouldOfferExtraDevicesEvenWhenBusySoOpeningCanSayWhy)
     EXPECT_EQ(names(ports), QStringList{"pts/3"});
 }
 
+// COM1 free, COM2 held by another program, COM3 not this user's to open,
+// COM5 gone since the system listed it.
+TEST(PortList, shouldOfferAPortTheUserMayNotOpenMarkedWithItsGroup)
+{
+    const auto canOpen = [](const QString& device) { return device == QStringLiteral("COM1"); };
+    const auto access = [](const QString& device) {
+        if (device == QStringLiteral("COM2"))
+            return DeviceAccess{true, true, QStringLiteral("dialout")};
+        if (device == QStringLiteral("COM3"))
+            return DeviceAccess{true, false, QStringLiteral("dialout")};
+        return DeviceAccess{};
+    };
+    const auto ports = availablePortsFrom({}, comPorts({1, 2, 3, 5}), canOpen, access);
+    ASSERT_EQ(names(ports), (QStringList{"COM1", "COM3"}));
+    EXPECT_FALSE(ports[0].accessDenied);
+    EXPECT_EQ(ports[0].label(), QStringLiteral("COM1"));
+    EXPECT_TRUE(ports[1].accessDenied);
+    EXPECT_EQ(ports[1].group, QStringLiteral("dialout"));
+    EXPECT_EQ(ports[1].device, QStringLiteral("COM3"));
+    EXPECT_EQ(ports[1].label(), QStringLiteral("COM3 (no permission)"));
+
+    // Without a way to ask, a port that cannot be opened stays out.
+    EXPECT_EQ(names(availablePortsFrom({}, comPorts({1, 2, 3, 5}), canOpen)), QStringList{"COM1"});
+}
+
 TEST(PortList, shouldNameDevicesForTheUser)
 {
     const std::pair<const char*, const char*> cases[] = {
