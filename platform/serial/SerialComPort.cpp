@@ -21,6 +21,9 @@ SerialComPort::SerialComPort(QObject* parent) : QObject(parent)
     rxHold_.setSingleShot(true);
     txHold_.setInterval(kLampHoldMs);
     rxHold_.setInterval(kLampHoldMs);
+    // A coarse timer may fire up to 5 % early; a lamp must stay lit its whole hold.
+    txHold_.setTimerType(Qt::PreciseTimer);
+    rxHold_.setTimerType(Qt::PreciseTimer);
     connect(&txHold_, &QTimer::timeout, this, &SerialComPort::onTxHoldEnded);
     connect(&rxHold_, &QTimer::timeout, this, [this] {
         rxLit_ = false;
