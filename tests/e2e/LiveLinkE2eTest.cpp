@@ -1,5 +1,6 @@
 // Connecting, live measurement and disconnecting over a pseudo-terminal.
 
+#include "AsUnprivilegedUser.h"
 #include "GaugeSimProcess.h"
 #include "LinkRig.h"
 #include "PtyPeer.h"
@@ -198,23 +199,24 @@ TEST_F(LiveLinkE2e, openingAMissingDeviceSaysWhy)
 
 TEST_F(LiveLinkE2e, openingADeviceTheUserMayNotUseNamesTheGroupInsteadOfTheCable)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may open anything";
     QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
     const QString device = dir.filePath(QStringLiteral("ttyGauge"));
     QFile file(device);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
-    const DeviceAccess access = probeDeviceAccess(device);
 
-    rig.machine.StartConnect(QStringLiteral("ttyGauge"), device);
-    EXPECT_FALSE(rig.port.isOpen());
-    ASSERT_EQ(rig.messages.shown.size(), 1u);
-    const QString& text = rig.messages.shown[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(access.group)));
-    EXPECT_TRUE(text.contains(QStringLiteral("log in again")));
-    EXPECT_FALSE(text.contains(QStringLiteral("cable")));
+    EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {
+        const DeviceAccess access = probeDeviceAccess(device);
+        rig.machine.StartConnect(QStringLiteral("ttyGauge"), device);
+        if (rig.port.isOpen() || rig.messages.shown.size() != 1)
+            return false;
+        const QString& text = rig.messages.shown[0].text;
+        return text.contains(QStringLiteral("\"%1\"").arg(access.group)) && text.contains(QStringLiteral("log in again"))
+               && !text.contains(QStringLiteral("cable"));
+    }));
 }
 
 // Uses the real reply timer: three H frames about 5 s apart.

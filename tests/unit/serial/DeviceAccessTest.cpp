@@ -1,5 +1,7 @@
 #include "platform/serial/DeviceAccess.h"
 
+#include "AsUnprivilegedUser.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -77,17 +79,19 @@ TEST(DeviceAccess, probeNamesTheGroupThatOwnsTheDevice)
 
 TEST(DeviceAccess, aDeviceWithoutReadAndWriteRightsIsNotPermitted)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may open anything";
     QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
     const QString path = dir.filePath(QStringLiteral("gauge"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));   // read, but no write
-    const DeviceAccess a = probeDeviceAccess(path);
-    EXPECT_TRUE(a.exists);
-    EXPECT_FALSE(a.permitted);
+    // Read for everyone, write for no one.
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {
+        const DeviceAccess a = probeDeviceAccess(path);
+        return a.exists && !a.permitted;
+    }));
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Runs a check as a user without special rights. Tests of what an ordinary
+// user may not do cannot be seen as root, who may open anything; CI runs as
+// root, so there the check runs in a child process that has become "nobody".
+
+#include <functional>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <grp.h>
+
+namespace quorvel::test {
+
+constexpr uid_t kNobody = 65534;
+
+// The check's verdict: true when it held. As root the check runs in a forked
+// child (without its destructors: the child ends with _exit).
+inline bool holdsAsUnprivilegedUser(const std::function<bool()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace quorvel::test
