@@ -9,7 +9,9 @@ namespace quorvel {
 
 namespace {
 const QColor kLitDot(0x00, 0xFF, 0x00);
-const QColor kUnlitDot(0x00, 0x80, 0x00);
+// Unlit dots a dark green: a brighter one (0x008000) leaves lit and unlit dots
+// at 3.7:1, below the 4.5:1 that text needs, and the scrolling words blur.
+const QColor kUnlitDot(0x00, 0x40, 0x00);
 constexpr int kGapColumns = 1;   // dark columns between two cells
 } // namespace
 

@@ -53,7 +53,7 @@ TEST(DotMatrixBannerTest, scrollsByItselfEvery400Ms)
     EXPECT_TRUE(QTest::qWaitFor([&] { return banner.shownText() != first; }, 2000));
 }
 
-TEST(DotMatrixBannerTest, litDotsAreLimeAndUnlitDotsGreenOnBlack)
+TEST(DotMatrixBannerTest, litDotsAreLimeAndUnlitDotsDarkGreenOnBlack)
 {
     DotMatrixBanner banner;
     banner.setScrolling(false);
@@ -67,8 +67,8 @@ TEST(DotMatrixBannerTest, litDotsAreLimeAndUnlitDotsGreenOnBlack)
         for (int x = 4; x < image.width() - 4; ++x) {
             const QRgb c = image.pixel(x, y) & 0xFFFFFF;
             lime += c == 0x00FF00;
-            green += c == 0x008000;
-            other += c != 0x00FF00 && c != 0x008000 && c != 0x000000;
+            green += c == 0x004000;
+            other += c != 0x00FF00 && c != 0x004000 && c != 0x000000;
         }
     EXPECT_GT(lime, 100);
     EXPECT_GT(green, 100);
