@@ -200,13 +200,8 @@ TEST_F(LiveLinkE2e, openingAMissingDeviceSaysWhy)
 TEST_F(LiveLinkE2e, openingADeviceTheUserMayNotUseNamesTheGroupInsteadOfTheCable)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    const QString device = dir.filePath(QStringLiteral("ttyGauge"));
-    QFile file(device);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+    const QString device = test::unwritableDevice(dir, QStringLiteral("ttyGauge"));
+    ASSERT_FALSE(device.isEmpty());
 
     EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {
         const DeviceAccess access = probeDeviceAccess(device);

@@ -3,6 +3,8 @@
 // user may not do cannot be seen as root, who may open anything; CI runs as
 // root, so there the check runs in a child process that has become "nobody".
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -30,6 +32,22 @@ inline bool holdsAsUnprivilegedUser(const std::function<bool()>& check)
     if (::waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file in dir that every user may read and no one may write, standing in
+// for a serial device of another group. Empty when it could not be made.
+inline QString unwritableDevice(const QTemporaryDir& dir, const QString& name)
+{
+    const bool dirOpen = QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                               | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                               | QFileDevice::ExeOther);
+    QFile file(dir.filePath(name));
+    if (!dirOpen || !file.open(QIODevice::WriteOnly))
+        return {};
+    file.close();
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        return {};
+    return file.fileName();
 }
 
 } // namespace quorvel::test

@@ -80,14 +80,8 @@ TEST(DeviceAccess, probeNamesTheGroupThatOwnsTheDevice)
 TEST(DeviceAccess, aDeviceWithoutReadAndWriteRightsIsNotPermitted)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    const QString path = dir.filePath(QStringLiteral("gauge"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    // Read for everyone, write for no one.
-    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QString path = test::unwritableDevice(dir, QStringLiteral("gauge"));
+    ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {
         const DeviceAccess a = probeDeviceAccess(path);
         return a.exists && !a.permitted;
