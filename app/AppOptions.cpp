@@ -19,6 +19,10 @@ void addAppOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("init-database"),
                       QStringLiteral("Create the records database (in FILE when given) and fill it with "
                                      "its empty tables.")});
+    parser.addOption({QStringLiteral("data-folder"),
+                      QStringLiteral("Work in the user's data folder ($XDG_DATA_HOME/quorvel, by default "
+                                     "~/.local/share/quorvel): make it and an empty records database there "
+                                     "when missing. The desktop menu entry starts the program this way.")});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The database file of --init-database."),
                                  QStringLiteral("[FILE]"));
 
@@ -39,6 +43,7 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
     o.ports = parser.values(QStringLiteral("port"));
     o.databaseUrl = parser.value(QStringLiteral("database"));
     o.initDatabase = parser.isSet(QStringLiteral("init-database"));
+    o.dataFolder = parser.isSet(QStringLiteral("data-folder"));
     o.screenshotFile = parser.value(QStringLiteral("screenshot"));
     o.instanceName = parser.value(QStringLiteral("instance-name"));
 

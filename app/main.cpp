@@ -2,6 +2,8 @@
 // (which makes the connecting notice) and the message loop.
 
 #include "app/AppOptions.h"
+#include "app/DataFolder.h"
+#include "app/EventLogNotice.h"
 #include "app/RunState.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmMain.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -92,6 +95,17 @@ void setApplicationNames()
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 }
 
+// The window's icon and the menu entry it belongs to, so that the desktop
+// groups the window under the entry's icon and name.
+void setDesktopIdentity(QApplication& app)
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/quorvel.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +123,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setApplicationNames();
+    setDesktopIdentity(app);
 
     AppOptions options;
     if (!parseCommandLine(app, &options))
@@ -119,6 +134,11 @@ int main(int argc, char** argv)
         return 2;
     if (options.initDatabase)
         return runInitDatabase(*db);
+
+    // Before anything opens a file: a menu start works in the user's data folder.
+    QString dataFolderProblem;
+    if (options.dataFolder && !enterUserDataFolder(*db, &dataFolderProblem))
+        std::fprintf(stderr, "quorvel: %s\n", qPrintable(dataFolderProblem));
 
     // Before any port or database is touched: a running copy comes to the front instead.
     SingleInstance guard(options.instanceName.isEmpty() ? SingleInstance::defaultName() : options.instanceName);
@@ -134,6 +154,7 @@ int main(int argc, char** argv)
 
     QObject::connect(&port, &SerialComPort::receiveActivity, &frmMain, &TfrmMain::setReceiveLamp);
     QObject::connect(&port, &SerialComPort::transmitActivity, &frmMain, &TfrmMain::setTransmitLamp);
+    showEventLogFailures(port, frmMain);
     QObject::connect(&guard, &SingleInstance::activationRequested, &frmMain, [&frmMain] {
         std::fprintf(stderr, "quorvel: activated by a second start\n");
         frmMain.activateFromSecondStart();
@@ -142,6 +163,8 @@ int main(int argc, char** argv)
     frmMain.setDatabase(*db);   // opened only when SAVE or LOAD needs it
 
     frmMain.show();
+    if (!dataFolderProblem.isEmpty())
+        frmMain.setStatusText(1, dataFolderProblem);
     if (!options.screenshotFile.isEmpty())
         scheduleScreenshot(frmMain, options.screenshotFile);
     return app.exec();

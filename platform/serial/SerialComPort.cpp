@@ -99,8 +99,10 @@ void SerialComPort::close()
     port_.clearError();
     lampsOff();
     QString error;
-    if (!log_.portClosed(&error))
+    if (!log_.portClosed(&error)) {
         qWarning("The link log %s could not be written: %s", qPrintable(log_.path()), qPrintable(error));
+        emit eventLogNotWritten(log_.path(), error);
+    }
 }
 
 void SerialComPort::onError(QSerialPort::SerialPortError error)

@@ -52,6 +52,9 @@ public:
 signals:
     void transmitActivity(bool lit);
     void receiveActivity(bool lit);
+    // The event log could not be written when the port closed (at most once
+    // a run, since only the first connection is written).
+    void eventLogNotWritten(const QString& path, const QString& reason);
 
 private:
     void onReadyRead();
