@@ -1,0 +1,115 @@
+#include "app/DataFolder.h"
+#include "records/StoreSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+// Points XDG_DATA_HOME and HOME at a temporary folder and puts the working
+// directory and both variables back afterwards.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        xdg = qgetenv("XDG_DATA_HOME");
+        home = qgetenv("HOME");
+        qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("xdg")).toUtf8());
+        qputenv("HOME", tmp.filePath(QStringLiteral("home")).toUtf8());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(cwd);
+        qputenv("XDG_DATA_HOME", xdg);
+        qputenv("HOME", home);
+    }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static bool hasRecordTables(const QString& path)
+    {
+        bool ok = false;
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("data_folder_check"));
+            d.setDatabaseName(path);
+            QString why;
+            ok = d.open() && StoreSchema::checkTables(d, false, &why);
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("data_folder_check"));
+        return ok;
+    }
+
+    QTemporaryDir tmp;
+    QString cwd = QDir::currentPath();
+    QByteArray xdg;
+    QByteArray home;
+};
+
+TEST_F(DataFolderTest, firstUseMakesTheFolderAndAnEmptyDatabaseAndWorksThere)
+{
+    const QString folder = tmp.filePath(QStringLiteral("xdg/quorvel"));
+    EXPECT_EQ(userDataFolder(), folder);
+    QString message;
+    ASSERT_TRUE(enterUserDataFolder(DatabaseConfig{}, &message)) << qPrintable(message);
+    EXPECT_EQ(QDir::currentPath(), folder);
+    EXPECT_TRUE(hasRecordTables(folder + QStringLiteral("/Qr.mdb")));
+}
+
+TEST_F(DataFolderTest, anExistingDatabaseIsLeftAsItIs)
+{
+    const QString folder = tmp.filePath(QStringLiteral("xdg/quorvel"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/Qr.mdb");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the inspector's own groups");
+    }
+    QString message;
+    ASSERT_TRUE(enterUserDataFolder(DatabaseConfig{}, &message)) << qPrintable(message);
+    EXPECT_EQ(QDir::currentPath(), folder);
+    EXPECT_EQ(fileBytes(file), QByteArray("the inspector's own groups"));
+}
+
+TEST_F(DataFolderTest, withoutAnAbsoluteXdgDataHomeTheFolderIsUnderHome)
+{
+    for (const QByteArray& value : {QByteArray(), QByteArray("relative/data")}) {
+        qputenv("XDG_DATA_HOME", value);
+        EXPECT_EQ(userDataFolder(), tmp.filePath(QStringLiteral("home/.local/share/quorvel"))) << value.constData();
+    }
+}
+
+TEST_F(DataFolderTest, anotherDatabaseIsNotMadeInTheFolder)
+{
+    QString error;
+    std::optional<DatabaseConfig> shared =
+        DatabaseConfig::fromUrl(QStringLiteral("postgresql://inspector@db.invalid/records"), &error);
+    ASSERT_TRUE(shared) << qPrintable(error);
+    QString message;
+    ASSERT_TRUE(enterUserDataFolder(*shared, &message)) << qPrintable(message);
+    EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DataFolderTest, aFolderThatCannotBeMadeIsReported)
+{
+    // A plain file where the folder's parent should be: even root cannot make it.
+    {
+        QFile f(tmp.filePath(QStringLiteral("xdg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QString message;
+    EXPECT_FALSE(enterUserDataFolder(DatabaseConfig{}, &message));
+    EXPECT_TRUE(message.contains(tmp.filePath(QStringLiteral("xdg/quorvel")))) << qPrintable(message);
+    EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+} // namespace
