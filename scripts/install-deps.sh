@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quorvel need.
-# Skips what is already there; needs root (or sudo) only when something is missing.
+# Installs the Debian packages Quorvel needs. Skips what is already there;
+# needs root (or sudo) only when something is missing.
+#   install-deps.sh             building and running (scripts/run.sh)
+#   install-deps.sh --package   also making the Debian package (scripts/package.sh)
+#   install-deps.sh --tests     also building and running the tests (scripts/test.sh)
 set -euo pipefail
 
+# Building and running.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   libqt6sql6-sqlite libqt6sql6-psql libgl1-mesa-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-wqy-microhei fonts-dejavu-core
-  poppler-utils postgresql
-  clang libclang-rt-dev
+  fonts-wqy-microhei fonts-dejavu-core
 )
+# Making the package: dpkg-shlibdeps computes its Depends.
+package_tools=(dpkg-dev file)
+# The tests alone: frameworks, a display for screenshots, a PDF reader, a
+# PostgreSQL server, clang for the fuzzer, and the checkers of the install.
+test_tools=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth poppler-utils postgresql
+  clang libclang-rt-dev
+  desktop-file-utils appstream man-db
+  "${package_tools[@]}"
+)
+
+for arg in "$@"; do
+  case "$arg" in
+    --tests) packages+=("${test_tools[@]}") ;;
+    --package) packages+=("${package_tools[@]}") ;;
+    *) echo "usage: $0 [--tests] [--package]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,8 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEL_BUILD_DIR:-$root/build}"
 
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/install-deps.sh" --tests
+"$root/scripts/build.sh" --tests
 
 export QT_QPA_PLATFORM=offscreen
 
