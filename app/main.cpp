@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DataFolder.h"
+#include "app/DesktopIdentity.h"
 #include "app/EventLogNotice.h"
 #include "app/RunState.h"
 #include "app/SingleInstance.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -95,17 +95,6 @@ void setApplicationNames()
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 }
 
-// The window's icon and the menu entry it belongs to, so that the desktop
-// groups the window under the entry's icon and name.
-void setDesktopIdentity(QApplication& app)
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/quorvel.png").arg(size), QSize(size, size));
-    app.setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,7 +112,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setApplicationNames();
-    setDesktopIdentity(app);
+    setDesktopIdentity();
 
     AppOptions options;
     if (!parseCommandLine(app, &options))
