@@ -2,6 +2,7 @@
 
 #include "records/DatabaseInit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,7 +21,8 @@ bool enterUserDataFolder(const DatabaseConfig& db, QString* message)
 {
     const QString folder = userDataFolder();
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
-        *message = QStringLiteral("The data folder %1 could not be made or entered.").arg(folder);
+        *message = QCoreApplication::translate("DataFolder", "The data folder %1 could not be made or entered.")
+                       .arg(folder);
         return false;
     }
     const bool defaultFile = !db.isPostgres() && db.file == QLatin1String(DatabaseConfig::kDefaultFile);
