@@ -5,6 +5,7 @@
 #include "app/RunState.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmMain.h"
+#include "app/Translations.h"
 #include "platform/serial/PortList.h"
 #include "platform/serial/SerialComPort.h"
 #include "platform/widgets/QtMessages.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setApplicationNames();
+    installTranslations(QLocale::system());
 
     AppOptions options;
     if (!parseCommandLine(app, &options))
