@@ -88,11 +88,11 @@ Please check it.</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation>Not connected to the instrument</translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>No connect to instrument</source>
-        <translation>Not connected to the instrument</translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>File Download</source>

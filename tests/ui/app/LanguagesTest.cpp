@@ -293,7 +293,7 @@ TEST(LanguageChoice, textsFollowTheLocale)
         QString title;
     } cases[] = {
         {QLocale::c(), false, QStringLiteral("No connect to instrument"), QStringLiteral("Quorvel ")},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), true, QStringLiteral("Not connected to the instrument"),
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), true, QStringLiteral("Not connected"),
          QStringLiteral("Quorvel ")},
         {QLocale(QLocale::Chinese, QLocale::China), true, QStringLiteral(u"未连接仪器"), QStringLiteral("Quorvel ")},
         {QLocale(QLocale::German, QLocale::Germany), false, QStringLiteral("No connect to instrument"),
