@@ -112,7 +112,7 @@ std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* 
     QSqlQuery q(d);
     q.setForwardOnly(true);
     if (!q.exec(kHighestSelect) || !q.next()) {
-        *engineError = q.lastError().isValid() ? q.lastError() : QSqlError(QStringLiteral("no highest group number"));
+        *engineError = q.lastError().isValid() ? q.lastError() : QSqlError(QCoreApplication::translate("Records", "no highest group number"));
         return std::nullopt;
     }
     if (q.value(0).isNull())
@@ -121,7 +121,7 @@ std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* 
     const qlonglong highest = q.value(0).toLongLong(&isNumber);
     if (!isNumber || highest < std::numeric_limits<int>::min()) {
         // Only a file filled by another program can hold such a number.
-        *engineError = QSqlError(QStringLiteral("the highest group number, \"%1\", is not a group number")
+        *engineError = QSqlError(QCoreApplication::translate("Records", "the highest group number, \"%1\", is not a group number")
                                      .arg(q.value(0).toString()));
         return std::nullopt;
     }

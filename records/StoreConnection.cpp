@@ -46,7 +46,7 @@ bool quickCheck(QSqlDatabase& d, const QString& path, QString* error)
     }
     if (found == QStringList{QStringLiteral("ok")})
         return true;
-    *error = damagedFileMessage(path, QStringLiteral("SQLite's check found ") + found.join(QStringLiteral("; ")));
+    *error = damagedFileMessage(path, QCoreApplication::translate("Records", "SQLite's check found %1").arg(found.join(QStringLiteral("; "))));
     return false;
 }
 

@@ -618,6 +618,18 @@ Use PostgreSQL 9.6 or later.</translation>
         <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
         <translation>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</translation>
     </message>
+    <message>
+        <source>no highest group number</source>
+        <translation>no highest group number</translation>
+    </message>
+    <message>
+        <source>the highest group number, &quot;%1&quot;, is not a group number</source>
+        <translation>the highest group number, &quot;%1&quot;, is not a group number</translation>
+    </message>
+    <message>
+        <source>SQLite&apos;s check found %1</source>
+        <translation>SQLite&apos;s check found %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordsSchema</name>
@@ -779,7 +791,10 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
     <message numerus="yes">
         <source>  Sent %n page(s) to %1.</source>
-        <translation><numerusform>  Sent %n page to %1.</numerusform><numerusform>  Sent %n pages to %1.</numerusform></translation>
+        <translation>
+            <numerusform>  Sent %n page to %1.</numerusform>
+            <numerusform>  Sent %n pages to %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Print</source>

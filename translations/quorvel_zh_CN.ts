@@ -618,6 +618,18 @@ Use PostgreSQL 9.6 or later.</source>
         <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
         <translation>字段“%1”类型不符：表“%3”的列“%2”是%4，应为%5。</translation>
     </message>
+    <message>
+        <source>no highest group number</source>
+        <translation>读不到最大的组序号</translation>
+    </message>
+    <message>
+        <source>the highest group number, &quot;%1&quot;, is not a group number</source>
+        <translation>最大的组序号“%1”不是有效的组序号</translation>
+    </message>
+    <message>
+        <source>SQLite&apos;s check found %1</source>
+        <translation>SQLite 检查发现：%1</translation>
+    </message>
 </context>
 <context>
     <name>RecordsSchema</name>
@@ -779,7 +791,9 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
     <message numerus="yes">
         <source>  Sent %n page(s) to %1.</source>
-        <translation><numerusform>  已向 %1 发送 %n 页。</numerusform></translation>
+        <translation>
+            <numerusform>  已向 %1 发送 %n 页。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Print</source>
