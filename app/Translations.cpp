@@ -19,13 +19,21 @@ std::vector<std::unique_ptr<QTranslator>>& installed()
     return translators;
 }
 
+// The first English or Chinese of the user's languages (LANGUAGE=de:zh gets
+// Chinese); any other language reads English sooner than the Chinese boxes of
+// the untranslated texts. The C locale, like the C library, ignores the list.
 QString ourLanguage(const QLocale& locale)
 {
-    switch (locale.language()) {
-    case QLocale::English: return QStringLiteral("en");
-    case QLocale::Chinese: return QStringLiteral("zh_CN");
-    default: return QString();
+    if (locale.language() == QLocale::C)
+        return QString();
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::Chinese)
+            return QStringLiteral("zh_CN");
+        if (language == QLocale::English)
+            return QStringLiteral("en");
     }
+    return QStringLiteral("en");
 }
 
 void install(std::unique_ptr<QTranslator> t)

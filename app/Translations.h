@@ -6,9 +6,9 @@
 namespace quorvel {
 
 // Installs the translations for locale on the running application, replacing
-// any installed before. English locales get the English texts, Chinese ones the
-// Simplified Chinese; any other (the C locale among them) keeps the texts as
-// written in the program. Returns false when no translation of ours applies.
+// any installed before. Chinese locales get the Simplified Chinese texts, the C
+// locale keeps the texts as written in the program, every other the English.
+// Returns false when no translation of ours was installed.
 bool installTranslations(const QLocale& locale);
 
 } // namespace quorvel

@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -280,6 +281,14 @@ TEST_P(Languages, everyCatalogueTextIsTranslated)
     }
 }
 
+// Qt's own texts, such as the standard buttons of the message boxes, follow too.
+TEST_P(Languages, messageBoxButtonsSpeakOneLanguage)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvel"), QStringLiteral("1"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    expectFits(visibleTexts(box), QStringLiteral("message box"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Languages, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -296,8 +305,8 @@ TEST(LanguageChoice, textsFollowTheLocale)
         {QLocale(QLocale::English, QLocale::UnitedKingdom), true, QStringLiteral("Not connected"),
          QStringLiteral("Quorvel ")},
         {QLocale(QLocale::Chinese, QLocale::China), true, QStringLiteral(u"未连接仪器"), QStringLiteral("Quorvel ")},
-        {QLocale(QLocale::German, QLocale::Germany), false, QStringLiteral("No connect to instrument"),
-         QStringLiteral("Quorvel ")},
+        {QLocale(QLocale::German, QLocale::Germany), true, QStringLiteral("Not connected"), QStringLiteral("Quorvel ")},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), true, QStringLiteral(u"未连接仪器"), QStringLiteral("Quorvel ")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(installTranslations(c.locale), c.ours) << c.locale.name().toStdString();
