@@ -791,10 +791,7 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
     <message numerus="yes">
         <source>  Sent %n page(s) to %1.</source>
-        <translation>
-            <numerusform>  Sent %n page to %1.</numerusform>
-            <numerusform>  Sent %n pages to %1.</numerusform>
-        </translation>
+        <translation><numerusform>  Sent %n page to %1.</numerusform><numerusform>  Sent %n pages to %1.</numerusform></translation>
     </message>
     <message>
         <source>Print</source>
@@ -829,6 +826,10 @@ Choose another folder or file name and try again.</source>
         <translation>The report could not be saved as %1:
 %2
 Choose another folder or file name and try again.</translation>
+    </message>
+    <message>
+        <source>Data Report.pdf</source>
+        <translation>Data Report.pdf</translation>
     </message>
 </context>
 <context>

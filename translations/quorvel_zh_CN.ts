@@ -791,9 +791,7 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
     <message numerus="yes">
         <source>  Sent %n page(s) to %1.</source>
-        <translation>
-            <numerusform>  已向 %1 发送 %n 页。</numerusform>
-        </translation>
+        <translation><numerusform>  已向 %1 发送 %n 页。</numerusform></translation>
     </message>
     <message>
         <source>Print</source>
@@ -828,6 +826,10 @@ Choose another folder or file name and try again.</source>
         <translation>报表无法保存为 %1：
 %2
 请选择其他文件夹或文件名后重试。</translation>
+    </message>
+    <message>
+        <source>Data Report.pdf</source>
+        <translation>数据报表.pdf</translation>
     </message>
 </context>
 <context>
