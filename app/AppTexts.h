@@ -3,10 +3,12 @@
 
 #include <QString>
 
+#include "platform/TranslatableText.h"
+
 namespace quorvel::texts {
 
 // The application title; the caption and the banner start with it.
-inline const QString kApplicationTitle = QStringLiteral("Quorvel ");
-inline const QString kWelcome = QStringLiteral("Welcome to use ");
+inline constexpr TranslatableText kApplicationTitle{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Quorvel ")};
+inline constexpr TranslatableText kWelcome{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Welcome to use ")};
 
 } // namespace quorvel::texts

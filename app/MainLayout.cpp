@@ -8,6 +8,7 @@
 #include "platform/widgets/StatusLight.h"
 #include "platform/widgets/SwitchLedButton.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -28,14 +29,14 @@ struct ButtonPlace {
 
 // The command row at y 408, 28 high, left to right.
 constexpr ButtonPlace kButtons[] = {
-    {Button::Save, "btnSave", 18, 55, "SAVE", "Save Current Data", true},
-    {Button::Db, "btnDb", 79, 55, "LOAD", "Loat Data From the Database", true},
-    {Button::Print, "btnPrint", 139, 55, "PRINT", "Print Data", false},
-    {Button::Limit, "btnLimit", 200, 55, "LIMIT", "Limit Setting", true},
-    {Button::Clear, "btnClear", 261, 55, "CLEAR", "Clear Current Data Cache", true},
-    {Button::Comm, "btnComm", 322, 57, "CONN", "Connect to the Instrument", true},
-    {Button::WaitData, "btnWaitData", 382, 55, "START", "START MEASUREMENT", false},
-    {Button::ReadFile, "btnReadFile", 443, 55, "FILE", "Download Measurement Data File Stored In The Instrument",
+    {Button::Save, "btnSave", 18, 55, QT_TRANSLATE_NOOP("MainWindow", "SAVE"), QT_TRANSLATE_NOOP("MainWindow", "Save Current Data"), true},
+    {Button::Db, "btnDb", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
+    {Button::Print, "btnPrint", 139, 55, QT_TRANSLATE_NOOP("MainWindow", "PRINT"), QT_TRANSLATE_NOOP("MainWindow", "Print Data"), false},
+    {Button::Limit, "btnLimit", 200, 55, QT_TRANSLATE_NOOP("MainWindow", "LIMIT"), QT_TRANSLATE_NOOP("MainWindow", "Limit Setting"), true},
+    {Button::Clear, "btnClear", 261, 55, QT_TRANSLATE_NOOP("MainWindow", "CLEAR"), QT_TRANSLATE_NOOP("MainWindow", "Clear Current Data Cache"), true},
+    {Button::Comm, "btnComm", 322, 57, QT_TRANSLATE_NOOP("MainWindow", "CONN"), QT_TRANSLATE_NOOP("MainWindow", "Connect to the Instrument"), true},
+    {Button::WaitData, "btnWaitData", 382, 55, QT_TRANSLATE_NOOP("MainWindow", "START"), QT_TRANSLATE_NOOP("MainWindow", "START MEASUREMENT"), false},
+    {Button::ReadFile, "btnReadFile", 443, 55, QT_TRANSLATE_NOOP("MainWindow", "FILE"), QT_TRANSLATE_NOOP("MainWindow", "Download Measurement Data File Stored In The Instrument"),
      false},
 };
 
@@ -47,11 +48,11 @@ struct StatLabelPlace {
 
 // The statistics captions at y 467; their displays (y 462) belong to the workspace display.
 constexpr StatLabelPlace kStatLabels[] = {
-    {"LMDLabel2", "Average:", 15},
-    {"LMDLabel1", "StdDev:", 192},
-    {"LMDLabel4", "Maximum:", 334},
-    {"LMDLabel5", "Mininum:", 490},
-    {"LMDLabel3", "Number:", 678},
+    {"LMDLabel2", QT_TRANSLATE_NOOP("MainWindow", "Average:"), 15},
+    {"LMDLabel1", QT_TRANSLATE_NOOP("MainWindow", "StdDev:"), 192},
+    {"LMDLabel4", QT_TRANSLATE_NOOP("MainWindow", "Maximum:"), 334},
+    {"LMDLabel5", QT_TRANSLATE_NOOP("MainWindow", "Mininum:"), 490},
+    {"LMDLabel3", QT_TRANSLATE_NOOP("MainWindow", "Number:"), 678},
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
@@ -77,7 +78,7 @@ void buildTopStrip(QWidget* window, MainWidgets& w)
     w.LMDLabel_gongsi = makeLabel(window, "LMDLabel_gongsi", QStringLiteral(" "), 30, 51);
     w.LMDLabel_gongsi->hide();
     w.LMDLabel_mingcheng =
-        makeLabel(window, "LMDLabel_mingcheng", QStringLiteral("For Coating Thickness Gauge "), 142, 51);
+        makeLabel(window, "LMDLabel_mingcheng", QCoreApplication::translate("MainWindow", "For Coating Thickness Gauge "), 142, 51);
     w.LMDLabel_mingcheng->hide();
 }
 
@@ -95,10 +96,10 @@ void buildDisplayArea(QWidget* window, MainWidgets& w)
 void buildButtonRow(QWidget* window, MainWidgets& w)
 {
     for (const ButtonPlace& place : kButtons) {
-        auto* button = new SwitchLedButton(QLatin1String(place.caption), window);
+        auto* button = new SwitchLedButton(QCoreApplication::translate("MainWindow", place.caption), window);
         button->setObjectName(QLatin1String(place.name));
         button->setGeometry(place.x, 408, place.width, 28);
-        button->setHint(QLatin1String(place.hint));
+        button->setHint(QCoreApplication::translate("MainWindow", place.hint));
         button->setEnabled(place.enabled);
         w.buttons[size_t(place.id)] = button;
     }
@@ -109,7 +110,7 @@ void buildButtonRow(QWidget* window, MainWidgets& w)
     w.btnFiles->setAutoRaise(true);   // flat until the mouse is over it
     w.btnFiles->setIcon(QIcon(filesButtonPicture()));
     w.btnFiles->setIconSize(QSize(20, 20));
-    w.btnFiles->setToolTip(QStringLiteral("Display the file downloaded"));
+    w.btnFiles->setToolTip(QCoreApplication::translate("MainWindow", "Display the file downloaded"));
     w.btnFiles->setFocusPolicy(Qt::NoFocus);
     w.btnFiles->hide();
 }
@@ -117,7 +118,7 @@ void buildButtonRow(QWidget* window, MainWidgets& w)
 void buildStatisticsRow(QWidget* window)
 {
     for (const StatLabelPlace& place : kStatLabels) {
-        QLabel* label = makeLabel(window, place.name, QLatin1String(place.caption), place.x, 467);
+        QLabel* label = makeLabel(window, place.name, QCoreApplication::translate("MainWindow", place.caption), place.x, 467);
         label->setFont(fonts::smallSans());
         label->adjustSize();
     }
@@ -153,11 +154,11 @@ void buildStatusBar(QWidget* window, MainWidgets& w)
     w.ApdStatusLight1 = new StatusLight(lamps);
     w.ApdStatusLight1->setObjectName(QStringLiteral("ApdStatusLight1"));
     w.ApdStatusLight1->move(12, 6);
-    w.ApdStatusLight1->setToolTip(QStringLiteral("Receive"));
+    w.ApdStatusLight1->setToolTip(QCoreApplication::translate("MainWindow", "Receive"));
     w.ApdStatusLight2 = new StatusLight(lamps);
     w.ApdStatusLight2->setObjectName(QStringLiteral("ApdStatusLight2"));
     w.ApdStatusLight2->move(32, 6);
-    w.ApdStatusLight2->setToolTip(QStringLiteral("Transmit"));
+    w.ApdStatusLight2->setToolTip(QCoreApplication::translate("MainWindow", "Transmit"));
 }
 
 } // namespace

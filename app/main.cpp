@@ -8,6 +8,7 @@
 #include "app/RunState.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmMain.h"
+#include "app/Translations.h"
 #include "platform/serial/PortList.h"
 #include "platform/serial/SerialComPort.h"
 #include "platform/widgets/QtMessages.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setApplicationNames();
     setDesktopIdentity();
+    installTranslations(QLocale::system());
 
     AppOptions options;
     if (!parseCommandLine(app, &options))

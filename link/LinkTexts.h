@@ -3,36 +3,37 @@
 
 #include <QString>
 
+#include "platform/TranslatableText.h"
+
 namespace quorvel::texts {
 
-inline const QString kCommErrorCaption = QStringLiteral("Comm Error");
-inline const QString kConnectFailedCaption = QStringLiteral("Connection failed");
-inline const QString kPortError = QStringLiteral("Comm port Error.\r\nPlease reset it.");
-inline const QString kBusy = QStringLiteral("Last Comm task does not over.\r\nPlease waiting.");
-inline const QString kNoInstrument = QStringLiteral("No instrument detected at the specified port");
-inline const QString kRemoteError = QStringLiteral("Communication ERROR with remote device.\r\nPlease check.");
-inline const QString kRetrying = QStringLiteral("  Communication Error, Re-trying...");
-inline const QString kReceiving = QStringLiteral("  Receiving measurement data...");
-inline const QString kDownloading = QStringLiteral("  Downloading The measurement data file...");
-inline const QString kDisconnecting = QStringLiteral("Disconnecting...");
-inline const QString kNotConnected = QStringLiteral("not connected");
-inline const QString kNoConnect = QStringLiteral("No connect to instrument");
-inline const QString kDownloadDoneCaption = QStringLiteral("File Download");
-inline const QString kDownloadDone =
-    QStringLiteral("The measurement data file stored in the instrument is downloaded successfully");
+inline constexpr TranslatableText kCommErrorCaption{"Link", QT_TRANSLATE_NOOP("Link", "Comm Error")};
+inline constexpr TranslatableText kConnectFailedCaption{"Link", QT_TRANSLATE_NOOP("Link", "Connection failed")};
+inline constexpr TranslatableText kPortError{"Link", QT_TRANSLATE_NOOP("Link", "Comm port Error.\r\nPlease reset it.")};
+inline constexpr TranslatableText kBusy{"Link", QT_TRANSLATE_NOOP("Link", "Last Comm task does not over.\r\nPlease waiting.")};
+inline constexpr TranslatableText kNoInstrument{"Link", QT_TRANSLATE_NOOP("Link", "No instrument detected at the specified port")};
+inline constexpr TranslatableText kRemoteError{"Link", QT_TRANSLATE_NOOP("Link", "Communication ERROR with remote device.\r\nPlease check.")};
+inline constexpr TranslatableText kRetrying{"Link", QT_TRANSLATE_NOOP("Link", "  Communication Error, Re-trying...")};
+inline constexpr TranslatableText kReceiving{"Link", QT_TRANSLATE_NOOP("Link", "  Receiving measurement data...")};
+inline constexpr TranslatableText kDownloading{"Link", QT_TRANSLATE_NOOP("Link", "  Downloading The measurement data file...")};
+inline constexpr TranslatableText kDisconnecting{"Link", QT_TRANSLATE_NOOP("Link", "Disconnecting...")};
+inline constexpr TranslatableText kNotConnected{"Link", QT_TRANSLATE_NOOP("Link", "not connected")};
+inline constexpr TranslatableText kNoConnect{"Link", QT_TRANSLATE_NOOP("Link", "No connect to instrument")};
+inline constexpr TranslatableText kDownloadDoneCaption{"Link", QT_TRANSLATE_NOOP("Link", "File Download")};
+inline constexpr TranslatableText kDownloadDone{"Link", QT_TRANSLATE_NOOP("Link", "The measurement data file stored in the instrument is downloaded successfully")};
 
-inline const QString kStart = QStringLiteral("START");
-inline const QString kStartHint = QStringLiteral("START MEASUREMENT");
-inline const QString kStop = QStringLiteral("STOP");
-inline const QString kStopHint = QStringLiteral("Stop measurement");
-inline const QString kConn = QStringLiteral("CONN");
-inline const QString kConnHint = QStringLiteral("Connect to the Instrument");
-inline const QString kDiscon = QStringLiteral("DISCON");
-inline const QString kDisconHint = QStringLiteral("Disconnect ");
+inline constexpr TranslatableText kStart{"Link", QT_TRANSLATE_NOOP("Link", "START")};
+inline constexpr TranslatableText kStartHint{"Link", QT_TRANSLATE_NOOP("Link", "START MEASUREMENT")};
+inline constexpr TranslatableText kStop{"Link", QT_TRANSLATE_NOOP("Link", "STOP")};
+inline constexpr TranslatableText kStopHint{"Link", QT_TRANSLATE_NOOP("Link", "Stop measurement")};
+inline constexpr TranslatableText kConn{"Link", QT_TRANSLATE_NOOP("Link", "CONN")};
+inline constexpr TranslatableText kConnHint{"Link", QT_TRANSLATE_NOOP("Link", "Connect to the Instrument")};
+inline constexpr TranslatableText kDiscon{"Link", QT_TRANSLATE_NOOP("Link", "DISCON")};
+inline constexpr TranslatableText kDisconHint{"Link", QT_TRANSLATE_NOOP("Link", "Disconnect ")};
 
 inline QString connectedText(const QString& portName)
 {
-    return QStringLiteral("  ") + portName + QStringLiteral(" Connected!");
+    return QCoreApplication::translate("Link", "  %1 Connected!").arg(portName);
 }
 
 } // namespace quorvel::texts
@@ -42,14 +43,14 @@ namespace quorvel::texts {
 // The reason comes from the port and already says what to do.
 inline QString portOpenFailed(const QString& port, const QString& reason)
 {
-    return QStringLiteral("The serial port %1 could not be opened:\r\n%2").arg(port, reason);
+    return QCoreApplication::translate("Link", "The serial port %1 could not be opened:\r\n%2").arg(port, reason);
 }
 
 // The system's reason ("No such file or directory") goes to the link log;
 // the user is told in plain words what happened and that nothing is lost.
 inline QString portLost(const QString& port)
 {
-    return QStringLiteral("The connection to the gauge was lost: its serial port %1 has gone away, "
+    return QCoreApplication::translate("Link", "The connection to the gauge was lost: its serial port %1 has gone away, "
                           "most likely because the cable or the USB serial adapter was unplugged.\r\n\r\n"
                           "The readings received so far are kept.\r\n"
                           "Plug the cable in again and press CONN to reconnect.")

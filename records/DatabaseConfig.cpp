@@ -1,5 +1,7 @@
 #include "records/DatabaseConfig.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -24,7 +26,7 @@ std::optional<DatabaseConfig> postgresFromUrl(const QString& text, QString* erro
         c.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
     if (!url.isValid() || c.name.isEmpty() || c.name.contains(QLatin1Char('/'))) {
         if (error)
-            *error = QStringLiteral("\"%1\" is not a database address of the form "
+            *error = QCoreApplication::translate("Records", "\"%1\" is not a database address of the form "
                                     "postgresql://USER@HOST:PORT/NAME.").arg(text);
         return std::nullopt;
     }
@@ -41,8 +43,8 @@ QString DatabaseConfig::resolvedFile() const
 QString DatabaseConfig::describe() const
 {
     if (!isPostgres())
-        return QStringLiteral("file \"%1\"").arg(resolvedFile());
-    return QStringLiteral("database \"%1\" on %2").arg(name, host.isEmpty() ? QStringLiteral("localhost") : host);
+        return QCoreApplication::translate("Records", "file \"%1\"").arg(resolvedFile());
+    return QCoreApplication::translate("Records", "database \"%1\" on %2").arg(name, host.isEmpty() ? QStringLiteral("localhost") : host);
 }
 
 std::optional<DatabaseConfig> DatabaseConfig::fromUrl(const QString& url, QString* error)
@@ -62,7 +64,7 @@ std::optional<DatabaseConfig> DatabaseConfig::fromUrl(const QString& url, QStrin
         c.file = url;
     if (c.file.isEmpty()) {
         if (error)
-            *error = QStringLiteral("\"%1\" names no database file.").arg(url);
+            *error = QCoreApplication::translate("Records", "\"%1\" names no database file.").arg(url);
         return std::nullopt;
     }
     return c;

@@ -1,5 +1,7 @@
 #include "records/DatabaseInit.h"
 
+#include <QCoreApplication>
+
 #include "records/StoreSchema.h"
 
 #include <QAtomicInt>
@@ -48,10 +50,10 @@ bool claimNewFile(const QString& path, QString* message)
     if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return true;
     if (QFileInfo::exists(path))
-        *message = QStringLiteral("The file \"%1\" already exists and was left as it is.\r\n"
+        *message = QCoreApplication::translate("Records", "The file \"%1\" already exists and was left as it is.\r\n"
                                   "Give another file name, or move the file away first.").arg(path);
     else
-        *message = QStringLiteral("The file \"%1\" cannot be created: %2\r\n"
+        *message = QCoreApplication::translate("Records", "The file \"%1\" cannot be created: %2\r\n"
                                   "Check the folder and its permissions.").arg(path, f.errorString());
     return false;
 }
@@ -70,12 +72,12 @@ int initDatabase(const DatabaseConfig& config, QString* message)
     if (!ok) {
         if (!config.isPostgres())
             QFile::remove(path);   // no half-made file left behind
-        *message = QStringLiteral("The records %1 could not be made ready: %2").arg(config.describe(), why);
+        *message = QCoreApplication::translate("Records", "The records %1 could not be made ready: %2").arg(config.describe(), why);
         return 1;
     }
     *message = config.isPostgres()
-                   ? QStringLiteral("The records tables are ready in the %1.").arg(config.describe())
-                   : QStringLiteral("Created the empty records database \"%1\".").arg(path);
+                   ? QCoreApplication::translate("Records", "The records tables are ready in the %1.").arg(config.describe())
+                   : QCoreApplication::translate("Records", "Created the empty records database \"%1\".").arg(path);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "records/RecordsStore.h"
 
+#include <QCoreApplication>
+
 #include "platform/DateTimeText.h"
 #include "records/StoreConnection.h"
 #include "records/StoreFaults.h"
@@ -79,7 +81,7 @@ bool RecordsStore::open(QString* error)
         ok = m_config.isPostgres() ? openPostgresConnection(d, m_config, error)
                                    : openSqliteConnection(d, m_config.resolvedFile(), error);
         if (ok && !StoreSchema::checkTables(d, m_config.isPostgres(), error)) {
-            *error = QStringLiteral("The records %1 does not have the expected tables. %2\r\n"
+            *error = QCoreApplication::translate("Records", "The records %1 does not have the expected tables. %2\r\n"
                                     "Use a records database made with \"quorvel --init-database\".")
                          .arg(m_config.describe(), *error);
             ok = false;
@@ -110,7 +112,7 @@ std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* 
     QSqlQuery q(d);
     q.setForwardOnly(true);
     if (!q.exec(kHighestSelect) || !q.next()) {
-        *engineError = q.lastError().isValid() ? q.lastError() : QSqlError(QStringLiteral("no highest group number"));
+        *engineError = q.lastError().isValid() ? q.lastError() : QSqlError(QCoreApplication::translate("Records", "no highest group number"));
         return std::nullopt;
     }
     if (q.value(0).isNull())
@@ -119,13 +121,13 @@ std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* 
     const qlonglong highest = q.value(0).toLongLong(&isNumber);
     if (!isNumber || highest < std::numeric_limits<int>::min()) {
         // Only a file filled by another program can hold such a number.
-        *engineError = QSqlError(QStringLiteral("the highest group number, \"%1\", is not a group number")
+        *engineError = QSqlError(QCoreApplication::translate("Records", "the highest group number, \"%1\", is not a group number")
                                      .arg(q.value(0).toString()));
         return std::nullopt;
     }
     if (highest < std::numeric_limits<int>::max())
         return int(highest + 1);
-    *usedUp = QStringLiteral("The group numbers are used up: the records %1 already holds group %2, and %3 is the "
+    *usedUp = QCoreApplication::translate("Records", "The group numbers are used up: the records %1 already holds group %2, and %3 is the "
                              "highest number a group can have.\r\nNothing was stored. Save into a new records "
                              "database (made with \"quorvel --init-database\"), or delete the group %2 if it is "
                              "not needed.")
@@ -137,23 +139,23 @@ std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* 
 std::optional<int> RecordsStore::nextGroupNumber(QString* error)
 {
     if (!m_open) {
-        *error = QStringLiteral("The records database is not open.");
+        *error = QCoreApplication::translate("Records", "The records database is not open.");
         return std::nullopt;
     }
     QSqlDatabase d = db();
     QSqlError engineError;
     const auto next = numberAfterHighest(d, &engineError, error);
     if (!next && engineError.isValid())
-        *error = faultMessage(engineError, QStringLiteral("The next group number cannot be read"),
-                              QStringLiteral("Nothing was changed"), QStringLiteral("Try again"));
+        *error = faultMessage(engineError, QCoreApplication::translate("Records", "The next group number cannot be read"),
+                              QCoreApplication::translate("Records", "Nothing was changed"), QCoreApplication::translate("Records", "Try again"));
     return next;
 }
 
 bool RecordsStore::fail(QSqlDatabase& d, const QSqlError& why, QString* error)
 {
     d.rollback();
-    *error = faultMessage(why, QStringLiteral("Saving the group failed"), QStringLiteral("Nothing of it was stored"),
-                          QStringLiteral("Press Save again"));
+    *error = faultMessage(why, QCoreApplication::translate("Records", "Saving the group failed"), QCoreApplication::translate("Records", "Nothing of it was stored"),
+                          QCoreApplication::translate("Records", "Press Save again"));
     return false;
 }
 
@@ -163,11 +165,11 @@ bool RecordsStore::saveGroup(const GroupParams& params, const float* readings, i
     if (count <= 0)
         return true;
     if (!m_open) {
-        *error = QStringLiteral("The records database is not open.");
+        *error = QCoreApplication::translate("Records", "The records database is not open.");
         return false;
     }
     if (params.rem.size() > kMaxRem) {
-        *error = QStringLiteral("A comment holds at most %1 characters.").arg(kMaxRem);
+        *error = QCoreApplication::translate("Records", "A comment holds at most %1 characters.").arg(kMaxRem);
         return false;
     }
     QSqlDatabase d = db();
@@ -276,7 +278,7 @@ bool RecordsStore::listGroups(QList<GroupRow>* rows, QString* error)
 {
     rows->clear();
     if (!m_open) {
-        *error = QStringLiteral("The records database is not open.");
+        *error = QCoreApplication::translate("Records", "The records database is not open.");
         return false;
     }
     QSqlQuery q(db());
@@ -291,8 +293,8 @@ bool RecordsStore::listGroups(QList<GroupRow>* rows, QString* error)
     }
     if (why.isValid()) {
         rows->clear();
-        *error = faultMessage(why, QStringLiteral("The saved groups cannot be listed"),
-                              QStringLiteral("Nothing was changed"), QStringLiteral("Try again"));
+        *error = faultMessage(why, QCoreApplication::translate("Records", "The saved groups cannot be listed"),
+                              QCoreApplication::translate("Records", "Nothing was changed"), QCoreApplication::translate("Records", "Try again"));
         return false;
     }
     return true;
@@ -306,12 +308,12 @@ bool RecordsStore::readGroupRow(int gid, GroupRow* row, QString* error)
                                          .arg(timeSelect(m_config.isPostgres())), &why);
     q.addBindValue(gid);
     if (!prepared || !run(q, &why) || (!q.next() && q.lastError().isValid())) {
-        *error = faultMessage(why.isValid() ? why : q.lastError(), QStringLiteral("The group %1 cannot be read").arg(gid),
-                              QStringLiteral("Nothing was loaded"), QStringLiteral("Try again"));
+        *error = faultMessage(why.isValid() ? why : q.lastError(), QCoreApplication::translate("Records", "The group %1 cannot be read").arg(gid),
+                              QCoreApplication::translate("Records", "Nothing was loaded"), QCoreApplication::translate("Records", "Try again"));
         return false;
     }
     if (!q.isValid()) {
-        *error = QStringLiteral("The group %1 is no longer in the records database.").arg(gid);
+        *error = QCoreApplication::translate("Records", "The group %1 is no longer in the records database.").arg(gid);
         return false;
     }
     *row = rowFrom(q);
@@ -335,9 +337,9 @@ bool RecordsStore::readReadings(int gid, std::vector<float>* values, int* total,
         why = q.lastError();   // next() ends early on an error too
     }
     if (why.isValid()) {
-        *error = faultMessage(why, QStringLiteral("The readings of group %1 cannot all be read").arg(gid),
-                              QStringLiteral("Nothing was loaded; the current readings are as they were"),
-                              QStringLiteral("Try again"));
+        *error = faultMessage(why, QCoreApplication::translate("Records", "The readings of group %1 cannot all be read").arg(gid),
+                              QCoreApplication::translate("Records", "Nothing was loaded; the current readings are as they were"),
+                              QCoreApplication::translate("Records", "Try again"));
         return false;
     }
     return true;
@@ -347,20 +349,20 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
 {
     GroupRow row;
     if (!m_open) {
-        *message = QStringLiteral("The records database is not open.");
+        *message = QCoreApplication::translate("Records", "The records database is not open.");
         return LoadResult::Failed;
     }
     if (!readGroupRow(gid, &row, message))
         return LoadResult::Failed;
     QString missing;
     if (!row.sen.isValid() || row.sen.toInt() < 0 || row.sen.toInt() > 255)
-        missing = QStringLiteral("probe type (\u63a2\u5934)");
+        missing = QCoreApplication::translate("Records", "probe type (\u63a2\u5934)");
     else if (!row.rem.isValid())
-        missing = QStringLiteral("comment (\u5907\u6ce8)");
+        missing = QCoreApplication::translate("Records", "comment (\u5907\u6ce8)");
     else if (!row.time.isValid())
-        missing = QStringLiteral("valid date-time (\u65f6\u95f4)");
+        missing = QCoreApplication::translate("Records", "valid date-time (\u65f6\u95f4)");
     if (!missing.isEmpty()) {
-        *message = QStringLiteral("The group %1 has no %2, so it was not loaded.\r\n"
+        *message = QCoreApplication::translate("Records", "The group %1 has no %2, so it was not loaded.\r\n"
                                   "Give it one with \"Modify Parameters\" and load it again.").arg(gid).arg(missing);
         return LoadResult::Failed;
     }
@@ -375,7 +377,7 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
     std::copy(values.begin(), values.end(), cur.Data.begin() + 1);
     cur.Count = uint16_t(values.size());
     if (total > TDataRec::kMaxCount) {
-        *message = QStringLiteral("The group %1 holds %2 readings, more than the %3 a group can hold; "
+        *message = QCoreApplication::translate("Records", "The group %1 holds %2 readings, more than the %3 a group can hold; "
                                   "the first %3 were loaded.").arg(gid).arg(total).arg(TDataRec::kMaxCount);
         return LoadResult::LoadedFirstPart;
     }
@@ -385,11 +387,11 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
 bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* error)
 {
     if (!m_open) {
-        *error = QStringLiteral("The records database is not open.");
+        *error = QCoreApplication::translate("Records", "The records database is not open.");
         return false;
     }
     if (!params.keepRem && params.rem.size() > kMaxRem) {
-        *error = QStringLiteral("A comment holds at most %1 characters; this one has %2. Shorten it and save again.")
+        *error = QCoreApplication::translate("Records", "A comment holds at most %1 characters; this one has %2. Shorten it and save again.")
                      .arg(kMaxRem).arg(params.rem.size());
         return false;
     }
@@ -405,12 +407,12 @@ bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* erro
         q.addBindValue(params.rem.isNull() ? QStringLiteral("") : params.rem);
     q.addBindValue(gid);
     if (!prepared || !run(q, &why)) {
-        *error = faultMessage(why, QStringLiteral("The group %1 could not be changed").arg(gid),
-                              QStringLiteral("It is as it was"), QStringLiteral("Press Save again"));
+        *error = faultMessage(why, QCoreApplication::translate("Records", "The group %1 could not be changed").arg(gid),
+                              QCoreApplication::translate("Records", "It is as it was"), QCoreApplication::translate("Records", "Press Save again"));
         return false;
     }
     if (q.numRowsAffected() != 1) {
-        *error = QStringLiteral("The group %1 is no longer in the records database.").arg(gid);
+        *error = QCoreApplication::translate("Records", "The group %1 is no longer in the records database.").arg(gid);
         return false;
     }
     return true;
@@ -419,7 +421,7 @@ bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* erro
 bool RecordsStore::deleteGroup(int gid, QString* error)
 {
     if (!m_open) {
-        *error = QStringLiteral("The records database is not open.");
+        *error = QCoreApplication::translate("Records", "The records database is not open.");
         return false;
     }
     QSqlDatabase d = db();
@@ -442,8 +444,8 @@ bool RecordsStore::deleteGroup(int gid, QString* error)
     }
     if (!ok) {
         d.rollback();
-        *error = faultMessage(why, QStringLiteral("The group %1 could not be deleted").arg(gid),
-                              QStringLiteral("It is still there"), QStringLiteral("Try again"));
+        *error = faultMessage(why, QCoreApplication::translate("Records", "The group %1 could not be deleted").arg(gid),
+                              QCoreApplication::translate("Records", "It is still there"), QCoreApplication::translate("Records", "Try again"));
     }
     return ok;
 }

@@ -1,5 +1,7 @@
 #include "records/SqliteFileCheck.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -13,27 +15,30 @@ namespace quorvel {
 
 namespace {
 
-const QString kUseARecordsFile = QStringLiteral("\r\nMove it away, or give the path of a records database made with "
+QString useARecordsFile()
+{
+    return QCoreApplication::translate("Records", "\r\nMove it away, or give the path of a records database made with "
                                                 "\"quorvel --init-database\".");
+}
 
 // Folders, pipes, devices and sockets; empty when path is a regular file.
 QString kindOfNonFile(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("Records", "a folder");
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         if (S_ISFIFO(st.st_mode))
-            return QStringLiteral("a named pipe (FIFO)");
+            return QCoreApplication::translate("Records", "a named pipe (FIFO)");
         if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-            return QStringLiteral("a device");
+            return QCoreApplication::translate("Records", "a device");
         if (S_ISSOCK(st.st_mode))
-            return QStringLiteral("a socket");
+            return QCoreApplication::translate("Records", "a socket");
     }
 #endif
-    return info.isFile() ? QString() : QStringLiteral("not a regular file");
+    return info.isFile() ? QString() : QCoreApplication::translate("Records", "not a regular file");
 }
 
 quint32 bigEndian32(const QByteArray& head, int at)
@@ -45,12 +50,12 @@ quint32 bigEndian32(const QByteArray& head, int at)
 QString headerProblem(const QByteArray& head)
 {
     if (head.size() < 100)
-        return QStringLiteral("it is shorter than the header of an SQLite database");
+        return QCoreApplication::translate("Records", "it is shorter than the header of an SQLite database");
     const int sizeField = (quint8(head.at(16)) << 8) | quint8(head.at(17));
     const qint64 pageSize = sizeField == 1 ? 65536 : sizeField;
     const bool powerOfTwo = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
     if (!powerOfTwo || quint8(head.at(21)) != 64 || quint8(head.at(22)) != 32 || quint8(head.at(23)) != 32)
-        return QStringLiteral("it starts like an SQLite database, but its header is not valid");
+        return QCoreApplication::translate("Records", "it starts like an SQLite database, but its header is not valid");
     return QString();
 }
 
@@ -71,7 +76,7 @@ bool isCutShort(const QByteArray& head, qint64 fileSize, qint64* expected)
 
 QString damagedFileMessage(const QString& path, const QString& detail)
 {
-    return QStringLiteral("The records database \"%1\" is damaged: %2.\r\n"
+    return QCoreApplication::translate("Records", "The records database \"%1\" is damaged: %2.\r\n"
                           "Nothing was read from it or written into it. Restore the file from your latest backup "
                           "copy; SQLite's own tool can rescue what is left (sqlite3 \"%1\" .recover).")
         .arg(path, detail);
@@ -82,15 +87,15 @@ QString sqliteFileProblem(const QString& path)
     const QFileInfo info(path);
     if (!info.exists()) {
         if (info.isSymLink())
-            return QStringLiteral("The records database \"%1\" is a link to \"%2\", which does not exist.")
-                       .arg(path, info.symLinkTarget()) + kUseARecordsFile;
-        return QStringLiteral("The records database \"%1\" does not exist.\r\n"
+            return QCoreApplication::translate("Records", "The records database \"%1\" is a link to \"%2\", which does not exist.")
+                       .arg(path, info.symLinkTarget()) + useARecordsFile();
+        return QCoreApplication::translate("Records", "The records database \"%1\" does not exist.\r\n"
                               "Create it with \"quorvel --init-database\", or start the program in the folder "
                               "that holds it.").arg(path);
     }
     // Checked before any read: opening a pipe to read would wait for a writer.
     if (const QString kind = kindOfNonFile(path); !kind.isEmpty())
-        return QStringLiteral("\"%1\" is %2, not a records database file.").arg(path, kind) + kUseARecordsFile;
+        return QCoreApplication::translate("Records", "\"%1\" is %2, not a records database file.").arg(path, kind) + useARecordsFile();
     // A save cut off (power loss, a killed program) leaves a journal that
     // SQLite rolls back on opening; until then the file itself may look cut
     // short or half written. The quick check after opening judges it.
@@ -100,23 +105,23 @@ QString sqliteFileProblem(const QString& path)
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, f.errorString());
+        return QCoreApplication::translate("Records", "The file \"%1\" cannot be read: %2").arg(path, f.errorString());
     const QByteArray head = f.read(100);
     if (head.isEmpty())
-        return QStringLiteral("The file \"%1\" is empty (0 bytes), not a records database. It was left as it is.")
-                   .arg(path) + kUseARecordsFile;
+        return QCoreApplication::translate("Records", "The file \"%1\" is empty (0 bytes), not a records database. It was left as it is.")
+                   .arg(path) + useARecordsFile();
     if (!head.startsWith(QByteArray("SQLite format 3\0", 16))) {
         const QByteArray mark = head.mid(4, 15);
         if (mark == "Standard Jet DB" || mark == "Standard ACE DB")
-            return QStringLiteral("The file \"%1\" is an Access (Jet) database, which this program cannot read. "
+            return QCoreApplication::translate("Records", "The file \"%1\" is an Access (Jet) database, which this program cannot read. "
                                   "Its groups have to be moved into a new records database.").arg(path);
-        return QStringLiteral("The file \"%1\" is not a database.").arg(path) + kUseARecordsFile;
+        return QCoreApplication::translate("Records", "The file \"%1\" is not a database.").arg(path) + useARecordsFile();
     }
     if (const QString problem = headerProblem(head); !problem.isEmpty())
         return damagedFileMessage(path, problem);
     qint64 expected = 0;
     if (isCutShort(head, f.size(), &expected))
-        return QStringLiteral("The records database \"%1\" is cut short: it holds %2 bytes where its header "
+        return QCoreApplication::translate("Records", "The records database \"%1\" is cut short: it holds %2 bytes where its header "
                               "speaks of %3, so it is damaged.\r\nNothing was read from it or written into it. "
                               "Restore the file from your latest backup copy.")
             .arg(path).arg(f.size()).arg(expected);

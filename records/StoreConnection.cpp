@@ -1,5 +1,7 @@
 #include "records/StoreConnection.h"
 
+#include <QCoreApplication>
+
 #include "records/SqliteFileCheck.h"
 #include "records/StoreFaults.h"
 
@@ -16,12 +18,12 @@ QString cannotOpen(const QString& path, const QSqlError& e)
 {
     switch (faultOf(e)) {
     case StoreFault::InUse:
-        return QStringLiteral("The records database \"%1\" is in use by another program (%2).\r\n"
+        return QCoreApplication::translate("Records", "The records database \"%1\" is in use by another program (%2).\r\n"
                               "Close the other program and try again.").arg(path, engineText(e));
     case StoreFault::Damaged:
         return damagedFileMessage(path, engineText(e));
     default:
-        return QStringLiteral("The records database \"%1\" cannot be opened: %2\r\n"
+        return QCoreApplication::translate("Records", "The records database \"%1\" cannot be opened: %2\r\n"
                               "Check that the file is a records database and may be written.").arg(path, engineText(e));
     }
 }
@@ -44,7 +46,7 @@ bool quickCheck(QSqlDatabase& d, const QString& path, QString* error)
     }
     if (found == QStringList{QStringLiteral("ok")})
         return true;
-    *error = damagedFileMessage(path, QStringLiteral("SQLite's check found ") + found.join(QStringLiteral("; ")));
+    *error = damagedFileMessage(path, QCoreApplication::translate("Records", "SQLite's check found %1").arg(found.join(QStringLiteral("; "))));
     return false;
 }
 
@@ -90,7 +92,7 @@ bool openPostgresConnection(QSqlDatabase& d, const DatabaseConfig& config, QStri
     d.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=10;"
                                        "keepalives_interval=5;keepalives_count=3"));
     if (!d.open()) {
-        *error = QStringLiteral("Cannot connect to the records %1: %2\r\n"
+        *error = QCoreApplication::translate("Records", "Cannot connect to the records %1: %2\r\n"
                                 "Check that the server is running and that the address given with --database "
                                 "or QUORVEL_DATABASE is right.").arg(config.describe(), engineText(d.lastError()));
         return false;
@@ -109,7 +111,7 @@ bool openPostgresConnection(QSqlDatabase& d, const DatabaseConfig& config, QStri
     QSqlQuery q(d);
     for (const QString& setting : settings) {
         if (!q.exec(QStringLiteral("SET ") + setting)) {
-            *error = QStringLiteral("The records %1 does not accept the setting \"%2\": %3\r\n"
+            *error = QCoreApplication::translate("Records", "The records %1 does not accept the setting \"%2\": %3\r\n"
                                     "Use PostgreSQL 9.6 or later.")
                          .arg(config.describe(), setting, engineText(q.lastError()));
             return false;

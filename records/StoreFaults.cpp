@@ -1,5 +1,7 @@
 #include "records/StoreFaults.h"
 
+#include <QCoreApplication>
+
 #include <QSqlError>
 
 namespace quorvel {
@@ -32,33 +34,33 @@ StoreFault faultOf(const QSqlError& error)
 QString engineText(const QSqlError& error)
 {
     const QString text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Records", "unknown database error") : text;
 }
 
 QString faultMessage(const QSqlError& error, const QString& failed, const QString& nothingDone, const QString& retry)
 {
     switch (faultOf(error)) {
     case StoreFault::HeldByStation:
-        return QStringLiteral("%1: another station is holding the records database. It has been saving for more "
+        return QCoreApplication::translate("Records", "%1: another station is holding the records database. It has been saving for more "
                               "than %2 seconds, or it stopped in the middle of a save.\r\n%3. %4 in a moment; "
                               "a station that stopped loses its hold after %5 seconds.")
             .arg(failed).arg(kLockWaitSeconds).arg(nothingDone, retry).arg(kStalledStationSeconds);
     case StoreFault::ServerTimedOut:
-        return QStringLiteral("%1: the database server did not finish within %2 seconds.\r\n%3. Check the server "
+        return QCoreApplication::translate("Records", "%1: the database server did not finish within %2 seconds.\r\n%3. Check the server "
                               "and the network, then %4.")
             .arg(failed).arg(kStatementSeconds).arg(nothingDone, retry.toLower());
     case StoreFault::Damaged:
-        return QStringLiteral("%1: the records database is damaged (%2).\r\n%3. Close the program and restore the "
+        return QCoreApplication::translate("Records", "%1: the records database is damaged (%2).\r\n%3. Close the program and restore the "
                               "file from your latest backup copy.")
             .arg(failed, engineText(error), nothingDone);
     case StoreFault::InUse:
-        return QStringLiteral("%1: the records database is in use by another program (%2).\r\n%3. Close the other "
+        return QCoreApplication::translate("Records", "%1: the records database is in use by another program (%2).\r\n%3. Close the other "
                               "program, then %4.")
             .arg(failed, engineText(error), nothingDone, retry.toLower());
     case StoreFault::Other:
         break;
     }
-    return QStringLiteral("%1: %2\r\n%3; check the records database, then %4.")
+    return QCoreApplication::translate("Records", "%1: %2\r\n%3; check the records database, then %4.")
         .arg(failed, engineText(error), nothingDone, retry.toLower());
 }
 

@@ -1,5 +1,6 @@
 #include "records/StoreSchema.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,19 +15,19 @@ struct Column {
     const char* table;
     const char* name;
     Kind kind;
-    QString label;   // display label of group's fields, empty for data's
+    const char* label;   // display label of group's fields, empty for data's
 };
 
 const QList<Column>& expectedColumns()
 {
     static const QList<Column> columns = {
-        {"group", "GID", Kind::Integer, QStringLiteral("\u5e8f\u53f7")},
-        {"group", "Time", Kind::DateTime, QStringLiteral("\u65f6\u95f4")},
-        {"group", "Sen", Kind::Integer, QStringLiteral("\u63a2\u5934")},
-        {"group", "Rem", Kind::Text, QStringLiteral("\u5907\u6ce8")},
-        {"data", "GID", Kind::Integer, QString()},
-        {"data", "DID", Kind::Integer, QString()},
-        {"data", "Data", Kind::Real, QString()},
+        {"group", "GID", Kind::Integer, QT_TRANSLATE_NOOP("RecordsSchema", "序号")},
+        {"group", "Time", Kind::DateTime, QT_TRANSLATE_NOOP("RecordsSchema", "时间")},
+        {"group", "Sen", Kind::Integer, QT_TRANSLATE_NOOP("RecordsSchema", "探头")},
+        {"group", "Rem", Kind::Text, QT_TRANSLATE_NOOP("RecordsSchema", "备注")},
+        {"data", "GID", Kind::Integer, nullptr},
+        {"data", "DID", Kind::Integer, nullptr},
+        {"data", "Data", Kind::Real, nullptr},
     };
     return columns;
 }
@@ -34,13 +35,13 @@ const QList<Column>& expectedColumns()
 QString kindName(Kind k)
 {
     switch (k) {
-    case Kind::Integer: return QStringLiteral("a whole number");
-    case Kind::Real: return QStringLiteral("a number");
-    case Kind::DateTime: return QStringLiteral("a date-time");
-    case Kind::Text: return QStringLiteral("text");
+    case Kind::Integer: return QCoreApplication::translate("Records", "a whole number");
+    case Kind::Real: return QCoreApplication::translate("Records", "a number");
+    case Kind::DateTime: return QCoreApplication::translate("Records", "a date-time");
+    case Kind::Text: return QCoreApplication::translate("Records", "text");
     case Kind::Other: break;
     }
-    return QStringLiteral("of another kind");
+    return QCoreApplication::translate("Records", "of another kind");
 }
 
 // SQLite's affinity rules on the declared type, with date-times told apart.
@@ -149,25 +150,25 @@ bool StoreSchema::checkTables(QSqlDatabase& db, bool postgres, QString* error)
     for (const QString& table : {QStringLiteral("group"), QStringLiteral("data")}) {
         QString why;
         if (!readColumns(db, postgres, table, &tables[table], &why)) {
-            *error = QStringLiteral("The table \"%1\" cannot be read: %2").arg(table, why);
+            *error = QCoreApplication::translate("Records", "The table \"%1\" cannot be read: %2").arg(table, why);
             return false;
         }
         if (tables[table].isEmpty()) {
-            *error = QStringLiteral("The table \"%1\" is missing.").arg(table);
+            *error = QCoreApplication::translate("Records", "The table \"%1\" is missing.").arg(table);
             return false;
         }
     }
     for (const Column& c : expectedColumns()) {
         const QString table = QString::fromLatin1(c.table);
         const QString name = QString::fromLatin1(c.name);
-        const QString field = c.label.isEmpty() ? name : c.label;
+        const QString field = c.label ? QCoreApplication::translate("RecordsSchema", c.label) : name;
         const auto found = tables[table].constFind(name.toLower());
         if (found == tables[table].constEnd()) {
-            *error = QStringLiteral("Field '%1' not found: the table \"%2\" has no column \"%3\".").arg(field, table, name);
+            *error = QCoreApplication::translate("Records", "Field '%1' not found: the table \"%2\" has no column \"%3\".").arg(field, table, name);
             return false;
         }
         if (*found != c.kind) {
-            *error = QStringLiteral("Type mismatch for field '%1': the column \"%2\" of the table \"%3\" "
+            *error = QCoreApplication::translate("Records", "Type mismatch for field '%1': the column \"%2\" of the table \"%3\" "
                                     "is %4, expecting %5.")
                          .arg(field, name, table, kindName(*found), kindName(c.kind));
             return false;

@@ -3,6 +3,8 @@
 #include "measure/ProbeTypes.h"
 #include "platform/DateTimeText.h"
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 DataReport::DataReport(ReportVariables& variables) : variables_(variables)
@@ -17,7 +19,7 @@ void DataReport::setUp(const TDataRec& curData, const QString& windowCaption, co
     curData_ = &curData;
     spDs.RangeEndCount = curData.Count;
     ReportRow = 1;
-    variables_.set(QStringLiteral("Title"), QStringLiteral("Data Report"));
+    variables_.set(QStringLiteral("Title"), QCoreApplication::translate("Report", "Data Report"));
     variables_.set(QStringLiteral("Describ1"), windowCaption);
     setHeaderTexts(curData, now);
     title_ = windowCaption;
@@ -27,19 +29,19 @@ void DataReport::setHeaderTexts(const TDataRec& curData, const QDateTime& now)
 {
     const QString printed = dateTimeText(now, locale_);
     if (curData.Source != 2) {
-        variables_.set(QStringLiteral("Describ2"), QStringLiteral("Sensor: "));
-        variables_.set(QStringLiteral("Describ4"), QStringLiteral("Comments: "));
-        variables_.set(QStringLiteral("Describ5"), QStringLiteral("Time:     Print: ") + printed);
+        variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: "));
+        variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: "));
+        variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time:     Print: ") + printed);
         return;
     }
     // A probe type outside the list (a database edited elsewhere) shows its number.
     const QString probe = curData.Sensor > probeNames().size() ? QString::number(curData.Sensor)
                                                                 : probeName(curData.Sensor);
-    variables_.set(QStringLiteral("Describ2"), QStringLiteral("Sensor: ") + probe);
-    variables_.set(QStringLiteral("Describ4"), QStringLiteral("Comments: ") + curData.Rem);
-    variables_.set(QStringLiteral("Describ5"), QStringLiteral("Time: ")
+    variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: ") + probe);
+    variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: ") + curData.Rem);
+    variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time: ")
                    + dateTimeText(dateTimeFromDays(curData.Time), locale_)
-                   + QStringLiteral("    Print: ") + printed);
+                   + QCoreApplication::translate("Report", "    Print: ") + printed);
 }
 
 std::optional<PreparedReport> DataReport::prepare(const ProgressCallback& progress)

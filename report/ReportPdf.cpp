@@ -1,5 +1,7 @@
 #include "report/ReportPdf.h"
 
+#include <QCoreApplication>
+
 #include "report/ReportPainter.h"
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,7 +56,7 @@ PdfResult exportReportPdf(const PreparedReport& report, const QString& fileName,
         file.cancelWriting();
         result.cancelled = painted == Painted::Cancelled;
         if (!result.cancelled)
-            result.error = QStringLiteral("The pages could not be drawn into the PDF.");
+            result.error = QCoreApplication::translate("Report", "The pages could not be drawn into the PDF.");
         return result;
     }
     if (!file.commit()) {

@@ -1,5 +1,6 @@
 #include "report/ReportTemplate.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <cmath>
 
@@ -81,13 +82,13 @@ ReportBand pageHeader()
     b.objects.push_back(headerMemo("Memo3", 206, 13, 96, 20, QStringLiteral("[describ1]"),
                                    {QStringLiteral("Times New Roman"), 12, true, kGb2312}));
     const struct { const char* name; double y; double w; const char* text; } rows[] = {
-        {"Memo8", 36, 247, "Page: [PAGE#]  / [TOTALPAGES] "},
+        {"Memo8", 36, 247, QT_TRANSLATE_NOOP("Report", "Page: [PAGE#]  / [TOTALPAGES] ")},
         {"Memo4", 71, 160, "[Describ2]"},
         {"Memo6", 96, 160, "[Describ4]"},
         {"Memo7", 121, 160, "[Describ5]"},
     };
     for (const auto& r : rows) {
-        ReportObject o = headerMemo(r.name, 36, r.y, r.w, 18, QString::fromLatin1(r.text), song);
+        ReportObject o = headerMemo(r.name, 36, r.y, r.w, 18, QCoreApplication::translate("Report", r.text), song);
         o.keepAtLeftMargin = true;
         b.objects.push_back(o);
     }

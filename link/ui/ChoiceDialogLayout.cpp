@@ -1,5 +1,6 @@
 #include "link/ui/ChoiceDialogLayout.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -29,9 +30,9 @@ ChoiceDialogWidgets buildChoiceDialog(QDialog* dialog, const QString& labelText,
     w.list->setObjectName(listName);
     w.list->setGeometry(16, 34, 194, 22);
 
-    w.btnOK = makeButton(dialog, QStringLiteral("OK"), QStringLiteral("btnOK"), 30);
+    w.btnOK = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "OK"), QStringLiteral("btnOK"), 30);
     w.btnOK->setDefault(true);
-    w.btnCancel = makeButton(dialog, QStringLiteral("Cancel"), QStringLiteral("btnCancel"), 121);
+    w.btnCancel = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "Cancel"), QStringLiteral("btnCancel"), 121);
 
     QWidget::setTabOrder(w.list, w.btnOK);
     QWidget::setTabOrder(w.btnOK, w.btnCancel);

@@ -9,13 +9,13 @@ namespace quorvel {
 TfrmComTest::TfrmComTest(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmComTest"));
-    setWindowTitle(QStringLiteral("Connecting"));
+    setWindowTitle(tr("Connecting"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setModal(false);
     setFont(fonts::smallSans());
     setFixedSize(330, 64);
 
-    auto* label = new QLabel(QStringLiteral("Trying to connect the instrument via serial interface..."), this);
+    auto* label = new QLabel(tr("Trying to connect the instrument via serial interface..."), this);
     label->setObjectName(QStringLiteral("LMDLabel1"));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(0, 0, width(), height());

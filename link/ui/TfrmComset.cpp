@@ -14,7 +14,7 @@ TfrmComset::TfrmComset(PortProvider ports, Messages& messages, QWidget* parent)
     : QDialog(parent), m_ports(std::move(ports)), m_messages(messages)
 {
     setObjectName(QStringLiteral("frmComset"));
-    setWindowTitle(QStringLiteral("Comm Port"));
+    setWindowTitle(tr("Comm Port"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFont(fonts::smallSans());
     buildLayout();
@@ -23,7 +23,7 @@ TfrmComset::TfrmComset(PortProvider ports, Messages& messages, QWidget* parent)
 void TfrmComset::buildLayout()
 {
     const ChoiceDialogWidgets w =
-        buildChoiceDialog(this, QStringLiteral("Please Select the Port:"), QStringLiteral("cbComsel"));
+        buildChoiceDialog(this, tr("Please Select the Port:"), QStringLiteral("cbComsel"));
     m_label = w.label;
     m_cbComsel = w.list;
     m_btnOK = w.btnOK;

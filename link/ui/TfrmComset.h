@@ -3,6 +3,7 @@
 // those this user may not open), one to choose. Result 1 with a port chosen,
 // 2 on Cancel.
 
+#include "platform/TranslatableText.h"
 #include "platform/serial/PortList.h"
 
 #include <QDialog>
@@ -55,11 +56,11 @@ private:
 
 // The texts of the dialog's failure.
 namespace texts {
-inline const QString kNoPortCaption = QStringLiteral("Comm Port");
-inline const QString kNoPort = QStringLiteral(
+inline constexpr TranslatableText kNoPortCaption{"PortDialog", QT_TRANSLATE_NOOP("PortDialog", "Comm Port")};
+inline constexpr TranslatableText kNoPort{"PortDialog", QT_TRANSLATE_NOOP("PortDialog",
     "No serial port could be opened.\r\n\r\n"
     "Plug in the cable or the USB serial adapter, close any other program that uses the port, "
-    "and press CONN again.");
+    "and press CONN again.")};
 } // namespace texts
 
 } // namespace quorvel

@@ -14,7 +14,7 @@ TfrmFiles::TfrmFiles(const TFileSlots& files, TDataRec& curData, QWidget* parent
     : QDialog(parent), m_files(files), m_curData(curData)
 {
     setObjectName(QStringLiteral("frmFiles"));
-    setWindowTitle(QStringLiteral("Display Data Files"));
+    setWindowTitle(tr("Display Data Files"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(fonts::smallSans());
     buildLayout();
@@ -24,7 +24,7 @@ TfrmFiles::TfrmFiles(const TFileSlots& files, TDataRec& curData, QWidget* parent
 void TfrmFiles::buildLayout()
 {
     const ChoiceDialogWidgets w =
-        buildChoiceDialog(this, QStringLiteral("Select File\uFF1A"), QStringLiteral("cbFiles"));
+        buildChoiceDialog(this, tr("Select File："), QStringLiteral("cbFiles"));
     w.label->setFont(fonts::windowDefault());   // the full-width colon wants a CJK face
     m_cbFiles = w.list;
     m_btnOK = w.btnOK;
@@ -36,9 +36,9 @@ void TfrmFiles::buildLayout()
 void TfrmFiles::FormCreate()
 {
     m_cbFiles->clear();
-    m_cbFiles->addItem(QStringLiteral("Select a file"));
+    m_cbFiles->addItem(tr("Select a file"));
     for (int k = 1; k <= TFileSlots::kSlots; ++k)
-        m_cbFiles->addItem(QString::asprintf("File%d - %d", k - 1, int(m_files[k].Count)));
+        m_cbFiles->addItem(tr("File%1 - %2").arg(k - 1).arg(int(m_files[k].Count)));
     m_cbFiles->setCurrentIndex(0);
     m_cbFiles->setFocus();
 }

@@ -3,6 +3,8 @@
 #include "measure/ui/WorkspaceDisplay.h"
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 void clearCommand(TDataRec& data, WorkspaceDisplay& display, Messages& messages,
@@ -10,9 +12,9 @@ void clearCommand(TDataRec& data, WorkspaceDisplay& display, Messages& messages,
 {
     if (setLamp)
         setLamp(true);
-    const QString text = QStringLiteral(
+    const QString text = QCoreApplication::translate("ClearCommand", 
         "You will delete the measure data currently displayed! \r\n\r\nAre you sure?");
-    if (messages.askYesNo(QStringLiteral("Data Delete"), text)) {
+    if (messages.askYesNo(QCoreApplication::translate("ClearCommand", "Data Delete"), text)) {
         ResetData(data);
         display.ClearDisplay();
     }

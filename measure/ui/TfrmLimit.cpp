@@ -14,7 +14,7 @@ TfrmLimit::TfrmLimit(TLimits& limits, Messages& messages, QWidget* parent)
     : QDialog(parent), m_limits(limits), m_messages(messages)
 {
     setObjectName(QStringLiteral("frmLimit"));
-    setWindowTitle(QStringLiteral("Set OverBound Prompt"));
+    setWindowTitle(tr("Set OverBound Prompt"));
     // A fixed dialog without title-bar buttons; Esc still cancels.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildWidgets();
@@ -23,22 +23,22 @@ TfrmLimit::TfrmLimit(TLimits& limits, Messages& messages, QWidget* parent)
 
 void TfrmLimit::buildWidgets()
 {
-    m_chkLimit = new CheckLed(QStringLiteral("Set Prompt"), this);
+    m_chkLimit = new CheckLed(tr("Set Prompt"), this);
     m_chkLimit->setObjectName(QStringLiteral("chkLimit"));
-    m_label1 = new QLabel(QStringLiteral("Upper Limit:"), this);
+    m_label1 = new QLabel(tr("Upper Limit:"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_edtHi = new NumericInput(this);
     m_edtHi->setObjectName(QStringLiteral("edtHi"));
     m_label1->setBuddy(m_edtHi);
-    m_label2 = new QLabel(QStringLiteral("Lower Limit:"), this);
+    m_label2 = new QLabel(tr("Lower Limit:"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_edtLo = new NumericInput(this);
     m_edtLo->setObjectName(QStringLiteral("edtLo"));
     m_label2->setBuddy(m_edtLo);
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK = new QPushButton(tr("OK"), this);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto* grid = new QGridLayout(this);
@@ -81,8 +81,8 @@ void TfrmLimit::btnOKClick()
     const double hi = m_edtHi->value();
     const double lo = m_edtLo->value();
     if (on && hi < lo) {
-        m_messages.show(QStringLiteral(u"错误"),
-                        QStringLiteral(u"高限值不能小于低限值，请重新输入"), MsgIcon::Error);
+        m_messages.show(tr("错误"),
+                        tr("高限值不能小于低限值，请重新输入"), MsgIcon::Error);
         return;
     }
     m_limits.LimitOn = on;

@@ -1,5 +1,7 @@
 #include "DeviceAccess.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -47,7 +49,7 @@ DeviceAccess probeDeviceAccess(const QString& device)
 QString accessAdvice(const QString& device, const DeviceAccess& access)
 {
     const QString group = access.group.isEmpty() ? QStringLiteral("dialout") : access.group;
-    return QStringLiteral("This user is not allowed to use %1: only members of the group \"%2\" may.\r\n\r\n"
+    return QCoreApplication::translate("SerialPort", "This user is not allowed to use %1: only members of the group \"%2\" may.\r\n\r\n"
                           "Add the user to that group, for example with\r\n"
                           "    sudo usermod -aG %2 %3\r\n"
                           "then log out and log in again (a new group counts only from the next login).")
@@ -58,7 +60,7 @@ QString openFailureReason(const QString& device, const QString& systemReason, co
 {
     if (access.exists && !access.permitted)
         return systemReason + QStringLiteral("\r\n\r\n") + accessAdvice(device, access);
-    return systemReason + QStringLiteral("\r\n\r\n"
+    return systemReason + QCoreApplication::translate("SerialPort", "\r\n\r\n"
                                          "Check that the cable is plugged in and that no other program uses the port, "
                                          "then try again.");
 }

@@ -1,5 +1,7 @@
 #include "PortList.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -76,7 +78,7 @@ bool canOpenSerialDevice(const QString& device)
 
 QString PortEntry::label() const
 {
-    return accessDenied ? name + QStringLiteral(" (no permission)") : name;
+    return accessDenied ? name + QCoreApplication::translate("SerialPort", " (no permission)") : name;
 }
 
 QList<PortEntry> availablePortsFrom(const QStringList& extraDevices, const QList<PortEntry>& systemPorts,

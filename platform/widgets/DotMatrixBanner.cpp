@@ -13,6 +13,24 @@ const QColor kLitDot(0x00, 0xFF, 0x00);
 // at 3.7:1, below the 4.5:1 that text needs, and the scrolling words blur.
 const QColor kUnlitDot(0x00, 0x40, 0x00);
 constexpr int kGapColumns = 1;   // dark columns between two cells
+
+// Chinese characters cannot be read in five by seven dots; they are drawn
+// whole in the lit colour, filling their cell.
+bool needsWholeGlyph(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+QFont wholeGlyphFont(qreal pixelSize)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                   QStringLiteral("SimSun")});
+    f.setPixelSize(qMax(8, qRound(pixelSize)));
+    f.setStyleStrategy(QFont::NoAntialias);   // lit or dark, like the dots
+    return f;
+}
 } // namespace
 
 DotMatrixBanner::DotMatrixBanner(QWidget* parent) : QWidget(parent)
@@ -81,6 +99,12 @@ void DotMatrixBanner::paintEvent(QPaintEvent*)
 
 void DotMatrixBanner::paintCell(QPainter& p, const QRectF& cell, QChar c)
 {
+    if (needsWholeGlyph(c)) {
+        p.setFont(wholeGlyphFont(qMin(cell.width(), cell.height())));
+        p.setPen(kLitDot);
+        p.drawText(cell, Qt::AlignCenter, QString(c));
+        return;
+    }
     const DotGlyph& g = dotGlyph(c);
     const qreal pitchX = cell.width() / (kDotColumns + kGapColumns);
     const qreal pitchY = cell.height() / kDotRows;

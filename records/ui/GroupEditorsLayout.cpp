@@ -4,6 +4,7 @@
 #include "records/ui/GroupTimeEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,9 +42,9 @@ void layOutGroupEditors(QDialog* dialog, const GroupEditors& e, const QString& r
     e.btnSave->setObjectName(QStringLiteral("btnSave"));
 
     auto* grid = new QGridLayout(dialog);
-    grid->addWidget(new QLabel(QStringLiteral("Time:"), dialog), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("GroupEditors", "Time:"), dialog), 0, 0);
     grid->addWidget(e.edtTime, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Sensor:"), dialog), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("GroupEditors", "Sensor:"), dialog), 1, 0);
     grid->addWidget(e.edtSen, 1, 1);
     grid->addWidget(new QLabel(remLabel, dialog), 2, 0);
     grid->addWidget(e.edtRem, 2, 1);

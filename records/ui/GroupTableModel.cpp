@@ -42,8 +42,8 @@ QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     if (orientation == Qt::Vertical)
         return QVariant();
-    static const char* const titles[] = {"ID", "Time", "Sensor", "Comments"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section]) : QVariant();
+    static const char* const titles[] = {QT_TR_NOOP("ID"), QT_TR_NOOP("Time"), QT_TR_NOOP("Sensor"), QT_TR_NOOP("Comments")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }
 
 } // namespace quorvel

@@ -43,16 +43,16 @@ int buttonWidthFor(const QPushButton* b)
 TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       gdGroup(new QTableView(this)),
-      btnLoad(new QPushButton(QStringLiteral("Load Data"), this)),
-      btnUpdate(new QPushButton(QStringLiteral("Modify Parameters"), this)),
-      btnDel(new QPushButton(QStringLiteral("Delete Data"), this)),
-      btnClose(new QPushButton(QStringLiteral("Quit"), this)),
+      btnLoad(new QPushButton(tr("Load Data"), this)),
+      btnUpdate(new QPushButton(tr("Modify Parameters"), this)),
+      btnDel(new QPushButton(tr("Delete Data"), this)),
+      btnClose(new QPushButton(tr("Quit"), this)),
       m_cur(curData),
       m_messages(messages),
       m_store(db),
       m_model(new GroupTableModel(this))
 {
-    setWindowTitle(QStringLiteral("Data Management"));
+    setWindowTitle(tr("Data Management"));
     gdGroup->setObjectName(QStringLiteral("gdGroup"));
     auto* indicator = new RowIndicatorHeader(gdGroup);
     gdGroup->setVerticalHeader(indicator);
@@ -165,10 +165,8 @@ void TfrmDb::btnDelClick()
     if (!m_store.isOpen() || !g)
         return;
     const int gid = g->gid;
-    const QString question = QStringLiteral("\u5e8f\u53f7\u4e3a ") + QString::number(gid)
-                             + QStringLiteral(" \u7684\u4e00\u7ec4\u6d4b\u91cf\u8bb0\u5f55\u5c06\u88ab\u5220\u9664\uff0c")
-                             + QStringLiteral("\r\n") + QStringLiteral("\u60a8\u786e\u8ba4\u5417\uff1f");
-    if (!m_messages.askYesNo(QStringLiteral("\u5220\u9664\u786e\u8ba4"), question))
+    const QString question = tr("序号为 %1 的一组测量记录将被删除，\r\n您确认吗？").arg(gid);
+    if (!m_messages.askYesNo(tr("删除确认"), question))
         return;
     QString why;
     if (!m_store.deleteGroup(gid, &why))

@@ -14,20 +14,20 @@ namespace quorvel {
 
 TfrmSave::TfrmSave(TDataRec& curData, DatabaseConfig db, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      btnQuit(new QPushButton(QStringLiteral("Quit"), this)),
+      btnQuit(new QPushButton(tr("Quit"), this)),
       edtTime(new GroupTimeEdit(this)),
       edtSen(new QComboBox(this)),
       edtRem(new QLineEdit(this)),
-      btnSave(new QPushButton(QStringLiteral("Save"), this)),
+      btnSave(new QPushButton(tr("Save"), this)),
       m_cur(curData),
       m_db(std::move(db)),
       m_messages(messages)
 {
-    setWindowTitle(QStringLiteral("Save Data"));
+    setWindowTitle(tr("Save Data"));
     edtTime->setDateTime(QDateTime::currentDateTime());
     fillProbeBox(edtSen, curData.Sensor);
     edtRem->setMaxLength(RecordsStore::kMaxRem);
-    layOutGroupEditors(this, {btnQuit, edtTime, edtSen, edtRem, btnSave}, QStringLiteral("Comments"), true);
+    layOutGroupEditors(this, {btnQuit, edtTime, edtSen, edtRem, btnSave}, tr("Comments"), true);
 
     connect(btnQuit, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSave, &QPushButton::clicked, this, &TfrmSave::btnSaveClick);

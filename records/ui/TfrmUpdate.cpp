@@ -14,23 +14,23 @@ namespace quorvel {
 
 TfrmUpdate::TfrmUpdate(RecordsStore& store, const GroupRow& group, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      btnQuit(new QPushButton(QStringLiteral("Quit"), this)),
+      btnQuit(new QPushButton(tr("Quit"), this)),
       edtTime(new GroupTimeEdit(this)),
       edtSen(new QComboBox(this)),
       edtRem(new QLineEdit(this)),
-      btnSave(new QPushButton(QStringLiteral("Save"), this)),
+      btnSave(new QPushButton(tr("Save"), this)),
       m_store(store),
       m_group(group),
       m_messages(messages)
 {
-    setWindowTitle(QStringLiteral("Modify Parameters"));
+    setWindowTitle(tr("Modify Parameters"));
     edtTime->setDateTime(group.time.isValid() ? group.time.toDateTime() : QDateTime::currentDateTime());
     fillProbeBox(edtSen, group.sen.isValid() ? group.sen.toInt() : 0);
     // A longer comment stored by another program is shown whole, not cut;
     // the limit holds for what is typed (checked on Save).
     edtRem->setMaxLength(std::max<int>(RecordsStore::kMaxRem, group.rem.toString().size()));
     edtRem->setText(group.rem.toString());
-    layOutGroupEditors(this, {btnQuit, edtTime, edtSen, edtRem, btnSave}, QStringLiteral("Comments:"), false);
+    layOutGroupEditors(this, {btnQuit, edtTime, edtSen, edtRem, btnSave}, tr("Comments:"), false);
 
     connect(btnQuit, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSave, &QPushButton::clicked, this, &TfrmUpdate::btnSaveClick);

@@ -234,7 +234,7 @@ void ReportPreview::exportPdf()
 {
     const QString dir = lastPdfDir_.isEmpty() ? QDir::homePath() : lastPdfDir_;
     QString file = QFileDialog::getSaveFileName(this, tr("Export PDF"),
-                                                QDir(dir).filePath(QStringLiteral("Data Report.pdf")),
+                                                QDir(dir).filePath(tr("Data Report.pdf")),
                                                 tr("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;

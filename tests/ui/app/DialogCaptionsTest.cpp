@@ -3,6 +3,7 @@
 
 #include "FakeMessages.h"
 
+#include "app/Translations.h"
 #include "link/FileSlots.h"
 #include "link/ui/TfrmComTest.h"
 #include "link/ui/TfrmComset.h"
@@ -57,7 +58,14 @@ void expectEveryCaptionWhole(QWidget& dialog)
     dialog.hide();
 }
 
-TEST(DialogCaptions, everyButtonOfEveryDialogShowsItsWholeCaption)
+// In the program's own texts and in each translation.
+class DialogCaptions : public ::testing::TestWithParam<QLocale> {
+protected:
+    void SetUp() override { installTranslations(GetParam()); }
+    void TearDown() override { installTranslations(QLocale::c()); }
+};
+
+TEST_P(DialogCaptions, everyButtonOfEveryDialogShowsItsWholeCaption)
 {
     test::FakeMessages messages;
     auto cur = std::make_unique<TDataRec>();
@@ -88,5 +96,12 @@ TEST(DialogCaptions, everyButtonOfEveryDialogShowsItsWholeCaption)
         expectEveryCaptionWhole(*dialog);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, DialogCaptions,
+                         ::testing::Values(QLocale::c(), QLocale(QLocale::English), QLocale(QLocale::Chinese, QLocale::China)),
+                         [](const auto& info) {
+                             return info.param.language() == QLocale::C ? std::string("Source")
+                                                                        : info.param.name().toStdString();
+                         });
 
 } // namespace

@@ -75,6 +75,29 @@ TEST(DotMatrixBannerTest, litDotsAreLimeAndUnlitDotsDarkGreenOnBlack)
     EXPECT_EQ(other, 0);
 }
 
+// Five by seven dots cannot hold a Chinese character: it is drawn whole in the
+// lit colour over a dark cell, without the grid of unlit dots.
+TEST(DotMatrixBannerTest, chineseCharactersAreDrawnWholeInTheLitColour)
+{
+    DotMatrixBanner banner;
+    banner.setScrolling(false);
+    banner.setCells(1);
+    banner.resize(70, 80);
+    banner.setText(QStringLiteral(u"\u6b22"));
+    const QImage image = banner.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int lime = 0, unlit = 0, other = 0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            lime += c == 0x00FF00;
+            unlit += c == 0x004000;
+            other += c != 0x00FF00 && c != 0x004000 && c != 0x000000;
+        }
+    EXPECT_GT(lime, 100);
+    EXPECT_EQ(unlit, 0);
+    EXPECT_EQ(other, 0);
+}
+
 TEST(DotGlyphsTest, blankIsDarkAndLettersLightSomeDots)
 {
     const auto& blank = quorvel::dotGlyph(QLatin1Char(' '));

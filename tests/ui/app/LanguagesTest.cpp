@@ -1,0 +1,342 @@
+// One language at a time: under an English locale nothing the user reads holds
+// a Chinese character, under a Chinese locale nothing is left in English, and
+// under the C locale the texts are the program's own.
+
+#include "FakeComPort.h"
+#include "FakeMessages.h"
+
+#include "app/AppTexts.h"
+#include "app/TfrmMain.h"
+#include "app/Translations.h"
+#include "link/FileSlots.h"
+#include "link/LinkTexts.h"
+#include "link/ui/TfrmComTest.h"
+#include "link/ui/TfrmComset.h"
+#include "link/ui/TfrmFiles.h"
+#include "measure/DataRec.h"
+#include "measure/Limits.h"
+#include "measure/ProbeTypes.h"
+#include "measure/ui/TfrmLimit.h"
+#include "platform/displays/CheckLed.h"
+#include "platform/displays/NumericInput.h"
+#include "platform/widgets/DotMatrixBanner.h"
+#include "records/RecordsStore.h"
+#include "records/ui/TfrmDb.h"
+#include "records/ui/TfrmSave.h"
+#include "records/ui/TfrmUpdate.h"
+#include "report/DataReport.h"
+#include "report/ReportVariables.h"
+#include "report/ui/ReportPreview.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+bool isCjk(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool hasCjk(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), isCjk);
+}
+
+// Names that stay as they are in every language: the program, the probe types,
+// the port, units, formats and commands a user types.
+QString withoutNames(QString text)
+{
+    static const QRegularExpression names(QStringLiteral(
+        "Quorvel|quorvel --init-database|QUORVEL_DATABASE|postgresql://\\S+|sqlite3|SQLite|PostgreSQL|Access|Jet|"
+        "FIFO|USB|PDF|\\*\\.pdf|sudo usermod -aG|\\[PAGE#\\]|\\[TOTALPAGES\\]|\\.recover|COM\\d+|%\\w+|\\bID\\b|"
+        "[\u00B5\u03BC]m"));
+    text.remove(names);
+    QStringList probes = probeNames();   // longest first: "KB-R" before "KB"
+    std::sort(probes.begin(), probes.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& probe : probes)
+        text.remove(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(probe))));
+    return text;
+}
+
+// Chinese or nothing to read: a caption left in English has letters and no CJK.
+bool readsAsChinese(const QString& text)
+{
+    const QString rest = withoutNames(text);
+    return hasCjk(rest) || !rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+}
+
+// Everything a window shows in words: title, labels, buttons, hints, list
+// entries, column titles, actions and field prefixes.
+QStringList visibleTexts(QWidget& w)
+{
+    QStringList texts{w.windowTitle(), w.toolTip()};
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        texts << child->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(child))
+            texts << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(child))
+            texts << b->text();
+        if (auto* c = qobject_cast<QComboBox*>(child)) {
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        }
+        if (auto* s = qobject_cast<QSpinBox*>(child))
+            texts << s->prefix() << s->suffix();
+        if (auto* t = qobject_cast<QTableView*>(child); t && t->model()) {
+            for (int i = 0; i < t->model()->columnCount(); ++i)
+                texts << t->model()->headerData(i, Qt::Horizontal).toString();
+        }
+        if (auto* banner = qobject_cast<DotMatrixBanner*>(child))
+            texts << banner->text();
+    }
+    for (QAction* a : w.findChildren<QAction*>())
+        texts << a->text() << a->toolTip();
+    texts.removeAll(QString());
+    return texts;
+}
+
+struct Language {
+    const char* name;
+    QLocale locale;
+    std::function<bool(const QString&)> fits;
+};
+
+void PrintTo(const Language& l, std::ostream* os)
+{
+    *os << l.name;
+}
+
+const Language kLanguages[] = {
+    {"English", QLocale(QLocale::English, QLocale::UnitedStates), [](const QString& t) { return !hasCjk(t); }},
+    {"Chinese", QLocale(QLocale::Chinese, QLocale::China), readsAsChinese},
+};
+
+class Languages : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override { ASSERT_TRUE(installTranslations(GetParam().locale)); }
+    void TearDown() override { installTranslations(QLocale::c()); }
+
+    void expectFits(const QStringList& texts, const QString& where)
+    {
+        for (const QString& t : texts)
+            EXPECT_TRUE(GetParam().fits(t)) << GetParam().name << ", " << where.toStdString() << ": \""
+                                            << t.toStdString() << "\"";
+    }
+};
+
+TEST_P(Languages, mainWindowSpeaksOneLanguage)
+{
+    auto state = std::make_unique<RunState>();
+    test::FakeComPort port;
+    test::FakeMessages messages;
+    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    expectFits(visibleTexts(window), QStringLiteral("main window"));
+}
+
+TEST_P(Languages, everyDialogSpeaksOneLanguage)
+{
+    test::FakeMessages messages;
+    auto cur = std::make_unique<TDataRec>();
+    QTemporaryDir dir;
+    DatabaseConfig db;
+    db.file = dir.filePath(QStringLiteral("Qr.mdb"));
+    RecordsStore store(db);
+    TLimits limits;
+    TFileSlots files;
+    files[1].Count = 3;
+    ReportVariables variables;
+    DataReport report(variables);
+    cur->Count = 1;
+    cur->Data[1] = 1.0f;
+    report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());
+
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [&] { return std::make_unique<TfrmSave>(*cur, db, messages); },
+        [&] { return std::make_unique<TfrmDb>(*cur, db, messages); },
+        [&] { return std::make_unique<TfrmUpdate>(store, GroupRow{}, messages); },
+        [&] { return std::make_unique<TfrmLimit>(limits, messages); },
+        [&] { return std::make_unique<TfrmComset>([] { return QList<PortEntry>{}; }, messages); },
+        [&] { return std::make_unique<TfrmFiles>(files, *cur); },
+        [&] { return std::make_unique<TfrmComTest>(); },
+        [&] { return std::make_unique<ReportPreview>(report, *report.prepare(), false); },
+    };
+    for (const auto& make : dialogs) {
+        const auto dialog = make();
+        expectFits(visibleTexts(*dialog), dialog->metaObject()->className());
+    }
+    // The message boxes the dialogs raised on the way (no database file, ...).
+    for (const auto& m : messages.shown)
+        expectFits({m.caption, m.text}, QStringLiteral("message"));
+}
+
+TEST_P(Languages, limitErrorBoxSpeaksOneLanguage)
+{
+    test::FakeMessages messages;
+    TLimits limits;
+    TfrmLimit dialog(limits, messages);
+    dialog.findChild<CheckLed*>(QStringLiteral("chkLimit"))->setChecked(true);
+    dialog.findChild<NumericInput*>(QStringLiteral("edtHi"))->setValue(10.0);
+    dialog.findChild<NumericInput*>(QStringLiteral("edtLo"))->setValue(20.0);
+    dialog.btnOKClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    expectFits({messages.shown[0].caption, messages.shown[0].text}, QStringLiteral("limit error"));
+}
+
+TEST_P(Languages, reportHeaderSpeaksOneLanguage)
+{
+    auto cur = std::make_unique<TDataRec>();
+    cur->Count = 1;
+    cur->Source = 2;
+    cur->Sensor = 1;
+    cur->Rem = QStringLiteral("1");
+    ReportVariables variables;
+    DataReport report(variables);
+    report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());
+    const auto pages = report.prepare();
+    ASSERT_TRUE(pages);
+    QStringList texts;
+    for (const auto& page : pages->pages)
+        for (const auto& object : page.objects)
+            texts << object.text;
+    ASSERT_FALSE(texts.isEmpty());
+    expectFits(texts, QStringLiteral("report"));
+}
+
+// The whole catalogue as the program looks it up: every entry of the .ts file,
+// translated through the installed translation.
+struct CatalogueEntry {
+    QString context;
+    QString source;
+    bool numerus = false;
+};
+
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
+            break;
+    }
+    return text;
+}
+
+std::vector<CatalogueEntry> catalogue()
+{
+    QFile file(QStringLiteral(QUORVEL_TS_DIR "/quorvel_zh_CN.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<CatalogueEntry> entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            entries.push_back({context, QString(),
+                               xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")});
+        else if (xml.name() == QLatin1String("source"))
+            entries.back().source = readText(xml);
+    }
+    return entries;
+}
+
+TEST_P(Languages, everyCatalogueTextIsTranslated)
+{
+    const auto entries = catalogue();
+    ASSERT_GT(entries.size(), 150u);
+    for (const auto& e : entries) {
+        const QByteArray context = e.context.toUtf8(), source = e.source.toUtf8();
+        for (int n : {1, 2}) {
+            const QString shown = QCoreApplication::translate(context.constData(), source.constData(), nullptr,
+                                                              e.numerus ? n : -1);
+            expectFits({shown}, e.context);
+        }
+    }
+}
+
+// Qt's own texts, such as the standard buttons of the message boxes, follow too.
+TEST_P(Languages, messageBoxButtonsSpeakOneLanguage)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvel"), QStringLiteral("1"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    expectFits(visibleTexts(box), QStringLiteral("message box"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Languages, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Constants made before any translator exists still follow the language.
+TEST(LanguageChoice, textsFollowTheLocale)
+{
+    const struct {
+        QLocale locale;
+        bool ours;
+        QString noConnect;
+        QString title;
+    } cases[] = {
+        {QLocale::c(), false, QStringLiteral("No connect to instrument"), QStringLiteral("Quorvel ")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), true, QStringLiteral("Not connected"),
+         QStringLiteral("Quorvel ")},
+        {QLocale(QLocale::Chinese, QLocale::China), true, QStringLiteral(u"未连接仪器"), QStringLiteral("Quorvel ")},
+        {QLocale(QLocale::German, QLocale::Germany), true, QStringLiteral("Not connected"), QStringLiteral("Quorvel ")},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), true, QStringLiteral(u"未连接仪器"), QStringLiteral("Quorvel ")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(installTranslations(c.locale), c.ours) << c.locale.name().toStdString();
+        EXPECT_EQ(QString(texts::kNoConnect), c.noConnect) << c.locale.name().toStdString();
+        EXPECT_EQ(QString(texts::kApplicationTitle), c.title);
+    }
+    installTranslations(QLocale::c());
+}
+
+// The one state has one name in English, and the slips of the source are mended there.
+TEST(LanguageChoice, englishMendsTheSourceSlips)
+{
+    ASSERT_TRUE(installTranslations(QLocale(QLocale::English)));
+    EXPECT_EQ(QString(texts::kNotConnected), QString(texts::kNoConnect));
+    EXPECT_EQ(QString(texts::kWelcome), QStringLiteral("Welcome to "));
+    const struct {
+        const char* context;
+        const char* source;
+        const char* english;
+    } mended[] = {
+        {"quorvel::TfrmLimit", "Set OverBound Prompt", "Limit Alarm Settings"},
+        {"quorvel::TfrmFiles", "Select File\uFF1A", "Select File:"},
+        {"MainWindow", "Mininum:", "Minimum:"},
+        {"quorvel::TfrmLimit", "\u9519\u8bef", "Error"},
+        {"RecordsSchema", "\u5e8f\u53f7", "ID"},
+        {"RecordsSchema", "\u63a2\u5934", "Sensor"},
+    };
+    for (const auto& m : mended)
+        EXPECT_EQ(QCoreApplication::translate(m.context, m.source), QString::fromUtf8(m.english)) << m.source;
+    installTranslations(QLocale::c());
+}
+
+} // namespace

@@ -1,0 +1,982 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ChoiceDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ClearCommand</name>
+    <message>
+        <source>You will delete the measure data currently displayed! <byte value="xd"/>
+<byte value="xd"/>
+Are you sure?</source>
+        <translation>You are about to delete the measurement data currently displayed!<byte value="xd"/>
+<byte value="xd"/>
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>Data Delete</source>
+        <translation>Data Delete</translation>
+    </message>
+</context>
+<context>
+    <name>GroupEditors</name>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Sensor:</source>
+        <translation>Sensor:</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>Comm Error</source>
+        <translation>Comm Error</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>Comm port Error.<byte value="xd"/>
+Please reset it.</source>
+        <translation>Serial port error.<byte value="xd"/>
+Please set the port up again.</translation>
+    </message>
+    <message>
+        <source>Last Comm task does not over.<byte value="xd"/>
+Please waiting.</source>
+        <translation>The last communication task is not finished yet.<byte value="xd"/>
+Please wait.</translation>
+    </message>
+    <message>
+        <source>No instrument detected at the specified port</source>
+        <translation>No instrument detected at the specified port</translation>
+    </message>
+    <message>
+        <source>Communication ERROR with remote device.<byte value="xd"/>
+Please check.</source>
+        <translation>Communication error with the instrument.<byte value="xd"/>
+Please check it.</translation>
+    </message>
+    <message>
+        <source>  Communication Error, Re-trying...</source>
+        <translation>  Communication Error, Re-trying...</translation>
+    </message>
+    <message>
+        <source>  Receiving measurement data...</source>
+        <translation>  Receiving measurement data...</translation>
+    </message>
+    <message>
+        <source>  Downloading The measurement data file...</source>
+        <translation>  Downloading the measurement data file...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Disconnecting...</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>No connect to instrument</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>File Download</translation>
+    </message>
+    <message>
+        <source>The measurement data file stored in the instrument is downloaded successfully</source>
+        <translation>The measurement data file stored in the instrument has been downloaded successfully.</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>START MEASUREMENT</source>
+        <translation>Start Measurement</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Stop measurement</source>
+        <translation>Stop measurement</translation>
+    </message>
+    <message>
+        <source>CONN</source>
+        <translation>CONN</translation>
+    </message>
+    <message>
+        <source>Connect to the Instrument</source>
+        <translation>Connect to the Instrument</translation>
+    </message>
+    <message>
+        <source>DISCON</source>
+        <translation>DISCON</translation>
+    </message>
+    <message>
+        <source>Disconnect </source>
+        <translation>Disconnect from the Instrument</translation>
+    </message>
+    <message>
+        <source>  %1 Connected!</source>
+        <translation>  %1 Connected!</translation>
+    </message>
+    <message>
+        <source>The serial port %1 could not be opened:<byte value="xd"/>
+%2</source>
+        <translation>The serial port %1 could not be opened:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The connection to the gauge was lost: its serial port %1 has gone away, most likely because the cable or the USB serial adapter was unplugged.<byte value="xd"/>
+<byte value="xd"/>
+The readings received so far are kept.<byte value="xd"/>
+Plug the cable in again and press CONN to reconnect.</source>
+        <translation>The connection to the gauge was lost: its serial port %1 has gone away, most likely because the cable or the USB serial adapter was unplugged.<byte value="xd"/>
+<byte value="xd"/>
+The readings received so far are kept.<byte value="xd"/>
+Plug the cable in again and press CONN to reconnect.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quorvel </source>
+        <translation>Quorvel </translation>
+    </message>
+    <message>
+        <source>Welcome to use </source>
+        <translation>Welcome to </translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Save Current Data</source>
+        <translation>Save Current Data</translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation>LOAD</translation>
+    </message>
+    <message>
+        <source>Loat Data From the Database</source>
+        <translation>Load Data From the Database</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>PRINT</translation>
+    </message>
+    <message>
+        <source>Print Data</source>
+        <translation>Print Data</translation>
+    </message>
+    <message>
+        <source>LIMIT</source>
+        <translation>LIMIT</translation>
+    </message>
+    <message>
+        <source>Limit Setting</source>
+        <translation>Limit Setting</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>CLEAR</translation>
+    </message>
+    <message>
+        <source>Clear Current Data Cache</source>
+        <translation>Clear Current Data Cache</translation>
+    </message>
+    <message>
+        <source>CONN</source>
+        <translation>CONN</translation>
+    </message>
+    <message>
+        <source>Connect to the Instrument</source>
+        <translation>Connect to the Instrument</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>START MEASUREMENT</source>
+        <translation>Start Measurement</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Download Measurement Data File Stored In The Instrument</source>
+        <translation>Download Measurement Data File Stored In The Instrument</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>StdDev:</source>
+        <translation>StdDev:</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Mininum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>For Coating Thickness Gauge </source>
+        <translation>For Coating Thickness Gauge </translation>
+    </message>
+    <message>
+        <source>Display the file downloaded</source>
+        <translation>Display the file downloaded</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>Transmit</translation>
+    </message>
+</context>
+<context>
+    <name>PortDialog</name>
+    <message>
+        <source>Comm Port</source>
+        <translation>Comm Port</translation>
+    </message>
+    <message>
+        <source>No serial port could be opened.<byte value="xd"/>
+<byte value="xd"/>
+Plug in the cable or the USB serial adapter, close any other program that uses the port, and press CONN again.</source>
+        <translation>No serial port could be opened.<byte value="xd"/>
+<byte value="xd"/>
+Plug in the cable or the USB serial adapter, close any other program that uses the port, and press CONN again.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Preparing the report…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 page %2 of %3…</source>
+        <translation>%1 page %2 of %3…</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address of the form postgresql://USER@HOST:PORT/NAME.</source>
+        <translation>&quot;%1&quot; is not a database address of the form postgresql://USER@HOST:PORT/NAME.</translation>
+    </message>
+    <message>
+        <source>file &quot;%1&quot;</source>
+        <translation>file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>database &quot;%1&quot; on %2</source>
+        <translation>database &quot;%1&quot; on %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no database file.</source>
+        <translation>&quot;%1&quot; names no database file.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists and was left as it is.<byte value="xd"/>
+Give another file name, or move the file away first.</source>
+        <translation>The file &quot;%1&quot; already exists and was left as it is.<byte value="xd"/>
+Give another file name, or move the file away first.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be created: %2<byte value="xd"/>
+Check the folder and its permissions.</source>
+        <translation>The file &quot;%1&quot; cannot be created: %2<byte value="xd"/>
+Check the folder and its permissions.</translation>
+    </message>
+    <message>
+        <source>The records %1 could not be made ready: %2</source>
+        <translation>The records %1 could not be made ready: %2</translation>
+    </message>
+    <message>
+        <source>The records tables are ready in the %1.</source>
+        <translation>The records tables are ready in the %1.</translation>
+    </message>
+    <message>
+        <source>Created the empty records database &quot;%1&quot;.</source>
+        <translation>Created the empty records database &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The records %1 does not have the expected tables. %2<byte value="xd"/>
+Use a records database made with &quot;quorvel --init-database&quot;.</source>
+        <translation>The records %1 does not have the expected tables. %2<byte value="xd"/>
+Use a records database made with &quot;quorvel --init-database&quot;.</translation>
+    </message>
+    <message>
+        <source>The group numbers are used up: the records %1 already holds group %2, and %3 is the highest number a group can have.<byte value="xd"/>
+Nothing was stored. Save into a new records database (made with &quot;quorvel --init-database&quot;), or delete the group %2 if it is not needed.</source>
+        <translation>The group numbers are used up: the records %1 already holds group %2, and %3 is the highest number a group can have.<byte value="xd"/>
+Nothing was stored. Save into a new records database (made with &quot;quorvel --init-database&quot;), or delete the group %2 if it is not needed.</translation>
+    </message>
+    <message>
+        <source>The records database is not open.</source>
+        <translation>The records database is not open.</translation>
+    </message>
+    <message>
+        <source>The next group number cannot be read</source>
+        <translation>The next group number cannot be read</translation>
+    </message>
+    <message>
+        <source>Nothing was changed</source>
+        <translation>Nothing was changed</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Saving the group failed</source>
+        <translation>Saving the group failed</translation>
+    </message>
+    <message>
+        <source>Nothing of it was stored</source>
+        <translation>Nothing of it was stored</translation>
+    </message>
+    <message>
+        <source>Press Save again</source>
+        <translation>Press Save again</translation>
+    </message>
+    <message>
+        <source>A comment holds at most %1 characters.</source>
+        <translation>A comment holds at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>The saved groups cannot be listed</source>
+        <translation>The saved groups cannot be listed</translation>
+    </message>
+    <message>
+        <source>The group %1 cannot be read</source>
+        <translation>The group %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded</source>
+        <translation>Nothing was loaded</translation>
+    </message>
+    <message>
+        <source>The group %1 is no longer in the records database.</source>
+        <translation>The group %1 is no longer in the records database.</translation>
+    </message>
+    <message>
+        <source>The readings of group %1 cannot all be read</source>
+        <translation>The readings of group %1 cannot all be read</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded; the current readings are as they were</source>
+        <translation>Nothing was loaded; the current readings are as they were</translation>
+    </message>
+    <message>
+        <source>probe type (探头)</source>
+        <translation>probe type (Sensor)</translation>
+    </message>
+    <message>
+        <source>comment (备注)</source>
+        <translation>comment (Comments)</translation>
+    </message>
+    <message>
+        <source>valid date-time (时间)</source>
+        <translation>valid date-time (Time)</translation>
+    </message>
+    <message>
+        <source>The group %1 has no %2, so it was not loaded.<byte value="xd"/>
+Give it one with &quot;Modify Parameters&quot; and load it again.</source>
+        <translation>The group %1 has no %2, so it was not loaded.<byte value="xd"/>
+Give it one with &quot;Modify Parameters&quot; and load it again.</translation>
+    </message>
+    <message>
+        <source>The group %1 holds %2 readings, more than the %3 a group can hold; the first %3 were loaded.</source>
+        <translation>The group %1 holds %2 readings, more than the %3 a group can hold; the first %3 were loaded.</translation>
+    </message>
+    <message>
+        <source>A comment holds at most %1 characters; this one has %2. Shorten it and save again.</source>
+        <translation>A comment holds at most %1 characters; this one has %2. Shorten it and save again.</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be changed</source>
+        <translation>The group %1 could not be changed</translation>
+    </message>
+    <message>
+        <source>It is as it was</source>
+        <translation>It is as it was</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be deleted</source>
+        <translation>The group %1 could not be deleted</translation>
+    </message>
+    <message>
+        <source>It is still there</source>
+        <translation>It is still there</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Move it away, or give the path of a records database made with &quot;quorvel --init-database&quot;.</source>
+        <translation><byte value="xd"/>
+Move it away, or give the path of a records database made with &quot;quorvel --init-database&quot;.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>it is shorter than the header of an SQLite database</source>
+        <translation>it is shorter than the header of an SQLite database</translation>
+    </message>
+    <message>
+        <source>it starts like an SQLite database, but its header is not valid</source>
+        <translation>it starts like an SQLite database, but its header is not valid</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is damaged: %2.<byte value="xd"/>
+Nothing was read from it or written into it. Restore the file from your latest backup copy; SQLite&apos;s own tool can rescue what is left (sqlite3 &quot;%1&quot; .recover).</source>
+        <translation>The records database &quot;%1&quot; is damaged: %2.<byte value="xd"/>
+Nothing was read from it or written into it. Restore the file from your latest backup copy; SQLite&apos;s own tool can rescue what is left (sqlite3 &quot;%1&quot; .recover).</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist.</source>
+        <translation>The records database &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist.</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; does not exist.<byte value="xd"/>
+Create it with &quot;quorvel --init-database&quot;, or start the program in the folder that holds it.</source>
+        <translation>The records database &quot;%1&quot; does not exist.<byte value="xd"/>
+Create it with &quot;quorvel --init-database&quot;, or start the program in the folder that holds it.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a records database file.</source>
+        <translation>&quot;%1&quot; is %2, not a records database file.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty (0 bytes), not a records database. It was left as it is.</source>
+        <translation>The file &quot;%1&quot; is empty (0 bytes), not a records database. It was left as it is.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is an Access (Jet) database, which this program cannot read. Its groups have to be moved into a new records database.</source>
+        <translation>The file &quot;%1&quot; is an Access (Jet) database, which this program cannot read. Its groups have to be moved into a new records database.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a database.</source>
+        <translation>The file &quot;%1&quot; is not a database.</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is cut short: it holds %2 bytes where its header speaks of %3, so it is damaged.<byte value="xd"/>
+Nothing was read from it or written into it. Restore the file from your latest backup copy.</source>
+        <translation>The records database &quot;%1&quot; is cut short: it holds %2 bytes where its header speaks of %3, so it is damaged.<byte value="xd"/>
+Nothing was read from it or written into it. Restore the file from your latest backup copy.</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is in use by another program (%2).<byte value="xd"/>
+Close the other program and try again.</source>
+        <translation>The records database &quot;%1&quot; is in use by another program (%2).<byte value="xd"/>
+Close the other program and try again.</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; cannot be opened: %2<byte value="xd"/>
+Check that the file is a records database and may be written.</source>
+        <translation>The records database &quot;%1&quot; cannot be opened: %2<byte value="xd"/>
+Check that the file is a records database and may be written.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the records %1: %2<byte value="xd"/>
+Check that the server is running and that the address given with --database or QUORVEL_DATABASE is right.</source>
+        <translation>Cannot connect to the records %1: %2<byte value="xd"/>
+Check that the server is running and that the address given with --database or QUORVEL_DATABASE is right.</translation>
+    </message>
+    <message>
+        <source>The records %1 does not accept the setting &quot;%2&quot;: %3<byte value="xd"/>
+Use PostgreSQL 9.6 or later.</source>
+        <translation>The records %1 does not accept the setting &quot;%2&quot;: %3<byte value="xd"/>
+Use PostgreSQL 9.6 or later.</translation>
+    </message>
+    <message>
+        <source>unknown database error</source>
+        <translation>unknown database error</translation>
+    </message>
+    <message>
+        <source>%1: another station is holding the records database. It has been saving for more than %2 seconds, or it stopped in the middle of a save.<byte value="xd"/>
+%3. %4 in a moment; a station that stopped loses its hold after %5 seconds.</source>
+        <translation>%1: another station is holding the records database. It has been saving for more than %2 seconds, or it stopped in the middle of a save.<byte value="xd"/>
+%3. %4 in a moment; a station that stopped loses its hold after %5 seconds.</translation>
+    </message>
+    <message>
+        <source>%1: the database server did not finish within %2 seconds.<byte value="xd"/>
+%3. Check the server and the network, then %4.</source>
+        <translation>%1: the database server did not finish within %2 seconds.<byte value="xd"/>
+%3. Check the server and the network, then %4.</translation>
+    </message>
+    <message>
+        <source>%1: the records database is damaged (%2).<byte value="xd"/>
+%3. Close the program and restore the file from your latest backup copy.</source>
+        <translation>%1: the records database is damaged (%2).<byte value="xd"/>
+%3. Close the program and restore the file from your latest backup copy.</translation>
+    </message>
+    <message>
+        <source>%1: the records database is in use by another program (%2).<byte value="xd"/>
+%3. Close the other program, then %4.</source>
+        <translation>%1: the records database is in use by another program (%2).<byte value="xd"/>
+%3. Close the other program, then %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2<byte value="xd"/>
+%3; check the records database, then %4.</source>
+        <translation>%1: %2<byte value="xd"/>
+%3; check the records database, then %4.</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>a date-time</source>
+        <translation>a date-time</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>of another kind</source>
+        <translation>of another kind</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; cannot be read: %2</source>
+        <translation>The table &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; is missing.</source>
+        <translation>The table &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; not found: the table &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>Field &apos;%1&apos; not found: the table &quot;%2&quot; has no column &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
+        <translation>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</translation>
+    </message>
+    <message>
+        <source>no highest group number</source>
+        <translation>no highest group number</translation>
+    </message>
+    <message>
+        <source>the highest group number, &quot;%1&quot;, is not a group number</source>
+        <translation>the highest group number, &quot;%1&quot;, is not a group number</translation>
+    </message>
+    <message>
+        <source>SQLite&apos;s check found %1</source>
+        <translation>SQLite&apos;s check found %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsSchema</name>
+    <message>
+        <source>序号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>探头</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Comments</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Data Report</source>
+        <translation>Data Report</translation>
+    </message>
+    <message>
+        <source>Sensor: </source>
+        <translation>Sensor: </translation>
+    </message>
+    <message>
+        <source>Comments: </source>
+        <translation>Comments: </translation>
+    </message>
+    <message>
+        <source>Time:     Print: </source>
+        <translation>Time:     Print: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>    Print: </source>
+        <translation>    Print: </translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn into the PDF.</source>
+        <translation>The pages could not be drawn into the PDF.</translation>
+    </message>
+    <message>
+        <source>Page: [PAGE#]  / [TOTALPAGES] </source>
+        <translation>Page: [PAGE#] / [TOTALPAGES] </translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>This user is not allowed to use %1: only members of the group &quot;%2&quot; may.<byte value="xd"/>
+<byte value="xd"/>
+Add the user to that group, for example with<byte value="xd"/>
+    sudo usermod -aG %2 %3<byte value="xd"/>
+then log out and log in again (a new group counts only from the next login).</source>
+        <translation>This user is not allowed to use %1: only members of the group &quot;%2&quot; may.<byte value="xd"/>
+<byte value="xd"/>
+Add the user to that group, for example with<byte value="xd"/>
+    sudo usermod -aG %2 %3<byte value="xd"/>
+then log out and log in again (a new group counts only from the next login).</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Check that the cable is plugged in and that no other program uses the port, then try again.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Check that the cable is plugged in and that no other program uses the port, then try again.</translation>
+    </message>
+    <message>
+        <source> (no permission)</source>
+        <translation> (no permission)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::GroupTableModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ReportPreview</name>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Preview - %1</translation>
+    </message>
+    <message>
+        <source>  No printer is installed: the report can be exported as PDF.</source>
+        <translation>  No printer is installed: the report can be exported as PDF.</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Page Setup…</source>
+        <translation>Page Setup…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source> of %1 </source>
+        <translation> of %1 </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message numerus="yes">
+        <source>  Sent %n page(s) to %1.</source>
+        <translation><numerusform>  Sent %n page to %1.</numerusform><numerusform>  Sent %n pages to %1.</numerusform></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>The report could not be printed on %1.
+Check the printer and try again.</source>
+        <translation>The report could not be printed on %1.
+Check the printer and try again.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>  Saved %1</source>
+        <translation>  Saved %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1:
+%2
+Choose another folder or file name and try again.</source>
+        <translation>The report could not be saved as %1:
+%2
+Choose another folder or file name and try again.</translation>
+    </message>
+    <message>
+        <source>Data Report.pdf</source>
+        <translation>Data Report.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmComTest</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Trying to connect the instrument via serial interface...</source>
+        <translation>Trying to connect to the instrument via the serial interface...</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmComset</name>
+    <message>
+        <source>Comm Port</source>
+        <translation>Comm Port</translation>
+    </message>
+    <message>
+        <source>Please Select the Port:</source>
+        <translation>Please select the port:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmDb</name>
+    <message>
+        <source>Load Data</source>
+        <translation>Load Data</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>Modify Parameters</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>Delete Data</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Data Management</source>
+        <translation>Data Management</translation>
+    </message>
+    <message>
+        <source>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
+您确认吗？</source>
+        <translation>The group of readings with ID %1 will be deleted.<byte value="xd"/>
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>删除确认</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmFiles</name>
+    <message>
+        <source>Display Data Files</source>
+        <translation>Display Data Files</translation>
+    </message>
+    <message>
+        <source>Select File：</source>
+        <translation>Select File:</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Select a file</translation>
+    </message>
+    <message>
+        <source>File%1 - %2</source>
+        <translation>File%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmLimit</name>
+    <message>
+        <source>Set OverBound Prompt</source>
+        <translation>Limit Alarm Settings</translation>
+    </message>
+    <message>
+        <source>Set Prompt</source>
+        <translation>Alarm outside the limits</translation>
+    </message>
+    <message>
+        <source>Upper Limit:</source>
+        <translation>Upper Limit:</translation>
+    </message>
+    <message>
+        <source>Lower Limit:</source>
+        <translation>Lower Limit:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>高限值不能小于低限值，请重新输入</source>
+        <translation>The upper limit cannot be lower than the lower limit. Please enter them again.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmSave</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Save Data</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmUpdate</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>Modify Parameters</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comments:</translation>
+    </message>
+</context>
+</TS>

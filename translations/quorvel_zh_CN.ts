@@ -1,0 +1,982 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ChoiceDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ClearCommand</name>
+    <message>
+        <source>You will delete the measure data currently displayed! <byte value="xd"/>
+<byte value="xd"/>
+Are you sure?</source>
+        <translation>将删除当前显示的测量数据！<byte value="xd"/>
+<byte value="xd"/>
+您确定吗？</translation>
+    </message>
+    <message>
+        <source>Data Delete</source>
+        <translation>删除数据</translation>
+    </message>
+</context>
+<context>
+    <name>GroupEditors</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Sensor:</source>
+        <translation>探头：</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>Comm Error</source>
+        <translation>通讯错误</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Comm port Error.<byte value="xd"/>
+Please reset it.</source>
+        <translation>串口错误。<byte value="xd"/>
+请重新设置串口。</translation>
+    </message>
+    <message>
+        <source>Last Comm task does not over.<byte value="xd"/>
+Please waiting.</source>
+        <translation>上一个通讯任务尚未结束。<byte value="xd"/>
+请稍候。</translation>
+    </message>
+    <message>
+        <source>No instrument detected at the specified port</source>
+        <translation>在指定的串口上未检测到仪器</translation>
+    </message>
+    <message>
+        <source>Communication ERROR with remote device.<byte value="xd"/>
+Please check.</source>
+        <translation>与仪器通讯出错。<byte value="xd"/>
+请检查。</translation>
+    </message>
+    <message>
+        <source>  Communication Error, Re-trying...</source>
+        <translation>  通讯错误，正在重试……</translation>
+    </message>
+    <message>
+        <source>  Receiving measurement data...</source>
+        <translation>  正在接收测量数据……</translation>
+    </message>
+    <message>
+        <source>  Downloading The measurement data file...</source>
+        <translation>  正在下载测量数据文件……</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>正在断开连接……</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>未连接仪器</translation>
+    </message>
+    <message>
+        <source>No connect to instrument</source>
+        <translation>未连接仪器</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>文件下载</translation>
+    </message>
+    <message>
+        <source>The measurement data file stored in the instrument is downloaded successfully</source>
+        <translation>仪器中存储的测量数据文件已成功下载</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>START MEASUREMENT</source>
+        <translation>开始测量</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stop measurement</source>
+        <translation>停止测量</translation>
+    </message>
+    <message>
+        <source>CONN</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Connect to the Instrument</source>
+        <translation>连接仪器</translation>
+    </message>
+    <message>
+        <source>DISCON</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Disconnect </source>
+        <translation>断开与仪器的连接</translation>
+    </message>
+    <message>
+        <source>  %1 Connected!</source>
+        <translation>  %1 已连接！</translation>
+    </message>
+    <message>
+        <source>The serial port %1 could not be opened:<byte value="xd"/>
+%2</source>
+        <translation>无法打开串口 %1：<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The connection to the gauge was lost: its serial port %1 has gone away, most likely because the cable or the USB serial adapter was unplugged.<byte value="xd"/>
+<byte value="xd"/>
+The readings received so far are kept.<byte value="xd"/>
+Plug the cable in again and press CONN to reconnect.</source>
+        <translation>与测厚仪的连接已中断：串口 %1 已消失，很可能是电缆或 USB 串口适配器被拔出。<byte value="xd"/>
+<byte value="xd"/>
+已接收的读数均已保留。<byte value="xd"/>
+请重新插好电缆，然后按“连接”重新连接。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quorvel </source>
+        <translation>Quorvel </translation>
+    </message>
+    <message>
+        <source>Welcome to use </source>
+        <translation>欢迎使用 </translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Current Data</source>
+        <translation>保存当前数据</translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Loat Data From the Database</source>
+        <translation>从数据库载入数据</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Data</source>
+        <translation>打印数据</translation>
+    </message>
+    <message>
+        <source>LIMIT</source>
+        <translation>限值</translation>
+    </message>
+    <message>
+        <source>Limit Setting</source>
+        <translation>限值设置</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear Current Data Cache</source>
+        <translation>清除当前数据</translation>
+    </message>
+    <message>
+        <source>CONN</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Connect to the Instrument</source>
+        <translation>连接仪器</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>START MEASUREMENT</source>
+        <translation>开始测量</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Download Measurement Data File Stored In The Instrument</source>
+        <translation>下载仪器中存储的测量数据文件</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>平均值：</translation>
+    </message>
+    <message>
+        <source>StdDev:</source>
+        <translation>标准差：</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>最大值：</translation>
+    </message>
+    <message>
+        <source>Mininum:</source>
+        <translation>最小值：</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>测量次数：</translation>
+    </message>
+    <message>
+        <source>For Coating Thickness Gauge </source>
+        <translation>涂层测厚仪配套软件 </translation>
+    </message>
+    <message>
+        <source>Display the file downloaded</source>
+        <translation>显示已下载的文件</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>PortDialog</name>
+    <message>
+        <source>Comm Port</source>
+        <translation>通讯端口</translation>
+    </message>
+    <message>
+        <source>No serial port could be opened.<byte value="xd"/>
+<byte value="xd"/>
+Plug in the cable or the USB serial adapter, close any other program that uses the port, and press CONN again.</source>
+        <translation>无法打开任何串口。<byte value="xd"/>
+<byte value="xd"/>
+请插好电缆或 USB 串口适配器，关闭正在使用该串口的其他程序，然后再按“连接”。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>正在准备报表……</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 page %2 of %3…</source>
+        <translation>%1第 %2 页，共 %3 页……</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address of the form postgresql://USER@HOST:PORT/NAME.</source>
+        <translation>“%1”不是形如 postgresql://USER@HOST:PORT/NAME 的数据库地址。</translation>
+    </message>
+    <message>
+        <source>file &quot;%1&quot;</source>
+        <translation>文件“%1”</translation>
+    </message>
+    <message>
+        <source>database &quot;%1&quot; on %2</source>
+        <translation>%2 上的数据库“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no database file.</source>
+        <translation>“%1”没有指明数据库文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists and was left as it is.<byte value="xd"/>
+Give another file name, or move the file away first.</source>
+        <translation>文件“%1”已存在，未作改动。<byte value="xd"/>
+请另取文件名，或先移走该文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be created: %2<byte value="xd"/>
+Check the folder and its permissions.</source>
+        <translation>无法创建文件“%1”：%2<byte value="xd"/>
+请检查该文件夹及其权限。</translation>
+    </message>
+    <message>
+        <source>The records %1 could not be made ready: %2</source>
+        <translation>记录库（%1）无法准备就绪：%2</translation>
+    </message>
+    <message>
+        <source>The records tables are ready in the %1.</source>
+        <translation>记录表已在%1中准备就绪。</translation>
+    </message>
+    <message>
+        <source>Created the empty records database &quot;%1&quot;.</source>
+        <translation>已创建空的记录数据库“%1”。</translation>
+    </message>
+    <message>
+        <source>The records %1 does not have the expected tables. %2<byte value="xd"/>
+Use a records database made with &quot;quorvel --init-database&quot;.</source>
+        <translation>记录库（%1）中没有所需的表。%2<byte value="xd"/>
+请使用以“quorvel --init-database”创建的记录数据库。</translation>
+    </message>
+    <message>
+        <source>The group numbers are used up: the records %1 already holds group %2, and %3 is the highest number a group can have.<byte value="xd"/>
+Nothing was stored. Save into a new records database (made with &quot;quorvel --init-database&quot;), or delete the group %2 if it is not needed.</source>
+        <translation>组序号已用完：记录库（%1）中已有第 %2 组，而一组的序号最大为 %3。<byte value="xd"/>
+未保存任何数据。请保存到新的记录数据库（以“quorvel --init-database”创建），或在不需要时删除第 %2 组。</translation>
+    </message>
+    <message>
+        <source>The records database is not open.</source>
+        <translation>记录数据库未打开。</translation>
+    </message>
+    <message>
+        <source>The next group number cannot be read</source>
+        <translation>无法读取下一个组序号</translation>
+    </message>
+    <message>
+        <source>Nothing was changed</source>
+        <translation>未作任何更改</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>请重试</translation>
+    </message>
+    <message>
+        <source>Saving the group failed</source>
+        <translation>保存该组数据失败</translation>
+    </message>
+    <message>
+        <source>Nothing of it was stored</source>
+        <translation>其中任何数据均未保存</translation>
+    </message>
+    <message>
+        <source>Press Save again</source>
+        <translation>请再次按“保存”</translation>
+    </message>
+    <message>
+        <source>A comment holds at most %1 characters.</source>
+        <translation>备注最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The saved groups cannot be listed</source>
+        <translation>无法列出已保存的各组数据</translation>
+    </message>
+    <message>
+        <source>The group %1 cannot be read</source>
+        <translation>无法读取第 %1 组</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded</source>
+        <translation>未载入任何数据</translation>
+    </message>
+    <message>
+        <source>The group %1 is no longer in the records database.</source>
+        <translation>第 %1 组已不在记录数据库中。</translation>
+    </message>
+    <message>
+        <source>The readings of group %1 cannot all be read</source>
+        <translation>无法完整读取第 %1 组的读数</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded; the current readings are as they were</source>
+        <translation>未载入任何数据；当前读数保持不变</translation>
+    </message>
+    <message>
+        <source>probe type (探头)</source>
+        <translation>探头类型</translation>
+    </message>
+    <message>
+        <source>comment (备注)</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>valid date-time (时间)</source>
+        <translation>有效的时间</translation>
+    </message>
+    <message>
+        <source>The group %1 has no %2, so it was not loaded.<byte value="xd"/>
+Give it one with &quot;Modify Parameters&quot; and load it again.</source>
+        <translation>第 %1 组没有%2，因此未载入。<byte value="xd"/>
+请用“修改参数”补上后再载入。</translation>
+    </message>
+    <message>
+        <source>The group %1 holds %2 readings, more than the %3 a group can hold; the first %3 were loaded.</source>
+        <translation>第 %1 组有 %2 个读数，超过一组最多可容纳的 %3 个；已载入前 %3 个。</translation>
+    </message>
+    <message>
+        <source>A comment holds at most %1 characters; this one has %2. Shorten it and save again.</source>
+        <translation>备注最多 %1 个字符，此备注有 %2 个。请缩短后再保存。</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be changed</source>
+        <translation>无法修改第 %1 组</translation>
+    </message>
+    <message>
+        <source>It is as it was</source>
+        <translation>该组保持原样</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be deleted</source>
+        <translation>无法删除第 %1 组</translation>
+    </message>
+    <message>
+        <source>It is still there</source>
+        <translation>该组仍然存在</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Move it away, or give the path of a records database made with &quot;quorvel --init-database&quot;.</source>
+        <translation><byte value="xd"/>
+请将其移走，或给出以“quorvel --init-database”创建的记录数据库的路径。</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>命名管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>非普通文件</translation>
+    </message>
+    <message>
+        <source>it is shorter than the header of an SQLite database</source>
+        <translation>它比 SQLite 数据库的文件头还短</translation>
+    </message>
+    <message>
+        <source>it starts like an SQLite database, but its header is not valid</source>
+        <translation>它的开头像 SQLite 数据库，但文件头无效</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is damaged: %2.<byte value="xd"/>
+Nothing was read from it or written into it. Restore the file from your latest backup copy; SQLite&apos;s own tool can rescue what is left (sqlite3 &quot;%1&quot; .recover).</source>
+        <translation>记录数据库“%1”已损坏：%2。<byte value="xd"/>
+未从中读取或向其写入任何内容。请用最近的备份恢复该文件；SQLite 自带的工具可挽救剩余内容（sqlite3 &quot;%1&quot; .recover）。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist.</source>
+        <translation>记录数据库“%1”是指向“%2”的链接，而该目标不存在。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; does not exist.<byte value="xd"/>
+Create it with &quot;quorvel --init-database&quot;, or start the program in the folder that holds it.</source>
+        <translation>记录数据库“%1”不存在。<byte value="xd"/>
+请用“quorvel --init-database”创建，或在存放它的文件夹中启动本程序。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a records database file.</source>
+        <translation>“%1”是%2，不是记录数据库文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty (0 bytes), not a records database. It was left as it is.</source>
+        <translation>文件“%1”是空文件（0 字节），不是记录数据库。未作改动。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is an Access (Jet) database, which this program cannot read. Its groups have to be moved into a new records database.</source>
+        <translation>文件“%1”是 Access（Jet）数据库，本程序无法读取。需将其中各组数据转移到新的记录数据库中。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a database.</source>
+        <translation>文件“%1”不是数据库。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is cut short: it holds %2 bytes where its header speaks of %3, so it is damaged.<byte value="xd"/>
+Nothing was read from it or written into it. Restore the file from your latest backup copy.</source>
+        <translation>记录数据库“%1”不完整：文件头表明应有 %3 字节，实际只有 %2 字节，因此已损坏。<byte value="xd"/>
+未从中读取或向其写入任何内容。请用最近的备份恢复该文件。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is in use by another program (%2).<byte value="xd"/>
+Close the other program and try again.</source>
+        <translation>记录数据库“%1”正被其他程序使用（%2）。<byte value="xd"/>
+请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; cannot be opened: %2<byte value="xd"/>
+Check that the file is a records database and may be written.</source>
+        <translation>无法打开记录数据库“%1”：%2<byte value="xd"/>
+请检查该文件是否为记录数据库且可写入。</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the records %1: %2<byte value="xd"/>
+Check that the server is running and that the address given with --database or QUORVEL_DATABASE is right.</source>
+        <translation>无法连接记录库（%1）：%2<byte value="xd"/>
+请检查服务器是否在运行，以及 --database 或 QUORVEL_DATABASE 给出的地址是否正确。</translation>
+    </message>
+    <message>
+        <source>The records %1 does not accept the setting &quot;%2&quot;: %3<byte value="xd"/>
+Use PostgreSQL 9.6 or later.</source>
+        <translation>记录库（%1）不接受设置“%2”：%3<byte value="xd"/>
+请使用 PostgreSQL 9.6 或更高版本。</translation>
+    </message>
+    <message>
+        <source>unknown database error</source>
+        <translation>未知的数据库错误</translation>
+    </message>
+    <message>
+        <source>%1: another station is holding the records database. It has been saving for more than %2 seconds, or it stopped in the middle of a save.<byte value="xd"/>
+%3. %4 in a moment; a station that stopped loses its hold after %5 seconds.</source>
+        <translation>%1：另一台工作站正占用记录数据库，它已保存超过 %2 秒，或在保存中途停止。<byte value="xd"/>
+%3。请稍候片刻，%4；停止的工作站在 %5 秒后会释放占用。</translation>
+    </message>
+    <message>
+        <source>%1: the database server did not finish within %2 seconds.<byte value="xd"/>
+%3. Check the server and the network, then %4.</source>
+        <translation>%1：数据库服务器未在 %2 秒内完成。<byte value="xd"/>
+%3。请检查服务器和网络，然后%4。</translation>
+    </message>
+    <message>
+        <source>%1: the records database is damaged (%2).<byte value="xd"/>
+%3. Close the program and restore the file from your latest backup copy.</source>
+        <translation>%1：记录数据库已损坏（%2）。<byte value="xd"/>
+%3。请关闭本程序，并用最近的备份恢复该文件。</translation>
+    </message>
+    <message>
+        <source>%1: the records database is in use by another program (%2).<byte value="xd"/>
+%3. Close the other program, then %4.</source>
+        <translation>%1：记录数据库正被其他程序使用（%2）。<byte value="xd"/>
+%3。请关闭该程序，然后%4。</translation>
+    </message>
+    <message>
+        <source>%1: %2<byte value="xd"/>
+%3; check the records database, then %4.</source>
+        <translation>%1：%2<byte value="xd"/>
+%3；请检查记录数据库，然后%4。</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>a date-time</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>of another kind</source>
+        <translation>其他类型</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取表“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; is missing.</source>
+        <translation>缺少表“%1”。</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; not found: the table &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>找不到字段“%1”：表“%2”中没有列“%3”。</translation>
+    </message>
+    <message>
+        <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
+        <translation>字段“%1”类型不符：表“%3”的列“%2”是%4，应为%5。</translation>
+    </message>
+    <message>
+        <source>no highest group number</source>
+        <translation>读不到最大的组序号</translation>
+    </message>
+    <message>
+        <source>the highest group number, &quot;%1&quot;, is not a group number</source>
+        <translation>最大的组序号“%1”不是有效的组序号</translation>
+    </message>
+    <message>
+        <source>SQLite&apos;s check found %1</source>
+        <translation>SQLite 检查发现：%1</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsSchema</name>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>探头</source>
+        <translation>探头</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Data Report</source>
+        <translation>数据报表</translation>
+    </message>
+    <message>
+        <source>Sensor: </source>
+        <translation>探头：</translation>
+    </message>
+    <message>
+        <source>Comments: </source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Time:     Print: </source>
+        <translation>时间：     打印：</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>    Print: </source>
+        <translation>    打印：</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn into the PDF.</source>
+        <translation>无法将页面写入 PDF。</translation>
+    </message>
+    <message>
+        <source>Page: [PAGE#]  / [TOTALPAGES] </source>
+        <translation>页：[PAGE#]  / [TOTALPAGES] </translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>This user is not allowed to use %1: only members of the group &quot;%2&quot; may.<byte value="xd"/>
+<byte value="xd"/>
+Add the user to that group, for example with<byte value="xd"/>
+    sudo usermod -aG %2 %3<byte value="xd"/>
+then log out and log in again (a new group counts only from the next login).</source>
+        <translation>当前用户无权使用 %1：只有“%2”组的成员才可以。<byte value="xd"/>
+<byte value="xd"/>
+请将该用户加入该组，例如：<byte value="xd"/>
+    sudo usermod -aG %2 %3<byte value="xd"/>
+然后注销并重新登录（新加入的组从下次登录起才生效）。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Check that the cable is plugged in and that no other program uses the port, then try again.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+请检查电缆是否插好、是否有其他程序在使用该串口，然后重试。</translation>
+    </message>
+    <message>
+        <source> (no permission)</source>
+        <translation>（无权限）</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::GroupTableModel</name>
+    <message>
+        <source>ID</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>探头</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ReportPreview</name>
+    <message>
+        <source>Preview - %1</source>
+        <translation>预览 - %1</translation>
+    </message>
+    <message>
+        <source>  No printer is installed: the report can be exported as PDF.</source>
+        <translation>  未安装打印机：报表可导出为 PDF。</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>打印……</translation>
+    </message>
+    <message>
+        <source>Page Setup…</source>
+        <translation>页面设置……</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>导出 PDF……</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>页宽</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>整页</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>第 </translation>
+    </message>
+    <message>
+        <source> of %1 </source>
+        <translation> 页，共 %1 页 </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>正在打印</translation>
+    </message>
+    <message numerus="yes">
+        <source>  Sent %n page(s) to %1.</source>
+        <translation><numerusform>  已向 %1 发送 %n 页。</numerusform></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>The report could not be printed on %1.
+Check the printer and try again.</source>
+        <translation>报表无法在 %1 上打印。
+请检查打印机后重试。</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>正在写入</translation>
+    </message>
+    <message>
+        <source>  Saved %1</source>
+        <translation>  已保存 %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1:
+%2
+Choose another folder or file name and try again.</source>
+        <translation>报表无法保存为 %1：
+%2
+请选择其他文件夹或文件名后重试。</translation>
+    </message>
+    <message>
+        <source>Data Report.pdf</source>
+        <translation>数据报表.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmComTest</name>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Trying to connect the instrument via serial interface...</source>
+        <translation>正在通过串口连接仪器……</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmComset</name>
+    <message>
+        <source>Comm Port</source>
+        <translation>通讯端口</translation>
+    </message>
+    <message>
+        <source>Please Select the Port:</source>
+        <translation>请选择串口：</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmDb</name>
+    <message>
+        <source>Load Data</source>
+        <translation>载入数据</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>修改参数</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Data Management</source>
+        <translation>数据管理</translation>
+    </message>
+    <message>
+        <source>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
+您确认吗？</source>
+        <translation>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
+您确认吗？</translation>
+    </message>
+    <message>
+        <source>删除确认</source>
+        <translation>删除确认</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmFiles</name>
+    <message>
+        <source>Display Data Files</source>
+        <translation>显示数据文件</translation>
+    </message>
+    <message>
+        <source>Select File：</source>
+        <translation>选择文件：</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>请选择文件</translation>
+    </message>
+    <message>
+        <source>File%1 - %2</source>
+        <translation>文件%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmLimit</name>
+    <message>
+        <source>Set OverBound Prompt</source>
+        <translation>超限报警设置</translation>
+    </message>
+    <message>
+        <source>Set Prompt</source>
+        <translation>超限报警</translation>
+    </message>
+    <message>
+        <source>Upper Limit:</source>
+        <translation>上限：</translation>
+    </message>
+    <message>
+        <source>Lower Limit:</source>
+        <translation>下限：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>高限值不能小于低限值，请重新输入</source>
+        <translation>高限值不能小于低限值，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmSave</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmUpdate</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>修改参数</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>备注：</translation>
+    </message>
+</context>
+</TS>
