@@ -28,6 +28,20 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 could not be made or entered.</source>
+        <translation>The data folder %1 could not be made or entered.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogNotice</name>
+    <message>
+        <source>The link log %1 could not be written: %2</source>
+        <translation>The link log %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>GroupEditors</name>
     <message>
         <source>Time:</source>
@@ -791,7 +805,10 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
     <message numerus="yes">
         <source>  Sent %n page(s) to %1.</source>
-        <translation><numerusform>  Sent %n page to %1.</numerusform><numerusform>  Sent %n pages to %1.</numerusform></translation>
+        <translation>
+            <numerusform>  Sent %n page to %1.</numerusform>
+            <numerusform>  Sent %n pages to %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Print</source>

@@ -28,6 +28,20 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 could not be made or entered.</source>
+        <translation>无法创建或进入数据文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogNotice</name>
+    <message>
+        <source>The link log %1 could not be written: %2</source>
+        <translation>无法写入通讯日志 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>GroupEditors</name>
     <message>
         <source>Time:</source>
@@ -791,7 +805,9 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
     <message numerus="yes">
         <source>  Sent %n page(s) to %1.</source>
-        <translation><numerusform>  已向 %1 发送 %n 页。</numerusform></translation>
+        <translation>
+            <numerusform>  已向 %1 发送 %n 页。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Print</source>
