@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/AppTexts.h"
+#include "app/MainShortcuts.h"
 #include "link/LinkTexts.h"
 #include "link/ui/TfrmComTest.h"
 #include "link/ui/TfrmFiles.h"
@@ -35,6 +36,7 @@ TfrmMain::TfrmMain(RunState& state, ComPort& port, Messages& messages, PortProvi
     m_display = new WorkspaceDisplay(m_state.CurData, m_state.Limits, m_w.LMDSimplePanel1, m_w.panData, this, this);
     m_link = std::make_unique<LinkMachine>(m_state.Link, m_state.FileSlots, port, *this, messages);
     connectButtons();
+    installMainShortcuts(this, m_w, *m_display);
     FormCreate();
     // The connecting notice lives for the run and is only ever hidden.
     m_frmComTest = new TfrmComTest(this);
