@@ -11,4 +11,11 @@ namespace quorvel::texts {
 inline constexpr TranslatableText kApplicationTitle{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Quorvel ")};
 inline constexpr TranslatableText kWelcome{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Welcome to use ")};
 
+// Asked before readings from the gauge that were never saved would be lost;
+// %1 is the number of readings.
+inline const QString kUnsavedReadingsCaption = QStringLiteral("Unsaved readings");
+inline const QString kUnsavedReadingsQuestion =
+    QStringLiteral("The current group holds %1 readings from the gauge that have not been saved.\r\n"
+                   "Save them before going on?");
+
 } // namespace quorvel::texts

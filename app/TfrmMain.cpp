@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/AppTexts.h"
+#include "app/MainShortcuts.h"
 #include "link/LinkTexts.h"
 #include "link/ui/TfrmComTest.h"
 #include "link/ui/TfrmFiles.h"
@@ -21,10 +22,13 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace quorvel {
 
 TfrmMain::TfrmMain(RunState& state, ComPort& port, Messages& messages, PortProvider ports, QWidget* parent)
-    : QWidget(parent), m_state(state), m_messages(messages), m_ports(std::move(ports))
+    : QWidget(parent), m_state(state), m_messages(messages), m_ports(std::move(ports)),
+      m_unsaved(m_state.CurData, messages, [this] { return runSave(); })
 {
     setUpWindow();
     m_w = buildMainWidgets(this);
@@ -32,6 +36,7 @@ TfrmMain::TfrmMain(RunState& state, ComPort& port, Messages& messages, PortProvi
     m_display = new WorkspaceDisplay(m_state.CurData, m_state.Limits, m_w.LMDSimplePanel1, m_w.panData, this, this);
     m_link = std::make_unique<LinkMachine>(m_state.Link, m_state.FileSlots, port, *this, messages);
     connectButtons();
+    installMainShortcuts(this, m_w, *m_display);
     FormCreate();
     // The connecting notice lives for the run and is only ever hidden.
     m_frmComTest = new TfrmComTest(this);
@@ -100,6 +105,10 @@ void TfrmMain::FormClose()
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
+    if (!m_unsaved.mayDropGroup()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }
@@ -179,9 +188,16 @@ void TfrmMain::btnReadFileClick()
 
 void TfrmMain::btnFilesClick()
 {
-    TfrmFiles picker(m_state.FileSlots, m_state.CurData, this);
-    if (picker.exec() != TfrmFiles::kResultOk)
+    // The picker fills a copy, so that the current group stays as it is
+    // until its unsaved readings may go.
+    auto picked = std::make_unique<TDataRec>(m_state.CurData);
+    TfrmFiles picker(m_state.FileSlots, *picked, this);
+    if (picker.exec() != TfrmFiles::kResultOk || !m_unsaved.mayDropGroup())
         return;
+    TDataRec& cur = m_state.CurData;
+    std::copy(picked->Data.begin() + 1, picked->Data.begin() + 1 + picked->Count, cur.Data.begin() + 1);
+    cur.Count = picked->Count;
+    m_unsaved.readingsChanged();
     m_state.CurData.Source = 1;
     setButtonEnabled(Button::Print, true);
     showAll();
@@ -249,6 +265,7 @@ int TfrmMain::groupCount() const
 void TfrmMain::liveReading(const TFrameRec& frame)
 {
     AddLiveReading(m_state.CurData, frame);
+    m_unsaved.readingsChanged();
     showLatest();
 }
 
@@ -280,19 +297,37 @@ void TfrmMain::btnLimitClick()
 // SAVE: the lamp is lit while the save dialog is open; nothing is redrawn.
 void TfrmMain::btnSaveClick()
 {
+    runSave();
+}
+
+bool TfrmMain::runSave()
+{
     button(Button::Save)->setActive(true);
-    runSaveDialog(this, m_state.CurData, m_db, m_messages);
+    const bool saved = runSaveDialog(this, m_state.CurData, m_db, m_messages);
     button(Button::Save)->setActive(false);
+    if (saved)
+        m_unsaved.groupStored();
+    return saved;
 }
 
 // LOAD: the lamp is lit while the dialog is open; a loaded group enables PRINT.
 void TfrmMain::btnDbClick()
 {
+    // The dialog loads into a copy: the current group stays as it is until
+    // its unsaved readings may go.
+    auto loadedGroup = std::make_unique<TDataRec>(m_state.CurData);
     button(Button::Db)->setActive(true);
-    const bool loaded = runDbDialog(this, m_state.CurData, m_db, m_messages);
+    const bool loaded = runDbDialog(this, *loadedGroup, m_db, m_messages);
     button(Button::Db)->setActive(false);
-    if (!loaded)
+    if (!loaded || !m_unsaved.mayDropGroup())
         return;
+    TDataRec& cur = m_state.CurData;
+    std::copy(loadedGroup->Data.begin() + 1, loadedGroup->Data.begin() + 1 + loadedGroup->Count, cur.Data.begin() + 1);
+    cur.Count = loadedGroup->Count;
+    cur.Sensor = loadedGroup->Sensor;
+    cur.Rem = loadedGroup->Rem;
+    cur.Time = loadedGroup->Time;
+    m_unsaved.groupStored();
     m_state.CurData.Source = 2;
     setButtonEnabled(Button::Print, true);
     showAll();

@@ -5,6 +5,7 @@
 
 #include "app/MainLayout.h"
 #include "app/RunState.h"
+#include "app/UnsavedReadingsGuard.h"
 #include "link/LinkMachine.h"
 #include "link/LinkView.h"
 #include "link/ui/TfrmComset.h"
@@ -85,6 +86,7 @@ private:
     void btnClearClick();
     void btnLimitClick();
     void btnSaveClick();
+    bool runSave();
     void btnDbClick();
     void btnPrintClick();
 
@@ -97,6 +99,7 @@ private:
     WorkspaceDisplay* m_display = nullptr;   // column, chart and statistics
     bool m_centred = false;
     DatabaseConfig m_db;
+    UnsavedReadingsGuard m_unsaved;
 };
 
 } // namespace quorvel

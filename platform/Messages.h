@@ -8,12 +8,17 @@ namespace quorvel {
 
 enum class MsgIcon { Information, Warning, Error, Question };
 
+// The answer to a question about work that would otherwise be lost.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class Messages {
 public:
     virtual ~Messages() = default;
     virtual void show(const QString& caption, const QString& text, MsgIcon icon) = 0;
     // Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& caption, const QString& text) = 0;
+    // Save / Discard / Cancel question; closing the box is Cancel.
+    virtual SaveAnswer askSaveDiscardCancel(const QString& caption, const QString& text) = 0;
 };
 
 } // namespace quorvel

@@ -42,4 +42,19 @@ bool QtMessages::askYesNo(const QString& caption, const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveAnswer QtMessages::askSaveDiscardCancel(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, boxText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    // Enter keeps the readings; Escape or the title bar's close changes nothing.
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
 } // namespace quorvel

@@ -92,4 +92,21 @@ void SwitchLedButton::paintEvent(QPaintEvent*)
     p.drawText(textArea, Qt::AlignCenter, text());
 }
 
+void SwitchLedButton::setHint(const QString& hint)
+{
+    m_hint = hint;
+    updateToolTip();
+}
+
+void SwitchLedButton::setKeyName(const QString& key)
+{
+    m_keyName = key;
+    updateToolTip();
+}
+
+void SwitchLedButton::updateToolTip()
+{
+    setToolTip(m_keyName.isEmpty() ? m_hint : QStringLiteral("%1 (%2)").arg(m_hint, m_keyName));
+}
+
 } // namespace quorvel

@@ -24,9 +24,12 @@ public:
     bool turnsOverOnClick() const { return m_turnsOver; }
     void setTurnsOverOnClick(bool on) { m_turnsOver = on; }
 
-    // The hint is the tooltip.
-    QString hint() const { return toolTip(); }
-    void setHint(const QString& hint) { setToolTip(hint); }
+    // The tooltip is the hint, followed by the name of the key that clicks
+    // the button when it has one: "Save Current Data (Ctrl+S)".
+    QString hint() const { return m_hint; }
+    void setHint(const QString& hint);
+    QString keyName() const { return m_keyName; }
+    void setKeyName(const QString& key);
 
     QSize sizeHint() const override { return {55, 28}; }
 
@@ -43,10 +46,13 @@ protected:
 private:
     void turnOver();
     QRect lampRect() const;
+    void updateToolTip();
 
     bool m_active = false;
     bool m_turnsOver = true;
     bool m_inDoubleClick = false;
+    QString m_hint;
+    QString m_keyName;
 };
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "measure/ProbeTypes.h"
 #include "records/ui/GroupTimeEdit.h"
+#include "records/ui/TypingGoesToComment.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ void layOutGroupEditors(QDialog* dialog, const GroupEditors& e, const QString& r
     QWidget::setTabOrder(e.edtSen, e.edtRem);
     QWidget::setTabOrder(e.edtRem, e.btnSave);
     e.btnQuit->setFocus();
+    new TypingGoesToComment(e.btnQuit, e.edtRem);
 }
 
 } // namespace quorvel

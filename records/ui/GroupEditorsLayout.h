@@ -1,7 +1,8 @@
 #pragma once
 // What the save and modify dialogs share: the probe list and the layout of
 // the three editors (time, probe, comment) over the Save and Quit buttons,
-// with Quit first in the tab order and holding the focus.
+// with Quit first in the tab order and holding the focus; a character typed
+// on Quit goes to the comment.
 
 #include <QString>
 

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -104,6 +106,25 @@ bool GroupTimeEdit::typeAfterZeroYear(const QKeyEvent* key)
     setDateTime(typed);
     setSelectedSection(YearSection);
     return true;
+}
+
+bool GroupTimeEdit::focusNextPrevChild(bool next)
+{
+    // The base steps Tab through the fields first; Left and Right do that here.
+    return QAbstractSpinBox::focusNextPrevChild(next);
+}
+
+void GroupTimeEdit::keyPressEvent(QKeyEvent* e)
+{
+    const bool left = e->key() == Qt::Key_Left;
+    if ((left || e->key() == Qt::Key_Right) && e->modifiers() == Qt::NoModifier) {
+        const int index = std::clamp(currentSectionIndex() + (left ? -1 : 1), 0, sectionCount() - 1);
+        setCurrentSectionIndex(index);
+        setSelectedSection(sectionAt(index));
+        e->accept();
+        return;
+    }
+    QDateTimeEdit::keyPressEvent(e);
 }
 
 void GroupTimeEdit::expandShortYear()

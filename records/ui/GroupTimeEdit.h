@@ -1,7 +1,8 @@
 #pragma once
 // The date-time editor of the save and modify dialogs: calendar popup, and a
 // year typed with two digits is read from 1950 (50..99 -> 1950..1999,
-// 00..49 -> 2000..2049).
+// 00..49 -> 2000..2049). Tab leaves it in one step; Left and Right go from
+// field to field.
 
 #include <QDateTimeEdit>
 
@@ -20,6 +21,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void expandShortYear();

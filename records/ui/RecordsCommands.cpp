@@ -5,10 +5,10 @@
 
 namespace quorvel {
 
-void runSaveDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages)
+bool runSaveDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages)
 {
     TfrmSave frmSave(curData, db, messages, parent);
-    frmSave.exec();
+    return frmSave.exec() == QDialog::Accepted;
 }
 
 bool runDbDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages)

@@ -14,8 +14,10 @@ class Messages;
 inline constexpr const char* kErrorCaption = "Quorvel ";
 
 // The SAVE dialog. A saved group leaves curData with Count 0 and the chosen
-// Sensor; an empty group closes the dialog without a word.
-void runSaveDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages);
+// Sensor; an empty group closes the dialog without a word. True when the
+// dialog closed that way (saved, or nothing to save); false on Quit or
+// when the save failed.
+bool runSaveDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages);
 
 // The data management dialog. True when a group was loaded into curData
 // (Sensor, Rem, Time, Data, Count); the caller then sets Source to 2,

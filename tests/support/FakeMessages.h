@@ -32,8 +32,20 @@ public:
         return a;
     }
 
+    // Unscripted questions are cancelled: nothing is lost by accident.
+    SaveAnswer askSaveDiscardCancel(const QString& caption, const QString& text) override
+    {
+        shown.push_back({caption, text, MsgIcon::Question});
+        if (saveAnswers.empty())
+            return SaveAnswer::Cancel;
+        const SaveAnswer a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+
     std::vector<ShownMessage> shown;
     std::deque<bool> answers;
+    std::deque<SaveAnswer> saveAnswers;
     std::function<void()> onShow;   // runs while the "box" is open
 };
 

@@ -97,4 +97,14 @@ TEST_F(SwitchLedButtonTest, isLeftOutOfKeyboardTabbingAndShowsItsHint)
     EXPECT_EQ(button.toolTip(), QStringLiteral("Connect to the Instrument"));
 }
 
+TEST_F(SwitchLedButtonTest, hintNamesItsKeyWhateverComesFirst)
+{
+    button.setHint(QStringLiteral("Connect to the Instrument"));
+    button.setKeyName(QStringLiteral("F2"));
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Connect to the Instrument (F2)"));
+    button.setHint(QStringLiteral("Disconnect "));
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Disconnect  (F2)"));
+    EXPECT_EQ(button.hint(), QStringLiteral("Disconnect "));
+}
+
 } // namespace

@@ -1,0 +1,81 @@
+#include "app/MainShortcuts.h"
+
+#include "measure/ui/WorkspaceDisplay.h"
+#include "platform/widgets/SwitchLedButton.h"
+
+#include <QShortcut>
+#include <QToolButton>
+
+namespace quorvel {
+
+namespace {
+
+// A page of the reading column: its ten slots.
+constexpr int kPageSteps = 10;
+
+// The key clicks the button, so it runs exactly the click's path (lamps
+// included), and does nothing while the button is disabled or hidden.
+void clickOnKey(QWidget* window, const QKeySequence& key, QAbstractButton* button)
+{
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled() && !button->isHidden())
+            button->click();
+    });
+}
+
+void stepOnKey(QWidget* window, const QKeySequence& key, int steps, void (WorkspaceDisplay::*step)(),
+               WorkspaceDisplay& display)
+{
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &display, [&display, step, steps] {
+        for (int i = 0; i < steps; ++i)
+            (display.*step)();
+    });
+}
+
+} // namespace
+
+QKeySequence commandKey(Button b)
+{
+    switch (b) {
+    case Button::Save: return QKeySequence(QKeySequence::Save);
+    case Button::Db: return QKeySequence(Qt::CTRL | Qt::Key_L);
+    case Button::Print: return QKeySequence(QKeySequence::Print);
+    case Button::Limit: return QKeySequence(Qt::CTRL | Qt::Key_M);
+    case Button::Clear: return QKeySequence(Qt::CTRL | Qt::Key_Delete);
+    case Button::Comm: return QKeySequence(Qt::Key_F2);
+    case Button::WaitData: return QKeySequence(Qt::Key_F5);
+    case Button::ReadFile: return QKeySequence(Qt::CTRL | Qt::Key_F);
+    }
+    return {};
+}
+
+QKeySequence filesPickerKey()
+{
+    return QKeySequence(QKeySequence::Open);
+}
+
+void installMainShortcuts(QWidget* window, const MainWidgets& w, WorkspaceDisplay& display)
+{
+    for (Button b : {Button::Save, Button::Db, Button::Print, Button::Limit, Button::Clear, Button::Comm,
+                     Button::WaitData, Button::ReadFile}) {
+        const QKeySequence key = commandKey(b);
+        clickOnKey(window, key, w.button(b));
+        w.button(b)->setKeyName(key.toString(QKeySequence::NativeText));
+    }
+    const QKeySequence files = filesPickerKey();
+    clickOnKey(window, files, w.btnFiles);
+    w.btnFiles->setToolTip(QStringLiteral("%1 (%2)").arg(w.btnFiles->toolTip(), files.toString(QKeySequence::NativeText)));
+
+    // Up shows later readings like the upper arrow, Down earlier ones.
+    stepOnKey(window, QKeySequence(Qt::Key_Up), 1, &WorkspaceDisplay::ArrowUpClick, display);
+    stepOnKey(window, QKeySequence(Qt::Key_Down), 1, &WorkspaceDisplay::ArrowDownClick, display);
+    stepOnKey(window, QKeySequence(Qt::Key_PageUp), kPageSteps, &WorkspaceDisplay::ArrowUpClick, display);
+    stepOnKey(window, QKeySequence(Qt::Key_PageDown), kPageSteps, &WorkspaceDisplay::ArrowDownClick, display);
+}
+
+} // namespace quorvel

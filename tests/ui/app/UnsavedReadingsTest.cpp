@@ -1,0 +1,255 @@
+// Readings from the gauge that were never saved: closing the window, taking
+// a downloaded file and loading a saved group ask first, and go on only on
+// Discard or on a save that succeeded.
+
+#include "app/AppTexts.h"
+#include "app/TfrmMain.h"
+#include "platform/widgets/SwitchLedButton.h"
+
+#include "FakeComPort.h"
+#include "FakeMessages.h"
+#include "StoreTestSupport.h"
+#include "WhenModal.h"
+#include "records/RecordsStore.h"
+#include "records/ui/TfrmDb.h"
+#include "records/ui/TfrmSave.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using quorvel::test::whenModal;
+
+namespace {
+
+enum class Path { Close, Picker, Load };
+enum class Reply { SaveSucceeds, SaveQuit, Discard, Cancel };
+
+struct UnsavedCase {
+    const char* name;
+    Path path;
+    Reply reply;
+    bool goesOn;   // the window closed, the file or the group became current
+};
+
+class UnsavedReadingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
+        window.setDatabase(scratch.config());
+        RecordsStore store(scratch.config());
+        ASSERT_TRUE(store.open(&why));
+        const float stored[] = {1.5f, 2.5f};
+        int gid = 0;
+        ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 3, 4), QTime(9, 0)), 2, QStringLiteral("stored")}, stored, 2,
+                                    &gid, &why));
+        state->FileSlots[1].Count = 5;
+        state->FileSlots[1].Values[5] = 77.7f;
+        window.showFilesButton();
+        window.show();
+    }
+
+    void readings(int n)
+    {
+        window.setGroupSource(1);   // what START does
+        for (int i = 0; i < n; ++i) {
+            TFrameRec d;
+            d.Cmd = 'D';
+            d.Payload = {uint8_t(100 + i), 0x00};
+            d.PayloadLen = 2;
+            window.liveReading(d);
+        }
+    }
+    int savedGroups()
+    {
+        RecordsStore store(scratch.config());
+        QString why;
+        QList<GroupRow> rows;
+        EXPECT_TRUE(store.open(&why) && store.listGroups(&rows, &why)) << why.toStdString();
+        return int(rows.size());
+    }
+    int questions() const
+    {
+        int n = 0;
+        for (const auto& m : messages.shown)
+            n += m.caption == texts::kUnsavedReadingsCaption ? 1 : 0;
+        return n;
+    }
+
+    // Answers the save dialog once it opens: Save stores the group, Quit leaves it.
+    static void answerSaveDialog(bool save)
+    {
+        whenModal([save](QWidget* w) {
+            auto* dlg = qobject_cast<TfrmSave*>(w);
+            ASSERT_NE(dlg, nullptr);
+            QTest::mouseClick(save ? dlg->btnSave : dlg->btnQuit, Qt::LeftButton);
+        });
+    }
+    void scriptReply(Reply reply)
+    {
+        switch (reply) {
+        case Reply::SaveSucceeds:
+        case Reply::SaveQuit: messages.saveAnswers.push_back(SaveAnswer::Save); break;
+        case Reply::Discard: messages.saveAnswers.push_back(SaveAnswer::Discard); break;
+        case Reply::Cancel: messages.saveAnswers.push_back(SaveAnswer::Cancel); break;
+        }
+    }
+    // Runs the path; the save dialog, when asked for, is answered after the
+    // path's own dialog closed.
+    void run(Path path, Reply reply)
+    {
+        const bool saveDialog = reply == Reply::SaveSucceeds || reply == Reply::SaveQuit;
+        const bool save = reply == Reply::SaveSucceeds;
+        auto thenSave = [saveDialog, save] {
+            if (saveDialog)
+                answerSaveDialog(save);
+        };
+        switch (path) {
+        case Path::Close:
+            thenSave();
+            window.close();
+            break;
+        case Path::Picker:
+            whenModal([thenSave](QWidget* w) {
+                w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
+                thenSave();
+                QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+            });
+            window.btnFilesClick();
+            break;
+        case Path::Load:
+            whenModal([thenSave](QWidget* w) {
+                auto* dlg = qobject_cast<TfrmDb*>(w);
+                ASSERT_NE(dlg, nullptr);
+                dlg->gdGroup->selectRow(0);
+                thenSave();
+                QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+            });
+            QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
+            break;
+        }
+    }
+
+    std::unique_ptr<RunState> state = std::make_unique<RunState>();
+    test::FakeComPort port;
+    test::FakeMessages messages;
+    test::ScratchDatabase scratch;
+    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+};
+
+class UnsavedReadingsPathTest : public UnsavedReadingsTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedReadingsPathTest, asksWithTheCountAndGoesOnOnlyOnDiscardOrASuccessfulSave)
+{
+    const UnsavedCase c = GetParam();
+    readings(3);
+    scriptReply(c.reply);
+    run(c.path, c.reply);
+
+    ASSERT_EQ(questions(), 1);
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("3 readings"))) << messages.shown.back().text.toStdString();
+    EXPECT_EQ(savedGroups(), c.reply == Reply::SaveSucceeds ? 2 : 1);
+
+    switch (c.path) {
+    case Path::Close:
+        EXPECT_EQ(window.isVisible(), !c.goesOn);
+        break;
+    case Path::Picker:
+        EXPECT_EQ(state->CurData.Source, 1);
+        EXPECT_EQ(state->CurData.Count, c.goesOn ? 5 : 3);
+        if (c.goesOn)
+            EXPECT_FLOAT_EQ(state->CurData.Data[5], 77.7f);
+        break;
+    case Path::Load:
+        EXPECT_EQ(state->CurData.Source, c.goesOn ? 2 : 1);
+        EXPECT_EQ(state->CurData.Count, c.goesOn ? 2 : 3);
+        EXPECT_EQ(state->CurData.Rem, c.goesOn ? QStringLiteral("stored") : QString());
+        break;
+    }
+    if (!c.goesOn && c.path != Path::Close) {
+        // The readings are still unsaved: the next close asks again.
+        window.close();
+        EXPECT_EQ(questions(), 2);
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
+const UnsavedCase kUnsavedCases[] = {
+    {"closeSaved", Path::Close, Reply::SaveSucceeds, true},
+    {"closeSaveQuit", Path::Close, Reply::SaveQuit, false},
+    {"closeDiscard", Path::Close, Reply::Discard, true},
+    {"closeCancel", Path::Close, Reply::Cancel, false},
+    {"pickerSaved", Path::Picker, Reply::SaveSucceeds, true},
+    {"pickerSaveQuit", Path::Picker, Reply::SaveQuit, false},
+    {"pickerDiscard", Path::Picker, Reply::Discard, true},
+    {"pickerCancel", Path::Picker, Reply::Cancel, false},
+    {"loadSaved", Path::Load, Reply::SaveSucceeds, true},
+    {"loadSaveQuit", Path::Load, Reply::SaveQuit, false},
+    {"loadDiscard", Path::Load, Reply::Discard, true},
+    {"loadCancel", Path::Load, Reply::Cancel, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnsavedReadingsPathTest, ::testing::ValuesIn(kUnsavedCases),
+                         [](const ::testing::TestParamInfo<UnsavedCase>& info) { return info.param.name; });
+
+TEST_F(UnsavedReadingsTest, cancelledCloseLeavesTheLinkAlone)
+{
+    readings(2);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(port.closeCount, 0);
+    EXPECT_TRUE(port.writes.empty());
+}
+
+TEST_F(UnsavedReadingsTest, nothingToLoseAsksNothing)
+{
+    const std::function<void()> ways[] = {
+        // An empty window.
+        [] {},
+        // A group loaded and left unchanged, even after START without a reading.
+        [this] {
+            whenModal([](QWidget* w) {
+                auto* dlg = qobject_cast<TfrmDb*>(w);
+                dlg->gdGroup->selectRow(0);
+                QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+            });
+            QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
+            ASSERT_EQ(state->CurData.Count, 2);
+            window.setGroupSource(1);
+        },
+        // Readings saved with SAVE.
+        [this] {
+            readings(4);
+            answerSaveDialog(true);
+            QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
+            ASSERT_EQ(savedGroups(), 2);
+        },
+    };
+    for (const auto& before : ways) {
+        before();
+        window.close();
+        EXPECT_EQ(questions(), 0);
+        EXPECT_FALSE(window.isVisible());
+        window.show();
+    }
+}
+
+TEST_F(UnsavedReadingsTest, readingsAfterASaveAreUnsavedAgain)
+{
+    readings(2);
+    answerSaveDialog(true);
+    QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
+    readings(1);
+    window.close();
+    ASSERT_EQ(questions(), 1);
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("1 readings")));
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
