@@ -13,9 +13,9 @@ inline constexpr TranslatableText kWelcome{"MainWindow", QT_TRANSLATE_NOOP("Main
 
 // Asked before readings from the gauge that were never saved would be lost;
 // %1 is the number of readings.
-inline const QString kUnsavedReadingsCaption = QStringLiteral("Unsaved readings");
-inline const QString kUnsavedReadingsQuestion =
-    QStringLiteral("The current group holds %1 readings from the gauge that have not been saved.\r\n"
-                   "Save them before going on?");
+inline constexpr TranslatableText kUnsavedReadingsCaption{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Unsaved readings")};
+inline constexpr TranslatableText kUnsavedReadingsQuestion{
+    "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "The current group holds %1 readings from the gauge that have not been saved.\r\n"
+                                                  "Save them before going on?")};
 
 } // namespace quorvel::texts

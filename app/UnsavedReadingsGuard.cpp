@@ -21,7 +21,7 @@ bool UnsavedReadingsGuard::mayDropGroup()
 {
     if (!hasUnsavedReadings())
         return true;
-    const QString text = texts::kUnsavedReadingsQuestion.arg(m_group.Count);
+    const QString text = texts::kUnsavedReadingsQuestion.toString().arg(m_group.Count);
     switch (m_messages.askSaveDiscardCancel(texts::kUnsavedReadingsCaption, text)) {
     case SaveAnswer::Save:
         if (!m_save())

@@ -279,6 +279,16 @@ Plug the cable in again and press CONN to reconnect.</translation>
         <source>Transmit</source>
         <translation>Transmit</translation>
     </message>
+    <message>
+        <source>Unsaved readings</source>
+        <translation>Unsaved readings</translation>
+    </message>
+    <message>
+        <source>The current group holds %1 readings from the gauge that have not been saved.<byte value="xd"/>
+Save them before going on?</source>
+        <translation>The current group holds %1 readings from the gauge that have not been saved.<byte value="xd"/>
+Save them before going on?</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

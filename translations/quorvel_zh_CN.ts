@@ -279,6 +279,16 @@ Plug the cable in again and press CONN to reconnect.</source>
         <source>Transmit</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>Unsaved readings</source>
+        <translation>未保存的测量值</translation>
+    </message>
+    <message>
+        <source>The current group holds %1 readings from the gauge that have not been saved.<byte value="xd"/>
+Save them before going on?</source>
+        <translation>当前组有 %1 个来自测厚仪的测量值尚未保存。<byte value="xd"/>
+是否先保存？</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
