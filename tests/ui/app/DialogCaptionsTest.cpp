@@ -1,32 +1,15 @@
 // Every push button of every dialog shows its whole caption: the caption's
 // width in the button's own font fits the room the style leaves inside it.
 
-#include "FakeMessages.h"
+#include "EveryDialog.h"
 
 #include "app/Translations.h"
-#include "link/FileSlots.h"
-#include "link/ui/TfrmComTest.h"
-#include "link/ui/TfrmComset.h"
-#include "link/ui/TfrmFiles.h"
-#include "measure/DataRec.h"
-#include "measure/Limits.h"
-#include "measure/ui/TfrmLimit.h"
-#include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
-#include "records/ui/TfrmUpdate.h"
-#include "report/DataReport.h"
-#include "report/ReportVariables.h"
-#include "report/ui/ReportPreview.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace quorvel;
 
@@ -67,30 +50,8 @@ protected:
 
 TEST_P(DialogCaptions, everyButtonOfEveryDialogShowsItsWholeCaption)
 {
-    test::FakeMessages messages;
-    auto cur = std::make_unique<TDataRec>();
-    QTemporaryDir dir;
-    DatabaseConfig db;
-    db.file = dir.filePath(QStringLiteral("Qr.mdb"));   // missing: the dialogs open all the same
-    RecordsStore store(db);
-    TLimits limits;
-    TFileSlots files;
-    ReportVariables variables;
-    DataReport report(variables);
-    cur->Count = 1;
-    cur->Data[1] = 1.0f;
-    report.setUp(*cur, QStringLiteral("Quorvel  For Coating Thickness Gauge "), QDateTime::currentDateTime());
-
-    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
-        [&] { return std::make_unique<TfrmSave>(*cur, db, messages); },
-        [&] { return std::make_unique<TfrmDb>(*cur, db, messages); },
-        [&] { return std::make_unique<TfrmUpdate>(store, GroupRow{}, messages); },
-        [&] { return std::make_unique<TfrmLimit>(limits, messages); },
-        [&] { return std::make_unique<TfrmComset>([] { return QList<PortEntry>{}; }, messages); },
-        [&] { return std::make_unique<TfrmFiles>(files, *cur); },
-        [&] { return std::make_unique<TfrmComTest>(); },
-        [&] { return std::make_unique<ReportPreview>(report, *report.prepare(), true); },
-    };
+    test::EveryDialog every(QStringLiteral("Quorvel  For Coating Thickness Gauge "));
+    const auto dialogs = every.makers(true);
     for (const auto& make : dialogs) {
         const auto dialog = make();
         expectEveryCaptionWhole(*dialog);

@@ -2,6 +2,7 @@
 // a Chinese character, under a Chinese locale nothing is left in English, and
 // under the C locale the texts are the program's own.
 
+#include "EveryDialog.h"
 #include "FakeComPort.h"
 #include "FakeMessages.h"
 
@@ -155,37 +156,14 @@ TEST_P(Languages, mainWindowSpeaksOneLanguage)
 
 TEST_P(Languages, everyDialogSpeaksOneLanguage)
 {
-    test::FakeMessages messages;
-    auto cur = std::make_unique<TDataRec>();
-    QTemporaryDir dir;
-    DatabaseConfig db;
-    db.file = dir.filePath(QStringLiteral("Qr.mdb"));
-    RecordsStore store(db);
-    TLimits limits;
-    TFileSlots files;
-    files[1].Count = 3;
-    ReportVariables variables;
-    DataReport report(variables);
-    cur->Count = 1;
-    cur->Data[1] = 1.0f;
-    report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());
-
-    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
-        [&] { return std::make_unique<TfrmSave>(*cur, db, messages); },
-        [&] { return std::make_unique<TfrmDb>(*cur, db, messages); },
-        [&] { return std::make_unique<TfrmUpdate>(store, GroupRow{}, messages); },
-        [&] { return std::make_unique<TfrmLimit>(limits, messages); },
-        [&] { return std::make_unique<TfrmComset>([] { return QList<PortEntry>{}; }, messages); },
-        [&] { return std::make_unique<TfrmFiles>(files, *cur); },
-        [&] { return std::make_unique<TfrmComTest>(); },
-        [&] { return std::make_unique<ReportPreview>(report, *report.prepare(), false); },
-    };
+    test::EveryDialog every(texts::kApplicationTitle.toString());
+    const auto dialogs = every.makers(false);
     for (const auto& make : dialogs) {
         const auto dialog = make();
         expectFits(visibleTexts(*dialog), dialog->metaObject()->className());
     }
     // The message boxes the dialogs raised on the way (no database file, ...).
-    for (const auto& m : messages.shown)
+    for (const auto& m : every.messages.shown)
         expectFits({m.caption, m.text}, QStringLiteral("message"));
 }
 
