@@ -10,7 +10,7 @@ namespace quorvel {
 
 QString userDataFolder()
 {
-    // The base directory spec ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME counts as unset, as the XDG base directory rules say.
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");

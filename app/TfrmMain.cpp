@@ -26,6 +26,15 @@
 
 namespace quorvel {
 
+namespace {
+// The readings of a group a dialog filled become the current group's.
+void takeReadings(TDataRec& cur, const TDataRec& filled)
+{
+    std::copy(filled.Data.begin() + 1, filled.Data.begin() + 1 + filled.Count, cur.Data.begin() + 1);
+    cur.Count = filled.Count;
+}
+} // namespace
+
 TfrmMain::TfrmMain(RunState& state, ComPort& port, Messages& messages, PortProvider ports, QWidget* parent)
     : QWidget(parent), m_state(state), m_messages(messages), m_ports(std::move(ports)),
       m_unsaved(m_state.CurData, messages, [this] { return runSave(); })
@@ -194,9 +203,7 @@ void TfrmMain::btnFilesClick()
     TfrmFiles picker(m_state.FileSlots, *picked, this);
     if (picker.exec() != TfrmFiles::kResultOk || !m_unsaved.mayDropGroup())
         return;
-    TDataRec& cur = m_state.CurData;
-    std::copy(picked->Data.begin() + 1, picked->Data.begin() + 1 + picked->Count, cur.Data.begin() + 1);
-    cur.Count = picked->Count;
+    takeReadings(m_state.CurData, *picked);
     m_unsaved.readingsChanged();
     m_state.CurData.Source = 1;
     setButtonEnabled(Button::Print, true);
@@ -322,8 +329,7 @@ void TfrmMain::btnDbClick()
     if (!loaded || !m_unsaved.mayDropGroup())
         return;
     TDataRec& cur = m_state.CurData;
-    std::copy(loadedGroup->Data.begin() + 1, loadedGroup->Data.begin() + 1 + loadedGroup->Count, cur.Data.begin() + 1);
-    cur.Count = loadedGroup->Count;
+    takeReadings(cur, *loadedGroup);
     cur.Sensor = loadedGroup->Sensor;
     cur.Rem = loadedGroup->Rem;
     cur.Time = loadedGroup->Time;

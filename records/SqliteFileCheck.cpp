@@ -46,13 +46,19 @@ quint32 bigEndian32(const QByteArray& head, int at)
     return qFromBigEndian<quint32>(head.constData() + at);
 }
 
+// The page size field: 1 stands for 65536, which does not fit its two bytes.
+qint64 pageSizeOf(const QByteArray& head)
+{
+    const int sizeField = (quint8(head.at(16)) << 8) | quint8(head.at(17));
+    return sizeField == 1 ? 65536 : sizeField;
+}
+
 // The parts of SQLite's 100-byte header that must hold for any database file.
 QString headerProblem(const QByteArray& head)
 {
     if (head.size() < 100)
         return QCoreApplication::translate("Records", "it is shorter than the header of an SQLite database");
-    const int sizeField = (quint8(head.at(16)) << 8) | quint8(head.at(17));
-    const qint64 pageSize = sizeField == 1 ? 65536 : sizeField;
+    const qint64 pageSize = pageSizeOf(head);
     const bool powerOfTwo = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
     if (!powerOfTwo || quint8(head.at(21)) != 64 || quint8(head.at(22)) != 32 || quint8(head.at(23)) != 32)
         return QCoreApplication::translate("Records", "it starts like an SQLite database, but its header is not valid");
@@ -63,8 +69,7 @@ QString headerProblem(const QByteArray& head)
 // trustworthy when the two change counters agree.
 bool isCutShort(const QByteArray& head, qint64 fileSize, qint64* expected)
 {
-    const int sizeField = (quint8(head.at(16)) << 8) | quint8(head.at(17));
-    const qint64 pageSize = sizeField == 1 ? 65536 : sizeField;
+    const qint64 pageSize = pageSizeOf(head);
     const quint32 pages = bigEndian32(head, 28);
     *expected = std::max(qint64(pages) * pageSize, pageSize);
     if (fileSize < pageSize)
