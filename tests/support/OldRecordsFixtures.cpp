@@ -56,7 +56,7 @@ std::vector<JetTable> smallOldRecords()
     addReadings(data, 3, readings({0.05, 1500.0, 250.5, 33.33}));
     return {oldGroupTable({{1, at(14, 9, 30, 5), 1, QStringLiteral("Panel A")},
                            {2, at(14, 10, 2, 47), 2, QStringLiteral("Panel B, edge")},
-                           {3, at(15, 16, 45, 0), 1, QStringLiteral("")}}),
+                           {3, at(15, 16, 45, 0), 1, QStringLiteral("Panel C")}}),
             oldDataTable(std::move(data))};
 }
 
