@@ -142,23 +142,42 @@ void layOut(TableSpec& t)
     t.varCount = var;
 }
 
-// Text is UCS-2; when every character fits in one byte Jet keeps it
-// "compressed": a 0xFF 0xFE mark, then one byte per character.
+// Text is UCS-2, usually "compressed": after a 0xFF 0xFE mark, characters
+// below 0x100 take one byte; a 0x00 byte switches between that and plain
+// two-byte characters. Since 0x00 is the switch, a string holding a character
+// whose low byte is 0 (like U+4E00) stays uncompressed, and so does one the
+// scheme would not make shorter.
 std::vector<uint8_t> encodeText(const QString& s)
 {
-    bool narrow = !s.isEmpty();
-    for (QChar c : s)
-        narrow = narrow && c.unicode() > 0 && c.unicode() < 0x100;
-    Bytes b;
-    if (narrow) {
-        b.add8(0xff);
-        b.add8(0xfe);
-        for (QChar c : s)
-            b.add8(uint8_t(c.unicode()));
-    } else {
-        b.addUcs2(s);
+    const auto narrow = [](QChar c) { return c.unicode() > 0 && c.unicode() < 0x100; };
+    Bytes plain;
+    plain.addUcs2(s);
+    for (QChar c : s) {
+        if ((c.unicode() & 0xff) == 0)
+            return plain.v;
     }
-    return b.v;
+    Bytes packed;
+    packed.add8(0xff);
+    packed.add8(0xfe);
+    bool compressed = true;
+    for (int i = 0; i < s.size();) {
+        int run = i;
+        while (run < s.size() && narrow(s[run]) == narrow(s[i]))
+            ++run;
+        // A short narrow run between wide ones is not worth two switches.
+        const bool wantCompressed = narrow(s[i]) && (run - i > 2 || i == 0 || run == s.size());
+        if (wantCompressed != compressed) {
+            packed.add8(0x00);
+            compressed = wantCompressed;
+        }
+        for (; i < run; ++i) {
+            if (compressed)
+                packed.add8(uint8_t(s[i].unicode()));
+            else
+                packed.add16(s[i].unicode());
+        }
+    }
+    return packed.size() < plain.size() ? packed.v : plain.v;
 }
 
 // Dates are a double: whole days since 1899-12-30 plus the fraction of the
