@@ -333,6 +333,15 @@ TEST(JetFileWriter, RefusesValuesThatDoNotFitTheirColumn)
     EXPECT_TRUE(refuses({QStringLiteral("s"), JetType::Text, 3}, QStringLiteral("four")));
     EXPECT_TRUE(refuses({QStringLiteral("d"), JetType::DateTime}, QStringLiteral("soon")));
     EXPECT_FALSE(refuses({QStringLiteral("s"), JetType::Text, 4}, QStringLiteral("four")));
+
+    JetTable tooWide{QStringLiteral("t"), {}, {{}}};   // nine texts of 510 bytes: over a page
+    for (int i = 0; i < 9; ++i) {
+        tooWide.columns.push_back({QStringLiteral("c%1").arg(i), JetType::Text, 255});
+        tooWide.rows[0].push_back(QString(255, QChar(0x6d82)));
+    }
+    QString why;
+    EXPECT_FALSE(writeJet4File(path, {tooWide}, &why));
+    EXPECT_FALSE(why.isEmpty());
 }
 
 } // namespace
