@@ -2,6 +2,7 @@
 // (which makes the connecting notice) and the message loop.
 
 #include "app/AppOptions.h"
+#include "app/CommandLineExport.h"
 #include "app/DataFolder.h"
 #include "app/DesktopIdentity.h"
 #include "app/EventLogNotice.h"
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // Making a database needs no window: let it run where there is no display.
-    if (wantsInitDatabase(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if ((wantsInitDatabase(argc, argv) || wantsCommandLineExport(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setApplicationNames();
@@ -125,6 +126,8 @@ int main(int argc, char** argv)
         return 2;
     if (options.initDatabase)
         return runInitDatabase(*db);
+    if (options.exportRequested())
+        return runCommandLineExport(options, *db);
 
     // Before anything opens a file: a menu start works in the user's data folder.
     QString dataFolderProblem;
