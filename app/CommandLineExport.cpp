@@ -105,7 +105,13 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
                                         "or write them to a .csv file."));
     RecordsStore store(db);
     QString why;
-    if (!store.open(&why))
+    if (!store.open(&why) && store.heldElsewhere())
+        return problem(kExportDatabase,
+                       QCoreApplication::translate("CommandLineExport", "The records database \"%1\" is in use: a running Quorvel "
+                                                   "(its save or data management dialog) or another program holds it. "
+                                                   "Close that and try again.")
+                           .arg(QDir::toNativeSeparators(db.resolvedFile())));
+    if (!store.isOpen())
         return problem(kExportDatabase, why);
     if (suffix == QLatin1String("pdf"))
         return writePdf(store, gids.first(), target, now);
@@ -127,14 +133,31 @@ int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db)
     return run.exitCode;
 }
 
-bool wantsCommandLineExport(int argc, char** argv)
+namespace {
+
+// Qt's own notes (a missing runtime folder, fonts) are no business of a
+// script reading the one line of a failed export.
+void onlyCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
+bool prepareCommandLineExport(int argc, char** argv)
+{
+    bool wanted = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "--export" || a.startsWith("--export="))
-            return true;
+        wanted = wanted || a == "--export" || a.startsWith("--export=") || a == "--to" || a.startsWith("--to=");
     }
-    return false;
+    if (!wanted)
+        return false;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlyCriticalMessages);
+    return true;
 }
 
 } // namespace quorvel

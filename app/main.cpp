@@ -110,8 +110,9 @@ int main(int argc, char** argv)
         return 0;
     }
     // Making a database needs no window: let it run where there is no display.
-    if ((wantsInitDatabase(argc, argv) || wantsCommandLineExport(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (wantsInitDatabase(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareCommandLineExport(argc, argv);
     QApplication app(argc, argv);
     setApplicationNames();
     setDesktopIdentity();

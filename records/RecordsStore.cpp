@@ -74,12 +74,13 @@ bool RecordsStore::isOpen() const
 bool RecordsStore::open(QString* error)
 {
     close();
+    m_heldElsewhere = false;
     bool ok;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(m_config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                    m_connectionName);
         ok = m_config.isPostgres() ? openPostgresConnection(d, m_config, error)
-                                   : openSqliteConnection(d, m_config.resolvedFile(), error);
+                                   : openSqliteConnection(d, m_config.resolvedFile(), error, &m_heldElsewhere);
         if (ok && !StoreSchema::checkTables(d, m_config.isPostgres(), error)) {
             *error = QCoreApplication::translate("Records", "The records %1 does not have the expected tables. %2\r\n"
                                     "Use a records database made with \"quorvel --init-database\".")

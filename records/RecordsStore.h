@@ -59,6 +59,8 @@ public:
     bool open(QString* error);
     void close();
     bool isOpen() const;
+    // After a failed open: another connection holds the SQLite file.
+    bool heldElsewhere() const { return m_heldElsewhere; }
     const DatabaseConfig& config() const { return m_config; }
 
     std::optional<int> nextGroupNumber(QString* error);
@@ -94,6 +96,7 @@ private:
     DatabaseConfig m_config;
     QString m_connectionName;
     bool m_open = false;
+    bool m_heldElsewhere = false;
     int m_failAfterReadings = -1;
 };
 
