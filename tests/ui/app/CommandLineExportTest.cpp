@@ -132,6 +132,26 @@ TEST_F(CommandLineExportTest, shouldSayPlainlyThatTheDatabaseIsInUse)
     EXPECT_FALSE(r.problem.contains(QStringLiteral("locked"))) << r.problem.toStdString();
 }
 
+TEST(CommandLineExportSharedTest, shouldReadASharedDatabaseWhileAStationHasItOpen)
+{
+    test::ScratchDatabase shared;
+    QString why;
+    if (!shared.create(DatabaseConfig::Engine::PostgreSQL, &why)) {
+        if (test::pgTestUrl().isEmpty())
+            GTEST_SKIP() << "no PostgreSQL server for this run";
+        FAIL() << why.toStdString();
+    }
+    RecordsStore station(shared.config());   // the open program's dialog
+    ASSERT_TRUE(station.open(&why)) << why.toStdString();
+    const float readings[] = {3.0f};
+    int gid = 0;
+    ASSERT_TRUE(station.saveGroup({kNow, 1, QString()}, readings, 1, &gid, &why)) << why.toStdString();
+    QTemporaryDir out;
+    const ExportRun r = exportGroups({QString::number(gid)}, out.filePath(QStringLiteral("shared.csv")), shared.config(), kNow);
+    EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
+    EXPECT_TRUE(contentOf(out.filePath(QStringLiteral("shared.csv"))).endsWith(",1,3.00\r\n"));
+}
+
 struct Parsed {
     bool ok = false;
     AppOptions options;

@@ -108,12 +108,16 @@ TEST(GroupCsvTest, shouldWriteOneRowPerReadingAndOneRowForAGroupWithoutReadings)
     EXPECT_EQ(out, ",,,,,\r\n");
 }
 
-class GroupCsvFileTest : public ::testing::Test {
+class GroupCsvFileTest : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
         QString why;
-        ASSERT_TRUE(scratch.create(Engine::SQLite, &why)) << why.toStdString();
+        if (!scratch.create(GetParam(), &why)) {
+            if (GetParam() == Engine::PostgreSQL && test::pgTestUrl().isEmpty())
+                GTEST_SKIP() << "no PostgreSQL server for this run";
+            FAIL() << why.toStdString();
+        }
         store = std::make_unique<RecordsStore>(scratch.config());
         ASSERT_TRUE(store->open(&why)) << why.toStdString();
         target = out.filePath(QStringLiteral("groups.csv"));
@@ -141,7 +145,7 @@ protected:
     QString target;
 };
 
-TEST_F(GroupCsvFileTest, shouldWriteTheGroupsInTheOrderAsked)
+TEST_P(GroupCsvFileTest, shouldWriteTheGroupsInTheOrderAsked)
 {
     save(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, QStringLiteral("first, left"), {1.5f, 2.25f});
     save(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)), 10, QStringLiteral("\u53f3"), {0.005f});
@@ -155,7 +159,7 @@ TEST_F(GroupCsvFileTest, shouldWriteTheGroupsInTheOrderAsked)
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("groups.csv")});
 }
 
-TEST_F(GroupCsvFileTest, shouldWriteEveryReadingOfAGroupLargerThanALoadHolds)
+TEST_P(GroupCsvFileTest, shouldWriteEveryReadingOfAGroupLargerThanALoadHolds)
 {
     const int gid = save(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, QString(), {1.0f});
     store->close();
@@ -174,7 +178,7 @@ TEST_F(GroupCsvFileTest, shouldWriteEveryReadingOfAGroupLargerThanALoadHolds)
     EXPECT_EQ(lines[65540], "1,2026-01-02T03:04:05,KA7,,65540,2.50\r");
 }
 
-TEST_F(GroupCsvFileTest, shouldLeaveAnEarlierFileWhenAGroupIsMissing)
+TEST_P(GroupCsvFileTest, shouldLeaveAnEarlierFileWhenAGroupIsMissing)
 {
     save(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, QString(), {1.0f});
     writeEarlierFile();
@@ -187,7 +191,7 @@ TEST_F(GroupCsvFileTest, shouldLeaveAnEarlierFileWhenAGroupIsMissing)
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("groups.csv")});
 }
 
-TEST_F(GroupCsvFileTest, shouldSayWhyWhenTheDatabaseIsClosed)
+TEST_P(GroupCsvFileTest, shouldSayWhyWhenTheDatabaseIsClosed)
 {
     store->close();
     const CsvOutcome o = writeStoredGroupsCsv(*store, {1}, target);
@@ -195,7 +199,7 @@ TEST_F(GroupCsvFileTest, shouldSayWhyWhenTheDatabaseIsClosed)
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
-TEST_F(GroupCsvFileTest, shouldLeaveNoFileAndTheEarlierOneInAFolderThatCannotBeWritten)
+TEST_P(GroupCsvFileTest, shouldLeaveNoFileAndTheEarlierOneInAFolderThatCannotBeWritten)
 {
     writeEarlierFile();
     ASSERT_TRUE(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -210,12 +214,17 @@ TEST_F(GroupCsvFileTest, shouldLeaveNoFileAndTheEarlierOneInAFolderThatCannotBeW
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("groups.csv")});
 }
 
-TEST_F(GroupCsvFileTest, shouldRefuseAPathWhoseFolderIsAFile)
+TEST_P(GroupCsvFileTest, shouldRefuseAPathWhoseFolderIsAFile)
 {
     CsvGroup g;
     const CsvOutcome o = writeGroupCsv(g, target + QStringLiteral("/inside.csv"));
     EXPECT_EQ(o.fault, CsvOutcome::Fault::CannotWrite);
     EXPECT_FALSE(o.message.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, GroupCsvFileTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         [](const auto& info) {
+                             return info.param == Engine::SQLite ? std::string("SQLite") : std::string("PostgreSQL");
+                         });
 
 } // namespace
