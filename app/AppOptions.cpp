@@ -23,6 +23,15 @@ void addAppOptions(QCommandLineParser& parser)
                       QStringLiteral("Work in the user's data folder ($XDG_DATA_HOME/quorvel, by default "
                                      "~/.local/share/quorvel): make it and an empty records database there "
                                      "when missing. The desktop menu entry starts the program this way.")});
+    parser.addOption({QStringLiteral("export"),
+                      QStringLiteral("Write the saved groups GROUP... (the numbers after --export) to the file "
+                                     "of --to, without opening a window, and quit. A .csv file takes one or "
+                                     "more groups, a .pdf file one group's data report. Exit status: 0 done, "
+                                     "2 wrong use, 3 database missing or unreadable, 4 no such group, "
+                                     "5 file not writable. Example: quorvel --export 3 5 7 --to out.csv"),
+                      QStringLiteral("GROUP")});
+    parser.addOption({QStringLiteral("to"), QStringLiteral("The file --export writes (ending in .csv or .pdf)."),
+                      QStringLiteral("FILE")});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The database file of --init-database."),
                                  QStringLiteral("[FILE]"));
 
@@ -37,6 +46,28 @@ void addAppOptions(QCommandLineParser& parser)
     parser.addOption(instance);
 }
 
+namespace {
+
+// The numbers after --export come as its values (when repeated) and as the
+// positional arguments that follow: "--export 3 5 7" gives 3, 5 and 7.
+bool readExportOptions(const QCommandLineParser& parser, AppOptions* options, AppOptions o, QString* error)
+{
+    if (o.initDatabase) {
+        *error = QStringLiteral("--export and --init-database cannot be used together.");
+        return false;
+    }
+    o.exportGroups = parser.values(QStringLiteral("export")) + parser.positionalArguments();
+    o.exportTarget = parser.value(QStringLiteral("to"));
+    if (o.exportTarget.isEmpty()) {
+        *error = QStringLiteral("--export needs --to FILE (a .csv or .pdf file).");
+        return false;
+    }
+    *options = o;
+    return true;
+}
+
+} // namespace
+
 bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QString* error)
 {
     AppOptions o;
@@ -48,6 +79,12 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
     o.instanceName = parser.value(QStringLiteral("instance-name"));
 
     const QStringList extra = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("export")))
+        return readExportOptions(parser, options, o, error);
+    if (parser.isSet(QStringLiteral("to"))) {
+        *error = QStringLiteral("--to names the file of --export; see --help.");
+        return false;
+    }
     if (!extra.isEmpty() && !o.initDatabase) {
         *error = QStringLiteral("Unexpected argument \"%1\"; see --help.").arg(extra.first());
         return false;

@@ -16,6 +16,10 @@ struct AppOptions {
     bool dataFolder = false;      // --data-folder: work in the user's data folder (the menu entry)
     QString screenshotFile;       // --screenshot FILE: grab the shown window and quit
     QString instanceName;         // where the one-instance guard listens (tests give their own)
+    QStringList exportGroups;     // --export GROUP [GROUP...]: the group numbers as given
+    QString exportTarget;         // --to FILE of --export
+
+    bool exportRequested() const { return !exportGroups.isEmpty(); }
 };
 
 // Declares the options on the parser (with --help and --version).

@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/AppTexts.h"
+#include "app/CurrentGroupCsv.h"
 #include "app/MainShortcuts.h"
 #include "link/LinkTexts.h"
 #include "link/ui/TfrmComTest.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/StatusLight.h"
 #include "platform/widgets/SwitchLedButton.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -85,6 +87,7 @@ void TfrmMain::connectButtons()
     connect(button(Button::Save), &QAbstractButton::clicked, this, &TfrmMain::btnSaveClick);
     connect(button(Button::Db), &QAbstractButton::clicked, this, &TfrmMain::btnDbClick);
     connect(button(Button::Print), &QAbstractButton::clicked, this, &TfrmMain::btnPrintClick);
+    connect(addCurrentGroupCsvAction(this, button(Button::Save)), &QAction::triggered, this, &TfrmMain::exportCsvClick);
 }
 
 // ---- start and end ---------------------------------------------------------
@@ -324,7 +327,8 @@ void TfrmMain::btnDbClick()
     // its unsaved readings may go.
     auto loadedGroup = std::make_unique<TDataRec>(m_state.CurData);
     button(Button::Db)->setActive(true);
-    const bool loaded = runDbDialog(this, *loadedGroup, m_db, m_messages);
+    int gid = 0;
+    const bool loaded = runDbDialog(this, *loadedGroup, m_db, m_messages, &gid);
     button(Button::Db)->setActive(false);
     if (!loaded || !m_unsaved.mayDropGroup())
         return;
@@ -334,6 +338,7 @@ void TfrmMain::btnDbClick()
     cur.Rem = loadedGroup->Rem;
     cur.Time = loadedGroup->Time;
     m_unsaved.groupStored();
+    m_loadedGid = gid;
     m_state.CurData.Source = 2;
     setButtonEnabled(Button::Print, true);
     showAll();
@@ -342,6 +347,11 @@ void TfrmMain::btnDbClick()
 void TfrmMain::btnPrintClick()
 {
     printCurrentGroup(this, m_state.CurData, windowTitle());
+}
+
+void TfrmMain::exportCsvClick()
+{
+    exportCurrentGroupCsv(m_state.CurData, m_loadedGid, m_messages);
 }
 
 } // namespace quorvel

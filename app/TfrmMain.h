@@ -89,6 +89,7 @@ private:
     bool runSave();
     void btnDbClick();
     void btnPrintClick();
+    void exportCsvClick();
 
     RunState& m_state;
     Messages& m_messages;
@@ -100,6 +101,7 @@ private:
     bool m_centred = false;
     DatabaseConfig m_db;
     UnsavedReadingsGuard m_unsaved;
+    int m_loadedGid = 0;   // the number LOAD last loaded; counts while CurData.Source is 2
 };
 
 } // namespace quorvel

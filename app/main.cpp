@@ -2,6 +2,7 @@
 // (which makes the connecting notice) and the message loop.
 
 #include "app/AppOptions.h"
+#include "app/CommandLineExport.h"
 #include "app/DataFolder.h"
 #include "app/DesktopIdentity.h"
 #include "app/EventLogNotice.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     // Making a database needs no window: let it run where there is no display.
     if (wantsInitDatabase(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareCommandLineExport(argc, argv);
     QApplication app(argc, argv);
     setApplicationNames();
     setDesktopIdentity();
@@ -125,6 +127,8 @@ int main(int argc, char** argv)
         return 2;
     if (options.initDatabase)
         return runInitDatabase(*db);
+    if (options.exportRequested())
+        return runCommandLineExport(options, *db);
 
     // Before anything opens a file: a menu start works in the user's data folder.
     QString dataFolderProblem;

@@ -74,12 +74,13 @@ bool RecordsStore::isOpen() const
 bool RecordsStore::open(QString* error)
 {
     close();
+    m_heldElsewhere = false;
     bool ok;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(m_config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                    m_connectionName);
         ok = m_config.isPostgres() ? openPostgresConnection(d, m_config, error)
-                                   : openSqliteConnection(d, m_config.resolvedFile(), error);
+                                   : openSqliteConnection(d, m_config.resolvedFile(), error, &m_heldElsewhere);
         if (ok && !StoreSchema::checkTables(d, m_config.isPostgres(), error)) {
             *error = QCoreApplication::translate("Records", "The records %1 does not have the expected tables. %2\r\n"
                                     "Use a records database made with \"quorvel --init-database\".")
@@ -300,7 +301,7 @@ bool RecordsStore::listGroups(QList<GroupRow>* rows, QString* error)
     return true;
 }
 
-bool RecordsStore::readGroupRow(int gid, GroupRow* row, QString* error)
+ReadResult RecordsStore::readGroupRow(int gid, GroupRow* row, QString* error)
 {
     QSqlQuery q(db());
     QSqlError why;
@@ -310,17 +311,17 @@ bool RecordsStore::readGroupRow(int gid, GroupRow* row, QString* error)
     if (!prepared || !run(q, &why) || (!q.next() && q.lastError().isValid())) {
         *error = faultMessage(why.isValid() ? why : q.lastError(), QCoreApplication::translate("Records", "The group %1 cannot be read").arg(gid),
                               QCoreApplication::translate("Records", "Nothing was loaded"), QCoreApplication::translate("Records", "Try again"));
-        return false;
+        return ReadResult::Failed;
     }
     if (!q.isValid()) {
         *error = QCoreApplication::translate("Records", "The group %1 is no longer in the records database.").arg(gid);
-        return false;
+        return ReadResult::NoSuchGroup;
     }
     *row = rowFrom(q);
-    return true;
+    return ReadResult::Read;
 }
 
-bool RecordsStore::readReadings(int gid, std::vector<float>* values, int* total, QString* error)
+bool RecordsStore::readReadings(int gid, int keep, std::vector<float>* values, int* total, QString* error)
 {
     QSqlQuery q(db());
     q.setForwardOnly(true);
@@ -331,7 +332,7 @@ bool RecordsStore::readReadings(int gid, std::vector<float>* values, int* total,
     *total = 0;
     if (prepared && run(q, &why)) {
         while (q.next()) {
-            if (++*total <= TDataRec::kMaxCount)
+            if (++*total <= keep)
                 values->push_back(q.value(0).toFloat());
         }
         why = q.lastError();   // next() ends early on an error too
@@ -352,7 +353,7 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
         *message = QCoreApplication::translate("Records", "The records database is not open.");
         return LoadResult::Failed;
     }
-    if (!readGroupRow(gid, &row, message))
+    if (readGroupRow(gid, &row, message) != ReadResult::Read)
         return LoadResult::Failed;
     QString missing;
     if (!row.sen.isValid() || row.sen.toInt() < 0 || row.sen.toInt() > 255)
@@ -368,7 +369,7 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
     }
     std::vector<float> values;
     int total = 0;
-    if (!readReadings(gid, &values, &total, message))
+    if (!readReadings(gid, TDataRec::kMaxCount, &values, &total, message))
         return LoadResult::Failed;
     // Only now, with everything read, does the current group change.
     cur.Sensor = uint8_t(row.sen.toInt());
@@ -382,6 +383,25 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
         return LoadResult::LoadedFirstPart;
     }
     return LoadResult::Loaded;
+}
+
+ReadResult RecordsStore::readStoredGroup(int gid, StoredGroup* group, QString* error)
+{
+    if (!m_open) {
+        *error = QCoreApplication::translate("Records", "The records database is not open.");
+        return ReadResult::Failed;
+    }
+    StoredGroup read;
+    const ReadResult found = readGroupRow(gid, &read.row, error);
+    if (found == ReadResult::NoSuchGroup)
+        *error = QCoreApplication::translate("Records", "There is no group %1 in the records %2.").arg(gid).arg(m_config.describe());
+    if (found != ReadResult::Read)
+        return found;
+    int total = 0;
+    if (!readReadings(gid, std::numeric_limits<int>::max(), &read.readings, &total, error))
+        return ReadResult::Failed;
+    *group = std::move(read);
+    return ReadResult::Read;
 }
 
 bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* error)

@@ -37,6 +37,14 @@ struct GroupParams {
 
 enum class LoadResult { Loaded, LoadedFirstPart, Failed };
 
+// A stored group as it is: its row and every reading, in ascending DID.
+struct StoredGroup {
+    GroupRow row;
+    std::vector<float> readings;   // read back as a load reads them
+};
+
+enum class ReadResult { Read, NoSuchGroup, Failed };
+
 class RecordsStore {
 public:
     static constexpr int kMaxRem = 50;
@@ -51,6 +59,8 @@ public:
     bool open(QString* error);
     void close();
     bool isOpen() const;
+    // After a failed open: another connection holds the SQLite file.
+    bool heldElsewhere() const { return m_heldElsewhere; }
     const DatabaseConfig& config() const { return m_config; }
 
     std::optional<int> nextGroupNumber(QString* error);
@@ -61,6 +71,9 @@ public:
     // All or nothing into cur (Sensor, Rem, Time, Data, Count). More readings
     // than cur holds load the first part, with a message saying so.
     LoadResult loadGroup(int gid, TDataRec& cur, QString* message);
+    // The group's row and all its readings, however many, for an export.
+    // Nothing of cur or the database changes.
+    ReadResult readStoredGroup(int gid, StoredGroup* group, QString* error);
     bool updateGroup(int gid, const GroupParams& params, QString* error);
     bool deleteGroup(int gid, QString* error);
 
@@ -74,15 +87,16 @@ private:
     std::optional<int> numberAfterHighest(QSqlDatabase& db, QSqlError* engineError, QString* usedUp);
     bool insertGroupRow(QSqlDatabase& db, int gid, const GroupParams& params, QSqlError* why);
     bool insertReadings(QSqlDatabase& db, int gid, const float* readings, int count, QSqlError* why);
-    bool readGroupRow(int gid, GroupRow* row, QString* error);
-    // Every reading of the group (the first kMaxCount kept), or false when
+    ReadResult readGroupRow(int gid, GroupRow* row, QString* error);
+    // Every reading of the group (the first `keep` kept), or false when
     // not all of them could be read.
-    bool readReadings(int gid, std::vector<float>* values, int* total, QString* error);
+    bool readReadings(int gid, int keep, std::vector<float>* values, int* total, QString* error);
     bool fail(QSqlDatabase& db, const QSqlError& why, QString* error);
 
     DatabaseConfig m_config;
     QString m_connectionName;
     bool m_open = false;
+    bool m_heldElsewhere = false;
     int m_failAfterReadings = -1;
 };
 

@@ -14,8 +14,10 @@ namespace quorvel {
 
 namespace {
 
-QString cannotOpen(const QString& path, const QSqlError& e)
+QString cannotOpen(const QString& path, const QSqlError& e, bool* inUse = nullptr)
 {
+    if (inUse)
+        *inUse = faultOf(e) == StoreFault::InUse;
     switch (faultOf(e)) {
     case StoreFault::InUse:
         return QCoreApplication::translate("Records", "The records database \"%1\" is in use by another program (%2).\r\n"
@@ -29,19 +31,19 @@ QString cannotOpen(const QString& path, const QSqlError& e)
 }
 
 // SQLite's quick check; the first problems it lists, or the error that stopped it.
-bool quickCheck(QSqlDatabase& d, const QString& path, QString* error)
+bool quickCheck(QSqlDatabase& d, const QString& path, QString* error, bool* inUse)
 {
     QSqlQuery q(d);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("PRAGMA quick_check(5)"))) {
-        *error = cannotOpen(path, q.lastError());
+        *error = cannotOpen(path, q.lastError(), inUse);
         return false;
     }
     QStringList found;
     while (q.next())
         found << q.value(0).toString();
     if (q.lastError().isValid()) {
-        *error = cannotOpen(path, q.lastError());
+        *error = cannotOpen(path, q.lastError(), inUse);
         return false;
     }
     if (found == QStringList{QStringLiteral("ok")})
@@ -52,7 +54,7 @@ bool quickCheck(QSqlDatabase& d, const QString& path, QString* error)
 
 } // namespace
 
-bool openSqliteConnection(QSqlDatabase& d, const QString& path, QString* error)
+bool openSqliteConnection(QSqlDatabase& d, const QString& path, QString* error, bool* inUse)
 {
     if (const QString problem = sqliteFileProblem(path); !problem.isEmpty()) {
         *error = problem;
@@ -62,7 +64,7 @@ bool openSqliteConnection(QSqlDatabase& d, const QString& path, QString* error)
     d.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
     d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
     if (!d.open()) {
-        *error = cannotOpen(path, d.lastError());
+        *error = cannotOpen(path, d.lastError(), inUse);
         return false;
     }
     QSqlQuery q(d);
@@ -70,11 +72,11 @@ bool openSqliteConnection(QSqlDatabase& d, const QString& path, QString* error)
     // program cannot write underneath while we are open.
     for (const char* statement : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA foreign_keys=ON", "BEGIN EXCLUSIVE", "COMMIT"}) {
         if (!q.exec(QString::fromLatin1(statement))) {
-            *error = cannotOpen(path, q.lastError());
+            *error = cannotOpen(path, q.lastError(), inUse);
             return false;
         }
     }
-    if (!quickCheck(d, path, error))
+    if (!quickCheck(d, path, error, inUse))
         return false;
     // The check read every page; the store reads what it needs afresh.
     q.exec(QStringLiteral("PRAGMA shrink_memory"));

@@ -28,6 +28,37 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>The report of group %1 could not be laid out.</source>
+        <translation>The report of group %1 could not be laid out.</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written: %2. An earlier file of that name is as it was.</source>
+        <translation>The PDF file &quot;%1&quot; could not be written: %2. An earlier file of that name is as it was.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a group number; group numbers are 1 or more.</source>
+        <translation>&quot;%1&quot; is not a group number; group numbers are 1 or more.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not end in .csv or .pdf; the ending chooses what is written.</source>
+        <translation>&quot;%1&quot; does not end in .csv or .pdf; the ending chooses what is written.</translation>
+    </message>
+    <message>
+        <source>A PDF file holds the report of one group; export the groups one at a time, or write them to a .csv file.</source>
+        <translation>A PDF file holds the report of one group; export the groups one at a time, or write them to a .csv file.</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</source>
+        <translation>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 does not exist, so it holds no records database.</source>
+        <translation>The data folder %1 does not exist, so it holds no records database.</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>The data folder %1 could not be made or entered.</source>
@@ -288,6 +319,26 @@ Plug the cable in again and press CONN to reconnect.</translation>
 Save them before going on?</source>
         <translation>The current group holds %1 readings from the gauge that have not been saved.<byte value="xd"/>
 Save them before going on?</translation>
+    </message>
+    <message>
+        <source>There are no readings to export.</source>
+        <translation>There are no readings to export.</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>The current group was written to &quot;%1&quot;.</source>
+        <translation>The current group was written to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Export to CSV…</translation>
     </message>
 </context>
 <context>
@@ -654,6 +705,22 @@ Use PostgreSQL 9.6 or later.</translation>
         <source>SQLite&apos;s check found %1</source>
         <translation>SQLite&apos;s check found %1</translation>
     </message>
+    <message>
+        <source>The CSV file &quot;%1&quot; could not be written: %2.<byte value="xd"/>
+No file was written; an earlier file of that name is as it was. Choose a folder you may write to, with room to spare.</source>
+        <translation>The CSV file &quot;%1&quot; could not be written: %2.<byte value="xd"/>
+No file was written; an earlier file of that name is as it was. Choose a folder you may write to, with room to spare.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The CSV file &quot;%2&quot; was not written.</source>
+        <translation>%1<byte value="xd"/>
+The CSV file &quot;%2&quot; was not written.</translation>
+    </message>
+    <message>
+        <source>There is no group %1 in the records %2.</source>
+        <translation>There is no group %1 in the records %2.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsSchema</name>
@@ -912,6 +979,22 @@ Are you sure?</translation>
     <message>
         <source>删除确认</source>
         <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Export to CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>The groups %1 were written to &quot;%2&quot;.</source>
+        <translation>The groups %1 were written to &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

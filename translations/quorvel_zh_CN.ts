@@ -28,6 +28,37 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>The report of group %1 could not be laid out.</source>
+        <translation>第 %1 组的报表无法排版。</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written: %2. An earlier file of that name is as it was.</source>
+        <translation>PDF 文件“%1”无法写入：%2。同名的旧文件保持原样。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a group number; group numbers are 1 or more.</source>
+        <translation>“%1”不是组号；组号为 1 或更大的整数。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not end in .csv or .pdf; the ending chooses what is written.</source>
+        <translation>“%1”的扩展名不是 .csv 或 .pdf；扩展名决定写入的内容。</translation>
+    </message>
+    <message>
+        <source>A PDF file holds the report of one group; export the groups one at a time, or write them to a .csv file.</source>
+        <translation>一个 PDF 文件只容纳一组的报表；请逐组导出，或写入 .csv 文件。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</source>
+        <translation>记录数据库“%1”正被占用：正在运行的 Quorvel（其保存或数据管理对话框）或其他程序占用了它。请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 does not exist, so it holds no records database.</source>
+        <translation>数据文件夹 %1 不存在，因此其中没有记录数据库。</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>The data folder %1 could not be made or entered.</source>
@@ -288,6 +319,26 @@ Plug the cable in again and press CONN to reconnect.</source>
 Save them before going on?</source>
         <translation>当前组有 %1 个来自测厚仪的测量值尚未保存。<byte value="xd"/>
 是否先保存？</translation>
+    </message>
+    <message>
+        <source>There are no readings to export.</source>
+        <translation>没有可导出的测量值。</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The current group was written to &quot;%1&quot;.</source>
+        <translation>当前组已写入“%1”。</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>导出为 CSV…</translation>
     </message>
 </context>
 <context>
@@ -654,6 +705,22 @@ Use PostgreSQL 9.6 or later.</source>
         <source>SQLite&apos;s check found %1</source>
         <translation>SQLite 检查发现：%1</translation>
     </message>
+    <message>
+        <source>The CSV file &quot;%1&quot; could not be written: %2.<byte value="xd"/>
+No file was written; an earlier file of that name is as it was. Choose a folder you may write to, with room to spare.</source>
+        <translation>CSV 文件“%1”无法写入：%2。<byte value="xd"/>
+未写入任何文件；同名的旧文件保持原样。请选择一个可写入且空间充足的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The CSV file &quot;%2&quot; was not written.</source>
+        <translation>%1<byte value="xd"/>
+CSV 文件“%2”未写入。</translation>
+    </message>
+    <message>
+        <source>There is no group %1 in the records %2.</source>
+        <translation>记录库（%2）中没有第 %1 组。</translation>
+    </message>
 </context>
 <context>
     <name>RecordsSchema</name>
@@ -911,6 +978,22 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>删除确认</source>
         <translation>删除确认</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>导出为 CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The groups %1 were written to &quot;%2&quot;.</source>
+        <translation>第 %1 组已写入“%2”。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "platform/widgets/QtMessages.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace quorvel {
@@ -55,6 +57,13 @@ SaveAnswer QtMessages::askSaveDiscardCancel(const QString& caption, const QStrin
     case QMessageBox::Discard: return SaveAnswer::Discard;
     default: return SaveAnswer::Cancel;
     }
+}
+
+QString QtMessages::askSaveFileName(const QString& caption, const QString& suggestedName, const QString& filter)
+{
+    // Over the window that asked (a dialog may be open above the main window).
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_parent.data();
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
 }
 
 } // namespace quorvel

@@ -11,10 +11,13 @@ bool runSaveDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db,
     return frmSave.exec() == QDialog::Accepted;
 }
 
-bool runDbDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages)
+bool runDbDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages, int* loadedGid)
 {
     TfrmDb frmDb(curData, db, messages, parent);
-    return frmDb.exec() == TfrmDb::Loaded;
+    const bool loaded = frmDb.exec() == TfrmDb::Loaded;
+    if (loaded && loadedGid)
+        *loadedGid = frmDb.loadedGroupNumber();
+    return loaded;
 }
 
 } // namespace quorvel

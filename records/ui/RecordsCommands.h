@@ -21,7 +21,8 @@ bool runSaveDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db,
 
 // The data management dialog. True when a group was loaded into curData
 // (Sensor, Rem, Time, Data, Count); the caller then sets Source to 2,
-// enables PRINT and redraws.
-bool runDbDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages);
+// enables PRINT and redraws. loadedGid, when given, gets the loaded group's number.
+bool runDbDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages,
+                 int* loadedGid = nullptr);
 
 } // namespace quorvel

@@ -1,12 +1,16 @@
 #include "records/ui/TfrmDb.h"
 
 #include "platform/Messages.h"
+#include "records/GroupCsvFile.h"
 #include "records/ui/ClippedTipDelegate.h"
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/RecordsCommands.h"
 #include "records/ui/RowIndicatorHeader.h"
 #include "records/ui/TfrmUpdate.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -47,6 +51,7 @@ TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, 
       btnUpdate(new QPushButton(tr("Modify Parameters"), this)),
       btnDel(new QPushButton(tr("Delete Data"), this)),
       btnClose(new QPushButton(tr("Quit"), this)),
+      actExportCsv(new QAction(tr("Export to CSV…"), this)),
       m_cur(curData),
       m_messages(messages),
       m_store(db),
@@ -65,7 +70,9 @@ TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, 
     gdGroup->setPalette(cells);
     gdGroup->setItemDelegate(new ClippedTipDelegate(gdGroup));
     gdGroup->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gdGroup->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ctrl/Shift-click and Shift+arrows pick groups for an export; Load,
+    // Modify and Delete act on the current row alone.
+    gdGroup->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gdGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gdGroup->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     gdGroup->setGeometry(0, 0, kGridWidth, kGridHeight);
@@ -95,6 +102,14 @@ TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, 
     connect(btnUpdate, &QPushButton::clicked, this, &TfrmDb::btnUpdateClick);
     connect(btnDel, &QPushButton::clicked, this, &TfrmDb::btnDelClick);
     connect(btnClose, &QPushButton::clicked, this, [this] { done(Quit); });
+    actExportCsv->setObjectName(QStringLiteral("actExportCsv"));
+    actExportCsv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    actExportCsv->setShortcutContext(Qt::WindowShortcut);
+    actExportCsv->setEnabled(false);
+    addAction(actExportCsv);
+    gdGroup->addAction(actExportCsv);
+    gdGroup->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(actExportCsv, &QAction::triggered, this, &TfrmDb::exportSelectedToCsv);
     FormCreate();
 }
 
@@ -119,6 +134,7 @@ void TfrmDb::FormCreate()
     m_model->setRows(rows);
     for (QPushButton* b : {btnLoad, btnUpdate, btnDel})
         b->setEnabled(true);
+    actExportCsv->setEnabled(true);
     if (m_model->rowCount() > 0)
         gdGroup->selectRow(0);
 }
@@ -156,6 +172,7 @@ void TfrmDb::LoadGroup()
     case LoadResult::Loaded:
         break;
     }
+    m_loadedGid = g->gid;
     done(Loaded);
 }
 
@@ -186,6 +203,47 @@ void TfrmDb::btnUpdateClick()
     TfrmUpdate dlg(m_store, *g, m_messages, this);
     if (dlg.exec() == QDialog::Accepted)
         refresh(gid);
+}
+
+QList<int> TfrmDb::selectedGroups() const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : gdGroup->selectionModel()->selectedRows())
+        rows.append(i.row());
+    if (rows.isEmpty() && gdGroup->currentIndex().isValid())
+        rows.append(gdGroup->currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    QList<int> gids;
+    for (int r : rows)
+        gids.append(m_model->row(r).gid);
+    return gids;
+}
+
+void TfrmDb::exportSelectedToCsv()
+{
+    const QList<int> gids = selectedGroups();
+    if (!m_store.isOpen() || gids.isEmpty())
+        return;
+    const QString suggested = gids.size() == 1 ? QStringLiteral("group-%1.csv").arg(gids.first())
+                                               : QStringLiteral("groups.csv");
+    QString file = m_messages.askSaveFileName(tr("Export to CSV"), QDir::current().filePath(suggested),
+                                              tr("CSV files (*.csv)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".csv");
+    const CsvOutcome written = writeStoredGroupsCsv(m_store, gids, file);
+    if (!written.ok()) {
+        showError(written.message);
+        return;
+    }
+    QStringList numbers;
+    for (int gid : gids)
+        numbers.append(QString::number(gid));
+    m_messages.show(QString::fromLatin1(kErrorCaption),
+                    tr("The groups %1 were written to \"%2\".").arg(numbers.join(QStringLiteral(", ")),
+                                                                    QDir::toNativeSeparators(file)),
+                    MsgIcon::Information);
 }
 
 void TfrmDb::refresh(int keepGid)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QAction;
 class QPushButton;
 class QTableView;
 
@@ -26,12 +27,19 @@ public:
     void LoadGroup();
     void btnDelClick();
     void btnUpdateClick();
+    // The selected groups (the current one when none is selected), in the
+    // grid's order, into one CSV file the user chooses.
+    void exportSelectedToCsv();
+    QList<int> selectedGroups() const;
+    // The number of the group Load Data copied into curData; 0 before.
+    int loadedGroupNumber() const { return m_loadedGid; }
 
     QTableView* gdGroup;
     QPushButton* btnLoad;
     QPushButton* btnUpdate;
     QPushButton* btnDel;
     QPushButton* btnClose;
+    QAction* actExportCsv;   // the grid's context menu and its key
 
     void done(int result) override;
 
@@ -50,6 +58,7 @@ private:
     Messages& m_messages;
     RecordsStore m_store;
     GroupTableModel* m_model;
+    int m_loadedGid = 0;
 };
 
 } // namespace quorvel

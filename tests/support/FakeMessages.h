@@ -43,9 +43,27 @@ public:
         return a;
     }
 
+    // The next scripted path; none left is a cancelled file dialog.
+    QString askSaveFileName(const QString& caption, const QString& suggestedName, const QString& filter) override
+    {
+        fileQuestions.push_back({caption, suggestedName, filter});
+        if (fileNames.empty())
+            return {};
+        const QString a = fileNames.front();
+        fileNames.pop_front();
+        return a;
+    }
+
     std::vector<ShownMessage> shown;
     std::deque<bool> answers;
     std::deque<SaveAnswer> saveAnswers;
+    std::deque<QString> fileNames;
+    struct FileQuestion {
+        QString caption;
+        QString suggestedName;
+        QString filter;
+    };
+    std::vector<FileQuestion> fileQuestions;
     std::function<void()> onShow;   // runs while the "box" is open
 };
 

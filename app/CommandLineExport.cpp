@@ -1,0 +1,163 @@
+#include "app/CommandLineExport.h"
+
+#include "app/AppTexts.h"
+#include "app/DataFolder.h"
+#include "records/GroupCsvFile.h"
+#include "records/RecordsStore.h"
+#include "report/DataReport.h"
+#include "report/ReportPdf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+
+namespace quorvel {
+
+namespace {
+
+// Store messages are written for a message box, in lines; stderr gets one.
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+ExportRun problem(int code, const QString& text)
+{
+    return {code, oneLine(text)};
+}
+
+bool readGroupNumbers(const QStringList& groups, QList<int>* gids, QString* bad)
+{
+    for (const QString& g : groups) {
+        bool isNumber = false;
+        const int gid = g.toInt(&isNumber);
+        if (!isNumber || gid <= 0) {
+            *bad = g;
+            return false;
+        }
+        if (!gids->contains(gid))
+            gids->append(gid);
+    }
+    return true;
+}
+
+ExportRun fromCsvOutcome(const CsvOutcome& o)
+{
+    switch (o.fault) {
+    case CsvOutcome::Fault::None: return {};
+    case CsvOutcome::Fault::NoSuchGroup: return problem(kExportNoSuchGroup, o.message);
+    case CsvOutcome::Fault::Database: return problem(kExportDatabase, o.message);
+    case CsvOutcome::Fault::CannotWrite: break;
+    }
+    return problem(kExportCannotWrite, o.message);
+}
+
+ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now)
+{
+    // Exactly what LOAD then PRINT would show.
+    auto cur = std::make_unique<TDataRec>();
+    StoredGroup probe;
+    QString why;
+    const ReadResult found = store.readStoredGroup(gid, &probe, &why);
+    if (found != ReadResult::Read)
+        return problem(found == ReadResult::NoSuchGroup ? kExportNoSuchGroup : kExportDatabase, why);
+    if (store.loadGroup(gid, *cur, &why) == LoadResult::Failed)
+        return problem(kExportDatabase, why);
+    cur->Source = 2;
+    ReportVariables variables;
+    DataReport report(variables);
+    report.setUp(*cur, reportCaption(), now);
+    const auto prepared = report.prepare();
+    if (!prepared)
+        return problem(kExportCannotWrite, QCoreApplication::translate("CommandLineExport", "The report of group %1 could not be laid out.").arg(gid));
+    const PdfResult written = exportReportPdf(*prepared, target, report.title());
+    if (!written.ok)
+        return problem(kExportCannotWrite, QCoreApplication::translate("CommandLineExport", "The PDF file \"%1\" could not be written: %2. An earlier file of that "
+                                              "name is as it was.").arg(QDir::toNativeSeparators(target), written.error));
+    return {};
+}
+
+} // namespace
+
+QString reportCaption()
+{
+    // As the main window builds its caption from its two hidden labels.
+    return texts::kApplicationTitle + QStringLiteral(" ")
+        + QCoreApplication::translate("MainWindow", "For Coating Thickness Gauge ");
+}
+
+ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db, const QDateTime& now)
+{
+    QList<int> gids;
+    QString bad;
+    if (!readGroupNumbers(groups, &gids, &bad))
+        return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "\"%1\" is not a group number; group numbers are 1 or more.").arg(bad));
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    if (suffix != QLatin1String("csv") && suffix != QLatin1String("pdf"))
+        return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "\"%1\" does not end in .csv or .pdf; the ending chooses what is written.")
+                                         .arg(QDir::toNativeSeparators(target)));
+    if (suffix == QLatin1String("pdf") && gids.size() > 1)
+        return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "A PDF file holds the report of one group; export the groups one at a time, "
+                                        "or write them to a .csv file."));
+    RecordsStore store(db);
+    QString why;
+    if (!store.open(&why) && store.heldElsewhere())
+        return problem(kExportDatabase,
+                       QCoreApplication::translate("CommandLineExport", "The records database \"%1\" is in use: a running Quorvel "
+                                                   "(its save or data management dialog) or another program holds it. "
+                                                   "Close that and try again.")
+                           .arg(QDir::toNativeSeparators(db.resolvedFile())));
+    if (!store.isOpen())
+        return problem(kExportDatabase, why);
+    if (suffix == QLatin1String("pdf"))
+        return writePdf(store, gids.first(), target, now);
+    return fromCsvOutcome(writeStoredGroupsCsv(store, gids, target));
+}
+
+int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db)
+{
+    // Fixed before the working directory may change.
+    const QString target = QFileInfo(options.exportTarget).absoluteFilePath();
+    ExportRun run;
+    if (options.dataFolder && !QDir::setCurrent(userDataFolder()))
+        run = problem(kExportDatabase, QCoreApplication::translate("CommandLineExport", "The data folder %1 does not exist, so it holds no records database.")
+                                           .arg(QDir::toNativeSeparators(userDataFolder())));
+    else
+        run = exportGroups(options.exportGroups, target, db, QDateTime::currentDateTime());
+    if (run.exitCode != kExportDone)
+        std::fprintf(stderr, "quorvel: %s\n", qPrintable(run.problem));
+    return run.exitCode;
+}
+
+namespace {
+
+// Qt's own notes (a missing runtime folder, fonts) are no business of a
+// script reading the one line of a failed export.
+void onlyCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
+bool prepareCommandLineExport(int argc, char** argv)
+{
+    bool wanted = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        wanted = wanted || a == "--export" || a.startsWith("--export=") || a == "--to" || a.startsWith("--to=");
+    }
+    if (!wanted)
+        return false;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlyCriticalMessages);
+    return true;
+}
+
+} // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+// quorvel --export GROUP... --to FILE: saved groups into a CSV file, or one
+// group's data report into a PDF file, with no window, port or one-instance
+// guard. Whatever goes wrong is told in one line, and the exit status says
+// what kind of problem it was.
+
+#include "app/AppOptions.h"
+#include "records/DatabaseConfig.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+enum ExportExit {
+    kExportDone = 0,
+    kExportUsage = 2,          // a wrong group number or file name, several groups for a PDF
+    kExportDatabase = 3,       // the database is missing, in use or cannot be read
+    kExportNoSuchGroup = 4,
+    kExportCannotWrite = 5,
+};
+
+struct ExportRun {
+    int exitCode = kExportDone;
+    QString problem;   // one line, empty when done
+};
+
+// groups as given on the command line; target ends in .csv or .pdf (any case).
+// now is the print time of a PDF report.
+ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db,
+                       const QDateTime& now);
+
+// The run of the program's main(): --data-folder reads the database in the
+// user's data folder (the target stays relative to where the program was
+// started). Prints the problem, if any, to stderr; returns the exit status.
+int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db);
+
+// Before the application is made: when the command line asks for --export,
+// runs without a display and keeps Qt's notes off stderr. True when asked.
+bool prepareCommandLineExport(int argc, char** argv);
+
+// The caption the main window has, which PRINT puts into the report.
+QString reportCaption();
+
+} // namespace quorvel

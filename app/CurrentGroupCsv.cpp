@@ -1,0 +1,70 @@
+#include "app/CurrentGroupCsv.h"
+
+#include "platform/DateTimeText.h"
+#include "platform/Messages.h"
+#include "records/GroupCsvFile.h"
+#include "records/ui/RecordsCommands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace quorvel {
+
+CsvGroup csvGroupOfCurrent(const TDataRec& cur, int loadedGid)
+{
+    CsvGroup g;
+    if (cur.Source == 2) {
+        if (loadedGid > 0)
+            g.gid = loadedGid;
+        g.time = dateTimeFromDays(cur.Time);
+        g.probe = cur.Sensor;
+        g.comment = cur.Rem;
+    }
+    g.readings.assign(cur.Data.begin() + 1, cur.Data.begin() + 1 + cur.Count);
+    return g;
+}
+
+void exportCurrentGroupCsv(const TDataRec& cur, int loadedGid, Messages& messages)
+{
+    const QString caption = QString::fromLatin1(kErrorCaption);
+    if (cur.Count == 0 && cur.Source != 2) {
+        messages.show(caption, QCoreApplication::translate("MainWindow", "There are no readings to export."),
+                      MsgIcon::Information);
+        return;
+    }
+    const QString suggested = cur.Source == 2 && loadedGid > 0 ? QStringLiteral("group-%1.csv").arg(loadedGid)
+                                                               : QStringLiteral("readings.csv");
+    QString file = messages.askSaveFileName(QCoreApplication::translate("MainWindow", "Export to CSV"),
+                                            QDir::current().filePath(suggested),
+                                            QCoreApplication::translate("MainWindow", "CSV files (*.csv)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".csv");
+    const CsvOutcome written = writeGroupCsv(csvGroupOfCurrent(cur, loadedGid), file);
+    if (!written.ok()) {
+        messages.show(caption, written.message, MsgIcon::Error);
+        return;
+    }
+    messages.show(caption,
+                  QCoreApplication::translate("MainWindow", "The current group was written to \"%1\".")
+                      .arg(QDir::toNativeSeparators(file)),
+                  MsgIcon::Information);
+}
+
+QAction* addCurrentGroupCsvAction(QWidget* window, QAbstractButton* menuButton)
+{
+    auto* action = new QAction(QCoreApplication::translate("MainWindow", "Export to CSV\u2026"), window);
+    action->setObjectName(QStringLiteral("actExportCsv"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    menuButton->addAction(action);
+    menuButton->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
+
+} // namespace quorvel

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's CSV export of the current group. What the CSV shows of
+// the group follows the printed report: a group loaded from the records
+// database has its number, date-time, probe type and comment; a group from
+// the gauge, never saved, has its readings only (the other columns empty).
+
+#include "measure/DataRec.h"
+#include "records/GroupCsv.h"
+
+class QAbstractButton;
+class QAction;
+class QWidget;
+
+namespace quorvel {
+
+class Messages;
+
+// loadedGid: the number the group was loaded under (used when Source is 2).
+CsvGroup csvGroupOfCurrent(const TDataRec& cur, int loadedGid);
+
+// Asks where, writes, and tells the user how it went.
+void exportCurrentGroupCsv(const TDataRec& cur, int loadedGid, Messages& messages);
+
+// The export's key on window and its entry in menuButton's context menu.
+QAction* addCurrentGroupCsvAction(QWidget* window, QAbstractButton* menuButton);
+
+} // namespace quorvel

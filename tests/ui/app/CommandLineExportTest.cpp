@@ -1,0 +1,188 @@
+// quorvel --export GROUP... --to FILE, run in-process: what is written, and
+// the exit status and one-line problem of each way it can go wrong.
+
+#include "app/AppOptions.h"
+#include "app/CommandLineExport.h"
+
+#include "StoreTestSupport.h"
+#include "records/RecordsStore.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 5, 6), QTime(7, 8, 9));
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class CommandLineExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
+        RecordsStore store(scratch.config());
+        ASSERT_TRUE(store.open(&why));
+        for (int i = 0; i < 3; ++i) {
+            const float readings[] = {10.0f + float(i)};
+            int gid = 0;
+            ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2026, 1, 1 + i), QTime(12, 0)), 1, QStringLiteral("g")},
+                                        readings, 1, &gid, &why));
+        }
+    }
+    QString file(const QString& name) const { return out.filePath(name); }
+    ExportRun run(const QStringList& groups, const QString& target)
+    {
+        return exportGroups(groups, target, scratch.config(), kNow);
+    }
+
+    test::ScratchDatabase scratch;
+    QTemporaryDir out;
+};
+
+TEST_F(CommandLineExportTest, shouldWriteTheGroupsInTheOrderGivenOnceEach)
+{
+    const ExportRun r = run({"3", "1", "3"}, file(QStringLiteral("out.CSV")));
+    EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
+    EXPECT_TRUE(r.problem.isEmpty());
+    const QList<QByteArray> lines = contentOf(file(QStringLiteral("out.CSV"))).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("3,2026-01-03T12:00:00,KA7,g,1,12.00"));
+    EXPECT_TRUE(lines[2].startsWith("1,2026-01-01T12:00:00,KA7,g,1,10.00"));
+}
+
+TEST_F(CommandLineExportTest, shouldWriteOneGroupsReportToAPdf)
+{
+    const ExportRun r = run({"2"}, file(QStringLiteral("report.Pdf")));
+    EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
+    EXPECT_TRUE(contentOf(file(QStringLiteral("report.Pdf"))).startsWith("%PDF"));
+}
+
+struct RefusedCase {
+    const char* name;
+    QStringList groups;
+    const char* target;   // inside the test's folder
+    int exitCode;
+    const char* named;    // the problem names this
+};
+
+TEST_F(CommandLineExportTest, shouldRefuseWithOneLineAndItsOwnStatus)
+{
+    const RefusedCase cases[] = {
+        {"text file", {"1"}, "out.txt", kExportUsage, "out.txt"},
+        {"no ending", {"1"}, "out", kExportUsage, ".csv or .pdf"},
+        {"ending inside", {"1"}, "out.csv.bak", kExportUsage, "out.csv.bak"},
+        {"not a number", {"1", "x"}, "out.csv", kExportUsage, "\"x\""},
+        {"zero", {"0"}, "out.csv", kExportUsage, "\"0\""},
+        {"negative", {"-2"}, "out.csv", kExportUsage, "\"-2\""},
+        {"several into a PDF", {"1", "2"}, "out.pdf", kExportUsage, "one group"},
+        {"no such group", {"1", "9"}, "out.csv", kExportNoSuchGroup, "9"},
+        {"no such group for a PDF", {"9"}, "out.pdf", kExportNoSuchGroup, "9"},
+        {"missing folder", {"1"}, "none/out.csv", kExportCannotWrite, "out.csv"},
+        {"missing folder for a PDF", {"1"}, "none/out.pdf", kExportCannotWrite, "out.pdf"},
+    };
+    for (const RefusedCase& c : cases) {
+        const ExportRun r = run(c.groups, file(QString::fromUtf8(c.target)));
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
+        EXPECT_TRUE(r.problem.contains(QString::fromUtf8(c.named))) << c.name << ": " << r.problem.toStdString();
+        EXPECT_FALSE(r.problem.contains(QLatin1Char('\n'))) << c.name;
+        EXPECT_FALSE(r.problem.contains(QLatin1Char('\r'))) << c.name;
+        EXPECT_TRUE(QDir(out.path()).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(CommandLineExportTest, shouldLeaveAnEarlierFileWhenItFails)
+{
+    const QString target = file(QStringLiteral("kept.pdf"));
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    EXPECT_EQ(run({"7"}, target).exitCode, kExportNoSuchGroup);
+    EXPECT_EQ(contentOf(target), "earlier");
+}
+
+TEST_F(CommandLineExportTest, shouldNameAMissingDatabase)
+{
+    DatabaseConfig missing;
+    missing.file = file(QStringLiteral("gone.mdb"));
+    const ExportRun r = exportGroups({"1"}, file(QStringLiteral("out.csv")), missing, kNow);
+    EXPECT_EQ(r.exitCode, kExportDatabase);
+    EXPECT_TRUE(r.problem.contains(QStringLiteral("gone.mdb"))) << r.problem.toStdString();
+}
+
+TEST_F(CommandLineExportTest, shouldSayPlainlyThatTheDatabaseIsInUse)
+{
+    RecordsStore holder(scratch.config());   // the running program's open dialog
+    QString why;
+    ASSERT_TRUE(holder.open(&why)) << why.toStdString();
+    const ExportRun r = run({"1"}, file(QStringLiteral("out.csv")));
+    EXPECT_EQ(r.exitCode, kExportDatabase);
+    EXPECT_TRUE(r.problem.contains(QStringLiteral("is in use"))) << r.problem.toStdString();
+    EXPECT_FALSE(r.problem.contains(QStringLiteral("locked"))) << r.problem.toStdString();
+}
+
+TEST(CommandLineExportSharedTest, shouldReadASharedDatabaseWhileAStationHasItOpen)
+{
+    test::ScratchDatabase shared;
+    QString why;
+    if (!shared.create(DatabaseConfig::Engine::PostgreSQL, &why)) {
+        if (test::pgTestUrl().isEmpty())
+            GTEST_SKIP() << "no PostgreSQL server for this run";
+        FAIL() << why.toStdString();
+    }
+    RecordsStore station(shared.config());   // the open program's dialog
+    ASSERT_TRUE(station.open(&why)) << why.toStdString();
+    const float readings[] = {3.0f};
+    int gid = 0;
+    ASSERT_TRUE(station.saveGroup({kNow, 1, QString()}, readings, 1, &gid, &why)) << why.toStdString();
+    QTemporaryDir out;
+    const ExportRun r = exportGroups({QString::number(gid)}, out.filePath(QStringLiteral("shared.csv")), shared.config(), kNow);
+    EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
+    EXPECT_TRUE(contentOf(out.filePath(QStringLiteral("shared.csv"))).endsWith(",1,3.00\r\n"));
+}
+
+struct Parsed {
+    bool ok = false;
+    AppOptions options;
+};
+
+Parsed parse(QStringList args)
+{
+    QCommandLineParser parser;
+    addAppOptions(parser);
+    args.prepend(QStringLiteral("quorvel"));
+    Parsed p;
+    QString error;
+    p.ok = parser.parse(args) && readAppOptions(parser, &p.options, &error);
+    return p;
+}
+
+TEST(ExportOptionsTest, shouldTakeTheNumbersAfterExportAndRepeatedOnes)
+{
+    Parsed p = parse({"--export", "3", "5", "7", "--to", "out.csv"});
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.options.exportGroups, (QStringList{"3", "5", "7"}));
+    EXPECT_EQ(p.options.exportTarget, QStringLiteral("out.csv"));
+
+    p = parse({"--to", "out.csv", "--export", "3", "--export", "5", "--database", "x.mdb"});
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.options.exportGroups, (QStringList{"3", "5"}));
+    EXPECT_EQ(p.options.databaseUrl, QStringLiteral("x.mdb"));
+
+    for (const QStringList& args : {QStringList{"--export", "3"}, QStringList{"--to", "out.csv"},
+                                    QStringList{"--export", "3", "--to", "o.csv", "--init-database"}})
+        EXPECT_FALSE(parse(args).ok) << args.join(' ').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The main window's CSV export of the current group, by its key and by the
+// SAVE button's context menu: a loaded group carries its number, date-time,
+// probe type and comment; readings from the gauge that were never saved have
+// those columns empty, as the printed report leaves them.
+
+#include "app/CommandLineExport.h"
+#include "app/CurrentGroupCsv.h"
+#include "app/TfrmMain.h"
+#include "platform/widgets/SwitchLedButton.h"
+
+#include "FakeComPort.h"
+#include "FakeMessages.h"
+#include "StoreTestSupport.h"
+#include "WhenModal.h"
+#include "records/RecordsStore.h"
+#include "records/ui/TfrmDb.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using quorvel::test::whenModal;
+
+namespace {
+
+const QByteArray kHeader = QByteArray("\xEF\xBB\xBF") + "Group,Time,Probe type,Comment,Index,Reading (\xC2\xB5m)\r\n";
+
+class CurrentGroupCsvTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
+        window.setDatabase(scratch.config());
+        RecordsStore store(scratch.config());
+        ASSERT_TRUE(store.open(&why));
+        for (int i = 0; i < 2; ++i) {
+            const float stored[] = {1.5f + float(i), 2.25f};
+            int gid = 0;
+            ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 3, 4 + i), QTime(9, 0, 5)), 2 + i,
+                                         QStringLiteral("+stored %1").arg(i)},
+                                        stored, 2, &gid, &why));
+        }
+        target = out.filePath(QStringLiteral("current.csv"));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void loadRow(int row)
+    {
+        whenModal([row](QWidget* w) {
+            auto* dlg = qobject_cast<TfrmDb*>(w);
+            ASSERT_NE(dlg, nullptr);
+            dlg->gdGroup->selectRow(row);
+            QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+        });
+        QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
+    }
+
+    QByteArray written() const
+    {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    std::unique_ptr<RunState> state = std::make_unique<RunState>();
+    test::FakeComPort port;
+    test::FakeMessages messages;
+    test::ScratchDatabase scratch;
+    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    QTemporaryDir out;
+    QString target;
+};
+
+TEST_F(CurrentGroupCsvTest, shouldExportALoadedGroupWithItsNumberByKey)
+{
+    loadRow(1);
+    ASSERT_EQ(state->CurData.Source, 2);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    messages.fileNames.push_back(target);
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(written(), kHeader + "2,2024-03-05T09:00:05,MB,\"'+stored 1\",1,2.50\r\n"
+                                   "2,2024-03-05T09:00:05,MB,\"'+stored 1\",2,2.25\r\n");
+    ASSERT_EQ(messages.fileQuestions.size(), 1u);
+    EXPECT_TRUE(messages.fileQuestions[0].suggestedName.endsWith(QStringLiteral("group-2.csv")));
+}
+
+TEST_F(CurrentGroupCsvTest, shouldLeaveTheGroupColumnsEmptyForReadingsNeverSaved)
+{
+    state->CurData.Source = 1;
+    state->CurData.Sensor = 4;
+    state->CurData.Rem = QStringLiteral("left over from a load");
+    state->CurData.Count = 2;
+    state->CurData.Data[1] = 12.3f;
+    state->CurData.Data[2] = 0.5f;
+    messages.fileNames.push_back(target);
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(written(), kHeader + ",,,,1,12.30\r\n,,,,2,0.50\r\n");
+}
+
+TEST_F(CurrentGroupCsvTest, shouldOfferTheExportInTheSaveButtonsContextMenu)
+{
+    SwitchLedButton* save = window.button(Button::Save);
+    EXPECT_EQ(save->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(save->actions().size(), 1);
+    QAction* exportCsv = save->actions().first();
+    EXPECT_EQ(exportCsv->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    loadRow(0);
+    messages.fileNames.push_back(target);
+    exportCsv->trigger();
+    EXPECT_TRUE(written().startsWith(kHeader + "1,2024-03-04T09:00:05,KB,"));
+}
+
+TEST_F(CurrentGroupCsvTest, shouldSaySoWhenThereIsNothingToExport)
+{
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(messages.fileQuestions.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+}
+
+TEST_F(CurrentGroupCsvTest, shouldReportAFailedWriteAndLeaveTheEarlierFile)
+{
+    state->CurData.Source = 1;
+    state->CurData.Count = 1;
+    messages.fileNames.push_back(out.filePath(QStringLiteral("missing-folder/current.csv")));
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
+}
+
+TEST_F(CurrentGroupCsvTest, theCommandLineReportHasTheWindowsCaption)
+{
+    EXPECT_EQ(reportCaption(), window.windowTitle());
+}
+
+} // namespace

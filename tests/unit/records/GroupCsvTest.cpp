@@ -1,0 +1,230 @@
+// Groups written as CSV: quoting, the formula guard, the number format, the
+// header, several stored groups in one file, and that a failed export
+// leaves no file and an earlier file as it was.
+
+#include "AsUnprivilegedUser.h"
+#include "StoreTestSupport.h"
+
+#include "records/GroupCsv.h"
+#include "records/GroupCsvFile.h"
+#include "records/RecordsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace quorvel;
+using quorvel::test::rawSql;
+using Engine = DatabaseConfig::Engine;
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+const QByteArray kHeader = kBom + QByteArray("Group,Time,Probe type,Comment,Index,Reading (\xC2\xB5m)\r\n");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+struct TextCase {
+    const char* name;
+    QString text;
+    QByteArray field;
+};
+
+TEST(GroupCsvTest, shouldQuoteAndGuardTextFields)
+{
+    const TextCase cases[] = {
+        {"plain", QStringLiteral("left edge"), "left edge"},
+        {"empty", QString(), ""},
+        {"quote", QStringLiteral("6\" pipe"), "\"6\"\" pipe\""},
+        {"comma", QStringLiteral("a,b"), "\"a,b\""},
+        {"CR", QStringLiteral("a\rb"), "\"a\rb\""},
+        {"LF", QStringLiteral("a\nb"), "\"a\nb\""},
+        {"CRLF", QStringLiteral("a\r\nb"), "\"a\r\nb\""},
+        {"equals", QStringLiteral("=1+2"), "\"'=1+2\""},
+        {"plus", QStringLiteral("+49 line"), "\"'+49 line\""},
+        {"minus", QStringLiteral("-2 edge"), "\"'-2 edge\""},
+        {"at", QStringLiteral("@SUM(A1)"), "\"'@SUM(A1)\""},
+        {"tab", QStringLiteral("\tx"), "\"'\tx\""},
+        {"leading CR", QStringLiteral("\rx"), "\"'\rx\""},
+        {"formula with quote", QStringLiteral("=\"a\""), "\"'=\"\"a\"\"\""},
+        {"sign inside", QStringLiteral("a=b-c"), "a=b-c"},
+        {"Chinese", QStringLiteral("\u5de6\u4fa7\u8fb9\u7f18"), QByteArray("\xE5\xB7\xA6\xE4\xBE\xA7\xE8\xBE\xB9\xE7\xBC\x98")},
+        {"micro sign", QStringLiteral("5 \u00B5m"), QByteArray("5 \xC2\xB5m")},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(csv::textField(c.text), c.field) << c.name;
+}
+
+TEST(GroupCsvTest, shouldWriteReadingsWithTwoDecimalsAsStored)
+{
+    const struct {
+        float value;
+        QByteArray text;
+    } cases[] = {
+        {12.3f, "12.30"},
+        {0.0f, "0.00"},
+        {7.0f, "7.00"},
+        {1234.567f, "1234.57"},
+        {0.125f, "0.12"},     // exact in binary: to even, as "%.2f" stores it
+        {-3.0f, "-3.00"},     // a number, never guarded as a formula
+        {99999.99f, "99999.99"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csv::readingField(c.value), c.text) << c.value;
+    // Whatever the value, the text is the one the store writes.
+    for (float v : {0.005f, 0.015f, 2.675f, 1.005f, 10.045f})
+        EXPECT_EQ(csv::readingField(v).toDouble(), storedReading(v)) << v;
+}
+
+TEST(GroupCsvTest, shouldStartWithTheByteOrderMarkAndTheColumnNames)
+{
+    EXPECT_EQ(csv::header(), kHeader);
+}
+
+TEST(GroupCsvTest, shouldWriteOneRowPerReadingAndOneRowForAGroupWithoutReadings)
+{
+    CsvGroup g;
+    g.gid = 7;
+    g.time = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+    g.probe = 3;
+    g.comment = QStringLiteral("=cmd");
+    g.readings = {12.3f, 4.0f};
+    QByteArray out;
+    csv::appendRows(g, &out);
+    EXPECT_EQ(out, "7,2026-03-04T05:06:07,MB,\"'=cmd\",1,12.30\r\n"
+                   "7,2026-03-04T05:06:07,MB,\"'=cmd\",2,4.00\r\n");
+
+    CsvGroup unsaved;   // never saved: no number, no time, probe outside the list
+    unsaved.probe = 11;
+    out.clear();
+    csv::appendRows(unsaved, &out);
+    EXPECT_EQ(out, ",,,,,\r\n");
+}
+
+class GroupCsvFileTest : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (!scratch.create(GetParam(), &why)) {
+            if (GetParam() == Engine::PostgreSQL && test::pgTestUrl().isEmpty())
+                GTEST_SKIP() << "no PostgreSQL server for this run";
+            FAIL() << why.toStdString();
+        }
+        store = std::make_unique<RecordsStore>(scratch.config());
+        ASSERT_TRUE(store->open(&why)) << why.toStdString();
+        target = out.filePath(QStringLiteral("groups.csv"));
+    }
+
+    int save(const QDateTime& time, int sen, const QString& rem, const std::vector<float>& readings)
+    {
+        int gid = 0;
+        QString why;
+        EXPECT_TRUE(store->saveGroup({time, sen, rem}, readings.data(), int(readings.size()), &gid, &why))
+            << why.toStdString();
+        return gid;
+    }
+
+    void writeEarlierFile()
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+
+    test::ScratchDatabase scratch;
+    std::unique_ptr<RecordsStore> store;
+    QTemporaryDir out;
+    QString target;
+};
+
+TEST_P(GroupCsvFileTest, shouldWriteTheGroupsInTheOrderAsked)
+{
+    save(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, QStringLiteral("first, left"), {1.5f, 2.25f});
+    save(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)), 10, QStringLiteral("\u53f3"), {0.005f});
+
+    const CsvOutcome o = writeStoredGroupsCsv(*store, {2, 1}, target);
+    ASSERT_TRUE(o.ok()) << o.message.toStdString();
+    EXPECT_EQ(readAll(target), kHeader
+                                   + "2,2026-02-03T04:05:06,MC,\xE5\x8F\xB3,1,0.00\r\n"   // 0.005 is stored as 0.00
+                                     "1,2026-01-02T03:04:05,KA7,\"first, left\",1,1.50\r\n"
+                                     "1,2026-01-02T03:04:05,KA7,\"first, left\",2,2.25\r\n");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("groups.csv")});
+}
+
+TEST_P(GroupCsvFileTest, shouldWriteEveryReadingOfAGroupLargerThanALoadHolds)
+{
+    const int gid = save(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, QString(), {1.0f});
+    store->close();
+    // Another program may have stored more readings than a group can hold.
+    QString why;
+    ASSERT_TRUE(rawSql(scratch.config(),
+                       QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") "
+                                      "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 65540) "
+                                      "SELECT %1, i, 2.5 FROM n").arg(gid), &why))
+        << why.toStdString();
+    ASSERT_TRUE(store->open(&why)) << why.toStdString();
+
+    ASSERT_TRUE(writeStoredGroupsCsv(*store, {gid}, target).ok());
+    const QList<QByteArray> lines = readAll(target).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 65540 + 1);   // header, readings, nothing after the last CRLF
+    EXPECT_EQ(lines[65540], "1,2026-01-02T03:04:05,KA7,,65540,2.50\r");
+}
+
+TEST_P(GroupCsvFileTest, shouldLeaveAnEarlierFileWhenAGroupIsMissing)
+{
+    save(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, QString(), {1.0f});
+    writeEarlierFile();
+
+    const CsvOutcome o = writeStoredGroupsCsv(*store, {1, 99}, target);
+    EXPECT_EQ(o.fault, CsvOutcome::Fault::NoSuchGroup);
+    EXPECT_EQ(o.missingGid, 99);
+    EXPECT_TRUE(o.message.contains(QStringLiteral("99"))) << o.message.toStdString();
+    EXPECT_EQ(readAll(target), "earlier");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("groups.csv")});
+}
+
+TEST_P(GroupCsvFileTest, shouldSayWhyWhenTheDatabaseIsClosed)
+{
+    store->close();
+    const CsvOutcome o = writeStoredGroupsCsv(*store, {1}, target);
+    EXPECT_EQ(o.fault, CsvOutcome::Fault::Database);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_P(GroupCsvFileTest, shouldLeaveNoFileAndTheEarlierOneInAFolderThatCannotBeWritten)
+{
+    writeEarlierFile();
+    ASSERT_TRUE(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    CsvGroup g;
+    g.readings = {1.0f};
+    EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {
+        const CsvOutcome o = writeGroupCsv(g, target);
+        return o.fault == CsvOutcome::Fault::CannotWrite && o.message.contains(QStringLiteral("groups.csv"));
+    }));
+    EXPECT_EQ(readAll(target), "earlier");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("groups.csv")});
+}
+
+TEST_P(GroupCsvFileTest, shouldRefuseAPathWhoseFolderIsAFile)
+{
+    CsvGroup g;
+    const CsvOutcome o = writeGroupCsv(g, target + QStringLiteral("/inside.csv"));
+    EXPECT_EQ(o.fault, CsvOutcome::Fault::CannotWrite);
+    EXPECT_FALSE(o.message.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GroupCsvFileTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         [](const auto& info) {
+                             return info.param == Engine::SQLite ? std::string("SQLite") : std::string("PostgreSQL");
+                         });
+
+} // namespace
