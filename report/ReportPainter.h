@@ -3,6 +3,11 @@
 
 #include "report/PageModel.h"
 #include "report/ReportFonts.h"
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -16,7 +21,22 @@ public:
 
 private:
     void paintMemo(QPainter& painter, const PageObject& o);
-    void paintLine(QPainter& painter, const PageObject& o);
+    void addLine(double widthUnits, const QLineF& line);
+    void addGlyphs(const ReportFontMetrics& m, const QPointF& origin);
+    void drawBatches(QPainter& painter);
+
+    // A page's plain text and lines are drawn at its end, one call per font
+    // and one per line width: a PDF writer's cost goes by the call, and
+    // black on white looks the same in any order.
+    struct Glyphs {
+        const ReportFontMetrics* metrics = nullptr;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    std::vector<Glyphs> glyphs_;
+    std::vector<std::pair<double, QList<QLineF>>> lines_;
+    LineGlyphs line_;
+    const ReportFontMetrics* fontSet_ = nullptr;
 
     ReportFontCache fonts_;
 };
