@@ -60,10 +60,15 @@ void DataReport::ReportGetValue(const QString& ParName, QVariant& ParValue) cons
 
 QString DataReport::rowText(int index, float value) const
 {
-    QString number = QString::asprintf("%8.1f", double(value));
+    // Built piece by piece: a full group asks for 65530 of these per pass, and
+    // Qt's asprintf is slow. The reading is Qt's "%8.1f", ties rounded up.
+    QString number = QString::number(double(value), 'f', 1).rightJustified(8);
     number.replace(QLatin1Char('.'), locale_.decimalPoint());
-    return QLatin1Char('[') + QString::number(index) + QLatin1Char(']') + number
-        + QStringLiteral("  \u03BCm");   // Greek small mu
+    QString text;
+    text.reserve(24);
+    text.append(QLatin1Char('[')).append(QString::number(index)).append(QLatin1Char(']')).append(number)
+        .append(QStringLiteral("  \u03BCm"));   // Greek small mu
+    return text;
 }
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "baseline/BandEngine.h"
 #include "baseline/ReportPainter.h"
 #include "baseline/ReportPdf.h"
+#include "baseline/RowText.h"
 #include "report/DataReport.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPdf.h"
@@ -50,7 +51,9 @@ struct FullGroup {
     {
         baseline::BandEngine engine(report.reportTemplate(), report.spDs, report.variables(),
                                     [this](const QString& name, QVariant& value) {
-                                        report.ReportGetValue(name, value);
+                                        if (name == QLatin1String("Data"))
+                                            value = baseline::rowText(report.ReportRow, data->Data[report.ReportRow],
+                                                                      report.locale());
                                     });
         return engine.prepare();
     }

@@ -2,6 +2,7 @@
 
 #include "ReportFixture.h"
 #include "platform/DateTimeText.h"
+#include <limits>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -55,6 +56,14 @@ TEST_F(DataReportTest, rowTextsPutTheIndexInBracketsAndTheReadingInEightPlaces)
         {3, 25.7f, "C", "[3]    25.7  μm"},
         {65530, 6553.5f, "C", "[65530]  6553.5  μm"},
         {3, 25.7f, "de_DE", "[3]    25,7  μm"},
+        // Halves round up, minus zero loses its sign, and odd values from a
+        // file keep the width: as Qt formats "%8.1f".
+        {4, 0.25f, "C", "[4]     0.3  μm"},
+        {5, -2.25f, "C", "[5]    -2.3  μm"},
+        {6, -0.0f, "C", "[6]     0.0  μm"},
+        {7, 123456789.0f, "C", "[7]123456792.0  μm"},
+        {8, std::numeric_limits<float>::quiet_NaN(), "C", "[8]     nan  μm"},
+        {9, -std::numeric_limits<float>::infinity(), "C", "[9]    -inf  μm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
