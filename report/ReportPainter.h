@@ -25,9 +25,10 @@ private:
     void addGlyphs(const ReportFontMetrics& m, const QPointF& origin);
     void drawBatches(QPainter& painter);
 
-    // A page's plain text and lines are drawn at its end, one call per font
-    // and one per line width: a PDF writer's cost goes by the call, and
-    // black on white looks the same in any order.
+    // A page's plain text (already laid out from the glyph table, so never
+    // shaped again) and its lines are drawn at its end, one call per font and
+    // one per line width: every call costs a PDF writer a graphics state of
+    // its own, and black on white looks the same in any order.
     struct Glyphs {
         const ReportFontMetrics* metrics = nullptr;
         QList<quint32> indexes;
