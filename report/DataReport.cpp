@@ -4,6 +4,7 @@
 #include "platform/DateTimeText.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace quorvel {
 
@@ -58,12 +59,46 @@ void DataReport::ReportGetValue(const QString& ParName, QVariant& ParValue) cons
     ParValue = rowText(ReportRow, curData_->Data[ReportRow]);
 }
 
+namespace {
+
+// A reading as Qt's "%8.1f" writes it: halves rounded away from zero, a minus
+// before any negative reading, even one that rounds to 0.0, padded to eight
+// places counting the point as one. Qt's general conversion costs more than
+// the rest of the layout for a full group's 131060 row texts.
+void appendReading(QString& out, float value, const QString& point)
+{
+    const double tenths = std::round(double(value) * 10);   // exact: a float times ten fits a double
+    if (!(std::abs(tenths) < 1e15)) {   // not a number, infinite or huge
+        QString number = QString::number(double(value), 'f', 1).rightJustified(8);
+        out.append(number.replace(QLatin1Char('.'), point));
+        return;
+    }
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    auto whole = static_cast<unsigned long long>(std::abs(tenths));
+    const char tenth = char('0' + whole % 10);
+    whole /= 10;
+    do {
+        *--first = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (value < 0)
+        *--first = '-';
+    for (qsizetype width = (end - first) + 2; width < 8; ++width)
+        out.append(QLatin1Char(' '));
+    out.append(QLatin1String(first, end - first)).append(point).append(QLatin1Char(tenth));
+}
+
+} // namespace
+
 QString DataReport::rowText(int index, float value) const
 {
-    QString number = QString::asprintf("%8.1f", double(value));
-    number.replace(QLatin1Char('.'), locale_.decimalPoint());
-    return QLatin1Char('[') + QString::number(index) + QLatin1Char(']') + number
-        + QStringLiteral("  \u03BCm");   // Greek small mu
+    QString text;
+    text.reserve(24);
+    text.append(QLatin1Char('[')).append(QString::number(index)).append(QLatin1Char(']'));
+    appendReading(text, value, locale_.decimalPoint());
+    return text.append(QStringLiteral("  \u03BCm"));   // Greek small mu
 }
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "report/ReportFonts.h"
 
+#include <QTextLayout>
 #include <cmath>
 
 namespace quorvel {
@@ -40,7 +41,7 @@ QFont reportFont(const FontSpec& spec)
 }
 
 ReportFontMetrics::ReportFontMetrics(const FontSpec& spec)
-    : font_(reportFont(spec)), metrics_(font_)
+    : font_(reportFont(spec)), metrics_(font_), raw_(QRawFont::fromFont(font_))
 {
     ascent_ = metrics_.ascent() / kFinePerUnit;
     lineHeight_ = (metrics_.ascent() + metrics_.descent()) / kFinePerUnit;
@@ -48,14 +49,124 @@ ReportFontMetrics::ReportFontMetrics(const FontSpec& spec)
 
 double ReportFontMetrics::width(const QString& text) const
 {
-    return metrics_.horizontalAdvance(text) / kFinePerUnit;
+    double fine = 0;
+    for (const QChar c : text) {
+        const Glyph& g = glyph(c.unicode());
+        if (g.state != Glyph::Plain) {
+            auto it = shapedWidths_.constFind(text);
+            if (it == shapedWidths_.constEnd())
+                it = shapedWidths_.insert(text, metrics_.horizontalAdvance(text) / kFinePerUnit);
+            return *it;
+        }
+        fine += g.advance;
+    }
+    return fine / kFinePerUnit;
+}
+
+bool ReportFontMetrics::glyphs(QStringView line, LineGlyphs& out) const
+{
+    out.indexes.clear();
+    out.x.clear();
+    double x = 0;
+    for (const QChar c : line) {
+        const Glyph& g = glyph(c.unicode());
+        if (g.state != Glyph::Plain)
+            return false;
+        out.indexes.push_back(g.index);
+        out.x.push_back(x);
+        x += g.advance;
+    }
+    out.width = x;
+    return true;
+}
+
+ReportFontMetrics::Glyph& ReportFontMetrics::slot(char16_t c) const
+{
+    return c < low_.size() ? low_[c] : high_[c];
+}
+
+const ReportFontMetrics::Glyph& ReportFontMetrics::glyph(char16_t c) const
+{
+    Glyph& g = slot(c);
+    if (g.state == Glyph::Untried)
+        g.state = tryPlain(c, g) ? Glyph::Plain : Glyph::Shaped;
+    return g;
+}
+
+namespace {
+// Enough for digits, Latin letters and the usual signs; a text with more
+// different characters is shaped as a whole.
+constexpr qsizetype kMostPlain = 80;
+
+bool mayBePlain(QChar c)
+{
+    if (c.isSurrogate() || c.isMark() || !c.isPrint())
+        return false;
+    // Right-to-left text is reordered as a whole, never character by character.
+    switch (c.direction()) {
+    case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO:
+    case QChar::DirRLI: case QChar::DirAN: case QChar::DirNSM: case QChar::DirBN:
+        return false;
+    default:
+        return true;
+    }
+}
+} // namespace
+
+bool ReportFontMetrics::tryPlain(char16_t c, Glyph& g) const
+{
+    if (!mayBePlain(QChar(c)) || plainSeen_.size() >= kMostPlain || !raw_.isValid())
+        return false;
+    const QString alone(QChar{c});
+    const QList<quint32> index = raw_.glyphIndexesForString(alone);
+    if (index.size() != 1 || index.front() == 0)   // drawn from a fallback font
+        return false;
+    g.index = index.front();
+    g.advance = raw_.advancesForGlyphIndexes(index).front().x();
+    // Trusted while tried, so that the layouts below can be compared with it.
+    g.state = Glyph::Plain;
+    bool plain = layoutMatches(alone) && layoutMatches(alone + alone);
+    for (qsizetype i = 0; plain && i < plainSeen_.size(); ++i)
+        plain = layoutMatches(alone + plainSeen_[i]) && layoutMatches(plainSeen_[i] + alone);
+    if (plain)
+        plainSeen_ += alone;
+    return plain;
+}
+
+// Whether Qt lays the text out as the font's glyphs one after the other.
+bool ReportFontMetrics::layoutMatches(const QString& text) const
+{
+    QTextLayout layout(text, font_);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.front().rawFont() != raw_)
+        return false;
+    const QList<quint32> indexes = runs.front().glyphIndexes();
+    const QList<QPointF> positions = runs.front().positions();
+    if (indexes.size() != text.size() || positions.size() != text.size())
+        return false;
+    double x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const Glyph& g = slot(text[i].unicode());
+        if (indexes[i] != g.index || positions[i].x() != x || positions[i].y() != positions[0].y())
+            return false;
+        x += g.advance;
+    }
+    return metrics_.horizontalAdvance(text) == x;
 }
 
 QStringList ReportFontMetrics::lines(const QString& text, bool wrap, double maxWidth) const
 {
-    QString normalized = text;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList paragraphs = normalized.split(QLatin1Char('\n'));
+    QStringList paragraphs;
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        QString normalized = text;
+        normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        paragraphs = normalized.split(QLatin1Char('\n'));
+    } else {
+        paragraphs.push_back(text);
+    }
     if (!wrap)
         return paragraphs;
     QStringList out;
@@ -90,12 +201,11 @@ void ReportFontMetrics::wrapLine(const QString& line, double maxWidth, QStringLi
 
 const ReportFontMetrics& ReportFontCache::metrics(const FontSpec& spec)
 {
-    const QString key = spec.family + QLatin1Char('|') + QString::number(spec.pointSize)
-        + (spec.bold ? QLatin1Char('b') : QLatin1Char('n'));
-    auto it = cache_.find(key);
-    if (it == cache_.end())
-        it = cache_.insert(key, std::make_shared<ReportFontMetrics>(spec));
-    return **it;
+    for (const auto& [known, metrics] : cache_)
+        if (known == spec)
+            return *metrics;
+    cache_.emplace_back(spec, std::make_unique<ReportFontMetrics>(spec));
+    return *cache_.back().second;
 }
 
 } // namespace quorvel

@@ -7,8 +7,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QList>
+#include <QRawFont>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace quorvel {
 
@@ -18,23 +22,53 @@ constexpr double kFinePerUnit = 8.0;
 QStringList fallbackFamilies(const QString& family);
 QFont reportFont(const FontSpec& spec);
 
+// One line of text as the font's glyphs, x from the line's start, in fine pixels.
+struct LineGlyphs {
+    QList<quint32> indexes;
+    QList<double> x;
+    double width = 0;
+};
+
 class ReportFontMetrics {
 public:
     explicit ReportFontMetrics(const FontSpec& spec);
     const QFont& font() const { return font_; }
+    const QRawFont& rawFont() const { return raw_; }
     double ascent() const { return ascent_; }
     double lineHeight() const { return lineHeight_; }   // without the extra spacing
     double width(const QString& text) const;
     // Splits at line breaks and, when wrapping, at blanks so no line is wider than maxWidth.
     QStringList lines(const QString& text, bool wrap, double maxWidth) const;
+    // The glyphs Qt's text layout would give the line, when they can be told
+    // without shaping it: false leaves the line to QPainter::drawText.
+    bool glyphs(QStringView line, LineGlyphs& out) const;
 
 private:
+    // Characters that are their own glyph, advance by advance, alone and
+    // beside every other such character, so that a line made only of them
+    // needs no shaping: most reading rows and header texts. A character is
+    // tried once, against the text layout, when it is first met.
+    struct Glyph {
+        enum State : quint8 { Untried, Plain, Shaped } state = Untried;
+        quint32 index = 0;
+        double advance = 0;
+    };
+    const Glyph& glyph(char16_t c) const;
+    Glyph& slot(char16_t c) const;
+    bool tryPlain(char16_t c, Glyph& g) const;
+    bool layoutMatches(const QString& text) const;
     void wrapLine(const QString& line, double maxWidth, QStringList& out) const;
 
     QFont font_;
     QFontMetricsF metrics_;
+    QRawFont raw_;
     double ascent_ = 0;
     double lineHeight_ = 0;
+    // Filled as characters are met; the metrics stay logically unchanged.
+    mutable std::array<Glyph, 0x400> low_{};   // Latin and Greek
+    mutable QHash<char16_t, Glyph> high_;
+    mutable QString plainSeen_;                  // the Plain characters, in the order tried
+    mutable QHash<QString, double> shapedWidths_;
 };
 
 // Metrics shared by the layout and the painter, one per font.
@@ -43,7 +77,8 @@ public:
     const ReportFontMetrics& metrics(const FontSpec& spec);
 
 private:
-    QHash<QString, std::shared_ptr<ReportFontMetrics>> cache_;
+    // A report has a handful of fonts: a list is quicker than hashing a key per object.
+    std::vector<std::pair<FontSpec, std::unique_ptr<ReportFontMetrics>>> cache_;
 };
 
 } // namespace quorvel

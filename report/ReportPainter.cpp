@@ -1,6 +1,8 @@
 #include "report/ReportPainter.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -20,42 +22,88 @@ void ReportPainter::paintPage(QPainter& painter, const ReportPage& page, double 
     painter.scale(pxPerUnit / k, pxPerUnit / k);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    fontSet_ = nullptr;
     for (const PageObject& o : page.objects) {
-        if (o.kind == ObjectKind::Line)
-            paintLine(painter, o);
-        else
+        if (o.kind == ObjectKind::Line) {
+            const double y = (o.rect.top() + o.lineWidth / 2) * k;
+            addLine(o.lineWidth, QLineF(o.rect.left() * k, y, o.rect.right() * k, y));
+        } else {
             paintMemo(painter, o);
+        }
     }
+    drawBatches(painter);
     painter.restore();
 }
 
 void ReportPainter::paintMemo(QPainter& painter, const PageObject& o)
 {
     const ReportFontMetrics& m = fonts_.metrics(o.font);
-    painter.setFont(m.font());
-    painter.setPen(Qt::black);
     const QStringList lines = m.lines(o.text, o.wordWrap, o.rect.width() - 2 * kTextInsetX);
     double baseline = o.rect.top() + kTextInsetTop + m.ascent();
     for (const QString& line : lines) {
+        const bool plain = m.glyphs(line, line_);
         // The engine has made every one-line box as wide as its text.
         const double x = o.align.testFlag(Qt::AlignRight)
-            ? o.rect.right() - kTextInsetX - m.width(line)
+            ? o.rect.right() - kTextInsetX - (plain ? line_.width / k : m.width(line))
             : o.rect.left() + kTextInsetX;
-        painter.drawText(QPointF(x * k, baseline * k), line);
+        const QPointF origin(x * k, baseline * k);
+        if (plain) {
+            addGlyphs(m, origin);
+        } else {
+            if (fontSet_ != &m) {
+                painter.setFont(m.font());
+                fontSet_ = &m;
+            }
+            painter.drawText(origin, line);
+        }
         baseline += m.lineHeight() + kLineSpacing;
     }
     if (o.frameBottom > 0) {
-        painter.setPen(solidPen(o.frameBottom));
         const double y = (o.rect.bottom() - o.frameBottom / 2) * k;
-        painter.drawLine(QPointF(o.rect.left() * k, y), QPointF(o.rect.right() * k, y));
+        addLine(o.frameBottom, QLineF(o.rect.left() * k, y, o.rect.right() * k, y));
     }
 }
 
-void ReportPainter::paintLine(QPainter& painter, const PageObject& o)
+void ReportPainter::addGlyphs(const ReportFontMetrics& m, const QPointF& origin)
 {
-    painter.setPen(solidPen(o.lineWidth));
-    const double y = (o.rect.top() + o.lineWidth / 2) * k;
-    painter.drawLine(QPointF(o.rect.left() * k, y), QPointF(o.rect.right() * k, y));
+    auto batch = std::find_if(glyphs_.begin(), glyphs_.end(), [&](const Glyphs& g) { return g.metrics == &m; });
+    if (batch == glyphs_.end())
+        batch = glyphs_.insert(glyphs_.end(), Glyphs{&m, {}, {}});
+    batch->indexes += line_.indexes;
+    for (const double x : line_.x)
+        batch->positions.push_back(QPointF(origin.x() + x, origin.y()));
+}
+
+void ReportPainter::addLine(double widthUnits, const QLineF& line)
+{
+    auto batch = std::find_if(lines_.begin(), lines_.end(), [&](const auto& l) { return l.first == widthUnits; });
+    if (batch == lines_.end())
+        batch = lines_.insert(lines_.end(), {widthUnits, {}});
+    batch->second.push_back(line);
+}
+
+void ReportPainter::drawBatches(QPainter& painter)
+{
+    painter.setPen(Qt::black);
+    for (Glyphs& batch : glyphs_) {
+        if (batch.indexes.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(batch.metrics->rawFont());
+        run.setGlyphIndexes(batch.indexes);
+        run.setPositions(batch.positions);
+        painter.drawGlyphRun(QPointF(), run);
+        batch.indexes.clear();
+        batch.positions.clear();
+    }
+    for (auto& [width, lines] : lines_) {
+        if (lines.isEmpty())
+            continue;
+        painter.setPen(solidPen(width));
+        painter.drawLines(lines);
+        lines.clear();
+    }
 }
 
 } // namespace quorvel

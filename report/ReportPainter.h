@@ -3,6 +3,11 @@
 
 #include "report/PageModel.h"
 #include "report/ReportFonts.h"
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -16,7 +21,23 @@ public:
 
 private:
     void paintMemo(QPainter& painter, const PageObject& o);
-    void paintLine(QPainter& painter, const PageObject& o);
+    void addLine(double widthUnits, const QLineF& line);
+    void addGlyphs(const ReportFontMetrics& m, const QPointF& origin);
+    void drawBatches(QPainter& painter);
+
+    // A page's plain text (already laid out from the glyph table, so never
+    // shaped again) and its lines are drawn at its end, one call per font and
+    // one per line width: every call costs a PDF writer a graphics state of
+    // its own, and black on white looks the same in any order.
+    struct Glyphs {
+        const ReportFontMetrics* metrics = nullptr;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    std::vector<Glyphs> glyphs_;
+    std::vector<std::pair<double, QList<QLineF>>> lines_;
+    LineGlyphs line_;
+    const ReportFontMetrics* fontSet_ = nullptr;
 
     ReportFontCache fonts_;
 };

@@ -2,6 +2,9 @@
 
 #include "ReportFixture.h"
 #include "platform/DateTimeText.h"
+#include <cstring>
+#include <limits>
+#include <vector>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -55,6 +58,14 @@ TEST_F(DataReportTest, rowTextsPutTheIndexInBracketsAndTheReadingInEightPlaces)
         {3, 25.7f, "C", "[3]    25.7  μm"},
         {65530, 6553.5f, "C", "[65530]  6553.5  μm"},
         {3, 25.7f, "de_DE", "[3]    25,7  μm"},
+        // Halves round up, minus zero loses its sign, and odd values from a
+        // file keep the width: as Qt formats "%8.1f".
+        {4, 0.25f, "C", "[4]     0.3  μm"},
+        {5, -2.25f, "C", "[5]    -2.3  μm"},
+        {6, -0.0f, "C", "[6]     0.0  μm"},
+        {7, 123456789.0f, "C", "[7]123456792.0  μm"},
+        {8, std::numeric_limits<float>::quiet_NaN(), "C", "[8]     nan  μm"},
+        {9, -std::numeric_limits<float>::infinity(), "C", "[9]    -inf  μm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -66,6 +77,38 @@ TEST_F(DataReportTest, rowTextsPutTheIndexInBracketsAndTheReadingInEightPlaces)
         QVariant value;
         report.ReportGetValue(QStringLiteral("Data"), value);
         EXPECT_EQ(value.toString(), QString::fromUtf8(c.text));
+    }
+}
+
+// Every kind of reading a group or a file may hold, against Qt's own "%8.1f".
+TEST_F(DataReportTest, rowTextsFormatEveryReadingAsPrintfWould)
+{
+    std::vector<float> readings{-0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+                                1e15f, 99999999.0f, 999999.95f};
+    for (int tenths = -10000; tenths <= 70000; ++tenths)
+        readings.push_back(float(tenths) / 10.0f);
+    for (int hundredths = -2000; hundredths <= 2000; ++hundredths)
+        readings.push_back(float(hundredths) / 100.0f);   // halves and near-halves
+    for (uint32_t bits = 0; bits < 0xFFFF0000u; bits += 0x00010003u) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        readings.push_back(value);
+    }
+    for (const char* name : {"C", "de_DE"}) {
+        const QLocale locale{QString::fromLatin1(name)};
+        report.setLocale(locale);
+        int wrong = 0;
+        for (size_t i = 0; i < readings.size() && wrong < 5; ++i) {
+            const int index = int(i % 65530) + 1;
+            const QString expected = QLatin1Char('[') + QString::number(index) + QLatin1Char(']')
+                + QString::asprintf("%8.1f", double(readings[i])).replace(QLatin1Char('.'), locale.decimalPoint())
+                + QString::fromUtf8("  μm");
+            const QString text = report.rowText(index, readings[i]);
+            if (text != expected)
+                ADD_FAILURE() << ++wrong << ": " << readings[i] << " in " << name << ": '" << text.toStdString()
+                              << "' instead of '" << expected.toStdString() << "'";
+        }
     }
 }
 
