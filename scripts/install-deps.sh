@@ -12,14 +12,17 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libgl1-mesa-dev
+  mdbtools-dev
   fonts-wqy-microhei fonts-dejavu-core
 )
 # Making the package: dpkg-shlibdeps computes its Depends.
 package_tools=(dpkg-dev file)
 # The tests alone: frameworks, a display for screenshots, a PDF reader, a
-# PostgreSQL server, clang for the fuzzer, and the checkers of the install.
+# PostgreSQL server, clang for the fuzzer, the checkers of the install, and
+# the tools that read back the old records files the tests write.
 test_tools=(
   libgtest-dev libgmock-dev libbenchmark-dev
+  mdbtools
   xvfb xauth poppler-utils postgresql
   clang libclang-rt-dev
   desktop-file-utils appstream man-db

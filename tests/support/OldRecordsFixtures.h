@@ -25,8 +25,11 @@ std::vector<JetTable> smallOldRecords();
 std::vector<JetTable> chineseCommentOldRecords();
 // Three groups; GID 2 has no rows in `data`.
 std::vector<JetTable> emptyGroupOldRecords();
-// One group (GID 1) with 65530 readings, so `data` spans many pages.
+// One group (GID 1) with 65530 readings, so `data` spans many pages;
+// reading i (DID i+1) is manyReadingsValue(i).
+constexpr int kManyReadings = 65530;
 std::vector<JetTable> manyReadingsOldRecords();
+double manyReadingsValue(int index);
 // Like the small file, but `group`.Sen is a Text(50) column ("1", "2", ...).
 std::vector<JetTable> textSensorOldRecords();
 // Two groups and a reading whose GID (99) has no group.
