@@ -69,6 +69,8 @@ protected:
         e.remove(QStringLiteral("QT_QPA_PLATFORM"));   // the import must not need a display
         e.remove(QStringLiteral("DISPLAY"));
         e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // As in a desktop session: without it Qt itself warns on stderr.
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
         p.setProcessEnvironment(e);
         p.start(QStringLiteral(QUORVEL_BINARY), args);
         EXPECT_TRUE(p.waitForFinished(120000));
@@ -79,6 +81,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir runtimeDir;
 };
 
 TEST_F(AccessImportCommandTest, aMissingDefaultFileShouldBeMadeOnlyForACommittedImport)
