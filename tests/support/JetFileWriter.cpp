@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -142,23 +143,42 @@ void layOut(TableSpec& t)
     t.varCount = var;
 }
 
-// Text is UCS-2; when every character fits in one byte Jet keeps it
-// "compressed": a 0xFF 0xFE mark, then one byte per character.
+// Text is UCS-2, usually "compressed": after a 0xFF 0xFE mark, characters
+// below 0x100 take one byte; a 0x00 byte switches between that and plain
+// two-byte characters. Since 0x00 is the switch, a string holding a character
+// whose low byte is 0 (like U+4E00) stays uncompressed, and so does one the
+// scheme would not make shorter.
 std::vector<uint8_t> encodeText(const QString& s)
 {
-    bool narrow = !s.isEmpty();
-    for (QChar c : s)
-        narrow = narrow && c.unicode() > 0 && c.unicode() < 0x100;
-    Bytes b;
-    if (narrow) {
-        b.add8(0xff);
-        b.add8(0xfe);
-        for (QChar c : s)
-            b.add8(uint8_t(c.unicode()));
-    } else {
-        b.addUcs2(s);
+    const auto narrow = [](QChar c) { return c.unicode() > 0 && c.unicode() < 0x100; };
+    Bytes plain;
+    plain.addUcs2(s);
+    for (QChar c : s) {
+        if ((c.unicode() & 0xff) == 0)
+            return plain.v;
     }
-    return b.v;
+    Bytes packed;
+    packed.add8(0xff);
+    packed.add8(0xfe);
+    bool compressed = true;
+    for (int i = 0; i < s.size();) {
+        int run = i;
+        while (run < s.size() && narrow(s[run]) == narrow(s[i]))
+            ++run;
+        // A short narrow run between wide ones is not worth two switches.
+        const bool wantCompressed = narrow(s[i]) && (run - i > 2 || i == 0 || run == s.size());
+        if (wantCompressed != compressed) {
+            packed.add8(0x00);
+            compressed = wantCompressed;
+        }
+        for (; i < run; ++i) {
+            if (compressed)
+                packed.add8(uint8_t(s[i].unicode()));
+            else
+                packed.add16(s[i].unicode());
+        }
+    }
+    return packed.size() < plain.size() ? packed.v : plain.v;
 }
 
 // Dates are a double: whole days since 1899-12-30 plus the fraction of the
@@ -279,7 +299,9 @@ bool packRows(TableSpec& t, QString* error)
         std::vector<uint8_t> row;
         if (!encodeRow(t, values, &row, error))
             return false;
-        const int need = int(row.size()) + 2;
+        const int need = int(row.size()) + 2;   // the row and its entry in the offset table
+        if (kDataHeaderSize + need > kPageSize)
+            return fail(error, QStringLiteral("%1: a row of %2 bytes does not fit a page").arg(t.name).arg(row.size()));
         if (!page.empty() && (used + need > kPageSize || int(page.size()) == kMaxRowsPerPage)) {
             t.pages.push_back(std::move(page));
             page.clear();
@@ -324,7 +346,7 @@ std::vector<uint8_t> inlineMap(const std::vector<int>& pages, int size)
 }
 
 // A usage map too big for a row: type 1, then the pages that hold the bitmaps;
-// bitmap page k covers pages k*kBitmapPagePages onwards.
+// bitmap page k covers pages k*kBitmapPagePages onwards, 0 where none is needed.
 std::vector<uint8_t> referenceMap(const std::vector<int>& bitmapPages)
 {
     Bytes b;
@@ -353,7 +375,7 @@ Page bitmapPage(int index, const std::vector<int>& pages)
     return p;
 }
 
-Page definitionPage(const TableSpec& t)
+bool definitionPage(const TableSpec& t, Page* page, QString* error)
 {
     Bytes d;
     d.add8(0x02);                       // table definition
@@ -381,7 +403,7 @@ Page definitionPage(const TableSpec& t)
         d.v.resize(at + 25, 0);
         d.v[at] = c.type;
         d.set16(at + 5, uint16_t(i));                       // column number
-        d.set16(at + 7, uint16_t(c.fixed ? i : c.varIndex));
+        d.set16(at + 7, uint16_t(c.fixed ? 0 : c.varIndex)); // place in the row's offset table
         d.set16(at + 9, uint16_t(i));                       // place in the row's null mask
         if (c.type == TypeText)
             d.set16(at + 11, 0x0409);                       // general sort order
@@ -395,13 +417,12 @@ Page definitionPage(const TableSpec& t)
         d.addUcs2(c.name);
     }
     d.add16(0xffff);                    // no long-value columns with maps of their own
-    Page p;
-    if (d.size() > kPageSize)
-        return p;
+    if (d.size() > kPageSize)   // a definition may go on over more pages; ours never need to
+        return fail(error, QStringLiteral("%1: the table definition does not fit a page").arg(t.name));
     d.set16(2, uint16_t(kPageSize - d.size()));
     d.set16(8, uint16_t(d.size()));
-    p.putBytes(0, d.v);
-    return p;
+    page->putBytes(0, d.v);
+    return true;
 }
 
 // The "encrypted" part of the header is RC4 with a key fixed by the format.
@@ -476,13 +497,11 @@ bool checkTables(const std::vector<JetTable>& tables, QString* error)
     return true;
 }
 
-} // namespace
-
-bool writeJet4File(const QString& path, const std::vector<JetTable>& tables, QString* error)
+// The catalog first, then the user tables, each with its rows packed into
+// pages and every page numbered.
+bool planTables(const std::vector<JetTable>& tables, std::vector<TableSpec>* all, int* pageCount,
+                QString* error)
 {
-    if (!checkTables(tables, error))
-        return false;
-
     std::vector<TableSpec> user;
     int nextPage = kCatalogPage + 1;
     for (const JetTable& in : tables) {
@@ -494,55 +513,81 @@ bool writeJet4File(const QString& path, const std::vector<JetTable>& tables, QSt
         t.values = in.rows;
         user.push_back(std::move(t));
     }
-    std::vector<TableSpec> all;
-    all.push_back(catalogTable(user));
+    all->push_back(catalogTable(user));
     for (TableSpec& t : user)
-        all.push_back(std::move(t));
+        all->push_back(std::move(t));
 
-    for (TableSpec& t : all) {
+    for (TableSpec& t : *all) {
         layOut(t);
         if (!packRows(t, error))
             return false;
         for (size_t i = 0; i < t.pages.size(); ++i)
             t.dataPages.push_back(nextPage++);
     }
-    for (TableSpec& t : all) {
+    for (TableSpec& t : *all) {
         if (!needsReferenceMap(t))
             continue;
-        const int last = t.dataPages.back();
-        for (int k = 0; k <= last / kBitmapPagePages; ++k)
-            t.bitmapPages.push_back(nextPage++);
+        for (int k = 0; k <= t.dataPages.back() / kBitmapPagePages; ++k) {
+            const int first = k * kBitmapPagePages;
+            const bool used = std::any_of(t.dataPages.begin(), t.dataPages.end(), [&](int pg) {
+                return pg >= first && pg < first + kBitmapPagePages;
+            });
+            t.bitmapPages.push_back(used ? nextPage++ : 0);
+        }
     }
-    const int pageCount = nextPage;
+    *pageCount = nextPage;
+    return true;
+}
 
-    // Page 1: row 0 maps every page of the file, then two rows per table.
-    std::vector<std::vector<uint8_t>> mapRows;
+// Page 1: row 0 maps every page of the file, then two rows per table: the
+// pages it owns and those of them with room left (its last page).
+bool mapPage(std::vector<TableSpec>& all, int pageCount, Page* page, QString* error)
+{
+    std::vector<std::vector<uint8_t>> rows;
     std::vector<int> everyPage;
     for (int pg = 0; pg < pageCount; ++pg)
         everyPage.push_back(pg);
-    mapRows.push_back(inlineMap(everyPage, std::max(kInlineMapSize, 5 + (pageCount + 7) / 8)));
+    rows.push_back(inlineMap(everyPage, std::max(kInlineMapSize, 5 + (pageCount + 7) / 8)));
+    int used = kDataHeaderSize + 2 + int(rows.front().size());
     for (TableSpec& t : all) {
-        t.usedMapRow = int(mapRows.size());
+        t.usedMapRow = int(rows.size());
         t.freeMapRow = t.usedMapRow + 1;
-        std::vector<int> withRoom;   // the last page is the one with room left
+        std::vector<int> withRoom;
         if (!t.dataPages.empty())
             withRoom.push_back(t.dataPages.back());
-        mapRows.push_back(t.bitmapPages.empty() ? inlineMap(t.dataPages, kInlineMapSize)
-                                                : referenceMap(t.bitmapPages));
-        mapRows.push_back(inlineMap(withRoom, kInlineMapSize));
+        rows.push_back(t.bitmapPages.empty() ? inlineMap(t.dataPages, kInlineMapSize)
+                                             : referenceMap(t.bitmapPages));
+        rows.push_back(inlineMap(withRoom, kInlineMapSize));
+        used += 4 + int(rows[rows.size() - 2].size() + rows.back().size());
     }
+    if (used > kPageSize)
+        return fail(error, QStringLiteral("too many tables or pages for one page of usage maps"));
+    *page = dataPage(0, rows);
+    return true;
+}
+
+} // namespace
+
+bool writeJet4File(const QString& path, const std::vector<JetTable>& tables, QString* error)
+{
+    std::vector<TableSpec> all;
+    int pageCount = 0;
+    if (!checkTables(tables, error) || !planTables(tables, &all, &pageCount, error))
+        return false;
 
     std::vector<Page> pages(pageCount);
     pages[0] = headerPage();
-    pages[kMapPage] = dataPage(0, mapRows);
+    if (!mapPage(all, pageCount, &pages[kMapPage], error))
+        return false;
     for (const TableSpec& t : all) {
-        pages[t.tdefPage] = definitionPage(t);
-        if (pages[t.tdefPage].raw()[0] != 0x02)
-            return fail(error, QStringLiteral("%1: the table definition does not fit a page").arg(t.name));
+        if (!definitionPage(t, &pages[t.tdefPage], error))
+            return false;
         for (size_t i = 0; i < t.pages.size(); ++i)
             pages[t.dataPages[i]] = dataPage(uint32_t(t.tdefPage), t.pages[i]);
-        for (size_t k = 0; k < t.bitmapPages.size(); ++k)
-            pages[t.bitmapPages[k]] = bitmapPage(int(k), t.dataPages);
+        for (size_t k = 0; k < t.bitmapPages.size(); ++k) {
+            if (t.bitmapPages[k] != 0)
+                pages[t.bitmapPages[k]] = bitmapPage(int(k), t.dataPages);
+        }
     }
 
     QFile file(path);

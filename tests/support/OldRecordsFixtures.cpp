@@ -65,8 +65,14 @@ std::vector<JetTable> chineseCommentOldRecords()
     std::vector<std::vector<QVariant>> data;
     addReadings(data, 1, readings({56.12, 57.3}));
     addReadings(data, 2, readings({60.08}));
+    addReadings(data, 3, readings({61.45, 59.9}));
+    addReadings(data, 4, readings({58.76}));
+    // Stored differently: all two-byte, switching between one- and two-byte
+    // characters, starting with one-byte ones, and with U+4E00 (never compressed).
     return {oldGroupTable({{1, at(20, 8, 15, 0), 1, QStringLiteral("涂层厚度 第二批")},
-                           {2, at(20, 8, 40, 12), 1, QStringLiteral("钢板 A-3 号")}}),
+                           {2, at(20, 8, 40, 12), 1, QStringLiteral("钢板 AB-12 号")},
+                           {3, at(20, 9, 5, 30), 2, QStringLiteral("Batch 7 涂层")},
+                           {4, at(20, 9, 20, 0), 2, QStringLiteral("一号板 test")}}),
             oldDataTable(std::move(data))};
 }
 

@@ -21,7 +21,8 @@ JetTable oldDataTable(std::vector<std::vector<QVariant>> rows);
 
 // Three groups (GID 1..3) with 3, 2 and 4 readings (12.3, 45.6, 7.8, ...).
 std::vector<JetTable> smallOldRecords();
-// Two groups whose comments are Chinese ("涂层厚度 第二批", ...).
+// Four groups whose comments are Chinese, some mixed with Latin letters
+// ("涂层厚度 第二批", "钢板 AB-12 号", ...).
 std::vector<JetTable> chineseCommentOldRecords();
 // Three groups; GID 2 has no rows in `data`.
 std::vector<JetTable> emptyGroupOldRecords();

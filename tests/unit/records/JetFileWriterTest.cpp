@@ -59,15 +59,20 @@ std::vector<OldRecordsFixture> allFixtures()
     return all;
 }
 
+// Runs a tool; true only if it ran, succeeded and had nothing to warn about.
 bool run(const QString& program, const QStringList& args, QString* out)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForStarted(10000))
+    if (!p.waitForStarted(10000)) {
+        ADD_FAILURE() << program.toStdString() << ": " << kMissingTools;
         return false;
+    }
     p.waitForFinished(120000);
     *out = QString::fromUtf8(p.readAllStandardOutput());
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const QByteArray warnings = p.readAllStandardError();
+    EXPECT_TRUE(warnings.isEmpty()) << program.toStdString() << ": " << warnings.toStdString();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && warnings.isEmpty();
 }
 
 QString schemaType(const JetColumn& c)
@@ -228,16 +233,16 @@ protected:
 TEST_P(JetFileWriterTest, ToolsListTheTablesAndTheirColumns)
 {
     QString out;
-    ASSERT_TRUE(run(QStringLiteral("mdb-ver"), {path}, &out)) << kMissingTools;
+    ASSERT_TRUE(run(QStringLiteral("mdb-ver"), {path}, &out));
     EXPECT_EQ(out.trimmed(), QStringLiteral("JET4"));
 
-    ASSERT_TRUE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &out)) << kMissingTools;
+    ASSERT_TRUE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &out));
     QStringList expected;
     for (const JetTable& t : tables)
         expected << t.name;
     EXPECT_EQ(out.split(u'\n', Qt::SkipEmptyParts), expected);
 
-    ASSERT_TRUE(run(QStringLiteral("mdb-schema"), {path}, &out)) << kMissingTools;
+    ASSERT_TRUE(run(QStringLiteral("mdb-schema"), {path}, &out));
     for (const JetTable& t : tables) {
         const int start = out.indexOf(QStringLiteral("CREATE TABLE [%1]").arg(t.name));
         ASSERT_GE(start, 0) << out.toStdString();
@@ -264,7 +269,7 @@ TEST_P(JetFileWriterTest, ExportGivesBackTheRowsAsWritten)
                         {QStringLiteral("-0"), QStringLiteral("NULL"), QStringLiteral("-T"),
                          QString::fromLatin1(kToolDateFormat), path, t.name},
                         &out))
-            << kMissingTools;
+           ;
         QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty());
         QStringList header;
@@ -328,6 +333,15 @@ TEST(JetFileWriter, RefusesValuesThatDoNotFitTheirColumn)
     EXPECT_TRUE(refuses({QStringLiteral("s"), JetType::Text, 3}, QStringLiteral("four")));
     EXPECT_TRUE(refuses({QStringLiteral("d"), JetType::DateTime}, QStringLiteral("soon")));
     EXPECT_FALSE(refuses({QStringLiteral("s"), JetType::Text, 4}, QStringLiteral("four")));
+
+    JetTable tooWide{QStringLiteral("t"), {}, {{}}};   // nine texts of 510 bytes: over a page
+    for (int i = 0; i < 9; ++i) {
+        tooWide.columns.push_back({QStringLiteral("c%1").arg(i), JetType::Text, 255});
+        tooWide.rows[0].push_back(QString(255, QChar(0x6d82)));
+    }
+    QString why;
+    EXPECT_FALSE(writeJet4File(path, {tooWide}, &why));
+    EXPECT_FALSE(why.isEmpty());
 }
 
 } // namespace
