@@ -4,6 +4,7 @@
 #include "records/RecordsStore.h"
 #include "records/access/AccessImport.h"
 #include "records/access/JetFileHeader.h"
+#include "records/access/OldRecordsReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -92,6 +93,12 @@ bool sameFile(const QString& a, const QString& b)
 
 AccessImportRun runAccessImport(const QString& oldFile, const DatabaseConfig& target, bool targetIsDefault)
 {
+    if (!accessReadingAvailable()) {
+        OldRecords none;
+        QString why;
+        readOldRecords(oldFile, &none, &why);
+        return failed(why);
+    }
     if (!target.isPostgres()) {
         const QString path = target.resolvedFile();
         const QFileInfo info(path);

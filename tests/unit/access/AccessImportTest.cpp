@@ -289,6 +289,84 @@ TEST_P(AccessImportSqliteTest, filesThatAreNotWholeOldRecordsShouldBeRefusedWith
     EXPECT_TRUE(stored().empty());
 }
 
+TEST_P(AccessImportSqliteTest, aRepeatedGroupNumberShouldKeepTheFirstLoadableRowWithAllItsReadings)
+{
+    const QDateTime t(QDate(2009, 4, 14), QTime(9, 30));
+    // Row 1 cannot be loaded (no probe type); rows 2 and 3 both say group 1.
+    const JetTable groups = oldGroupTable({{1, t, QVariant(), QStringLiteral("no probe")},
+                                           {1, t, 2, QStringLiteral("first")},
+                                           {1, t.addDays(1), 3, QStringLiteral("second")},
+                                           {2, t, 1, QStringLiteral("two")}});
+    // Group 1's readings repeat the position 2; group 2's are out of order.
+    const JetTable data = oldDataTable({{1, 2, 20.5}, {1, 1, 10.25}, {1, 2, 21.0}, {2, 7, 7.0}, {2, 3, 3.0}});
+    ASSERT_TRUE(import(writeOld({groups, data}))) << error.toStdString();
+    for (const char* part : {"group row 1 (group 1): it has no probe type", "group row 3 (group 1): the group number 1 is used",
+                             "group 1: positions (DID)"})
+        EXPECT_TRUE(summary.contains(QLatin1String(part))) << part << "\n" << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QStringLiteral("reading row"))) << summary.toStdString();
+    const auto got = stored();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got.at(1).rem, QStringLiteral("first"));
+    EXPECT_EQ(got.at(1).sen, 2);
+    EXPECT_TRUE((got.at(1).readings == std::map<int, double>{{1, 10.25}, {2, 20.5}, {3, 21.0}}));
+    EXPECT_TRUE((got.at(2).readings == std::map<int, double>{{3, 3.0}, {7, 7.0}}));   // positions kept
+    TDataRec cur;
+    QString why;
+    ASSERT_EQ(store->loadGroup(2, cur, &why), LoadResult::Loaded) << why.toStdString();
+    ASSERT_EQ(cur.Count, 2);
+    EXPECT_FLOAT_EQ(cur.Data[1], 3.0f);
+    EXPECT_FLOAT_EQ(cur.Data[2], 7.0f);
+}
+
+TEST_P(AccessImportSqliteTest, aColumnOfTheWrongKindOrAMissingOneShouldRefuseEverything)
+{
+    const QDateTime t(QDate(2009, 4, 14), QTime(9, 30));
+    auto groups = [&] { return oldGroupTable({{1, t, 1, QStringLiteral("a")}}); };
+    auto data = [] { return oldDataTable({{1, 1, 12.5}}); };
+    auto retyped = [](JetTable table, const char* column, JetType type) {
+        for (JetColumn& c : table.columns)
+            if (c.name == QLatin1String(column))
+                c.type = type;
+        return table;
+    };
+    auto without = [](JetTable table, int column) {
+        table.columns.erase(table.columns.begin() + column);
+        for (auto& row : table.rows)
+            row.erase(row.begin() + column);
+        return table;
+    };
+    JetTable textData = data();
+    textData.columns[2].type = JetType::Text;
+    textData.rows[0][2] = QStringLiteral("12.5");
+    JetTable numberTime = groups();
+    numberTime.columns[1].type = JetType::Double;
+    numberTime.rows[0][1] = 39917.5;
+    JetTable numberRem = retyped(groups(), "Rem", JetType::Long);
+    numberRem.rows[0][3] = 5;
+    struct Case {
+        const char* name;
+        std::vector<JetTable> tables;
+        std::vector<const char*> says;
+    };
+    const std::vector<Case> cases{
+        {"Data as text", {groups(), textData}, {"\"Data\"", "\"data\"", "type mismatch"}},
+        {"Time as a number", {numberTime, data()}, {"\"Time\"", "\u65f6\u95f4", "type mismatch"}},
+        {"Rem as a number", {numberRem, data()}, {"\"Rem\"", "\u5907\u6ce8", "type mismatch"}},
+        {"no Rem column", {without(groups(), 3), data()}, {"\"Rem\"", "\"group\"", "missing"}},
+        {"no DID column", {groups(), without(data(), 1)}, {"\"DID\"", "\"data\"", "missing"}},
+        {"no data table", {groups()}, {"no table \"data\""}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(import(writeOld(c.tables, QStringLiteral("case%1.mdb").arg(++n))));
+        for (const char* part : c.says)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(part))) << part << ": " << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Nothing was imported"))) << error.toStdString();
+    }
+    EXPECT_TRUE(stored().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(SQLite, AccessImportSqliteTest, ::testing::Values(Engine::SQLite),
                          ::testing::PrintToStringParamName());
 
