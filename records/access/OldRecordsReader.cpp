@@ -282,8 +282,10 @@ bool accessReadingAvailable()
 bool readOldRecords(const QString& path, OldRecords* records, QString* error)
 {
     *records = {};
-    // The texts are asked for in UTF-8, whatever the environment says.
-    qputenv("MDB_ICONV", "UTF-8");
+    // libmdb converts texts into the charset named by MDBICONV (UTF-8 when
+    // unset); we read UTF-8, whatever the environment asked for. Jet 3 texts
+    // are converted from the code page the file names.
+    qputenv("MDBICONV", "UTF-8");
     MdbFile file(path);
     MdbHandle* mdb = file.handle();
     if (!mdb) {

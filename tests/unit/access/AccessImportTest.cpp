@@ -152,7 +152,12 @@ TEST_P(AccessImportTest, everyFixtureShouldArriveExactlyAndLeaveTheOldFileAsItWa
 TEST_P(AccessImportTest, aLoadedGroupShouldCarryTheChineseCommentAndTheReadings)
 {
     const auto tables = chineseCommentOldRecords();
-    ASSERT_TRUE(import(writeOld(tables))) << error.toStdString();
+    // A charset asked for by the environment does not spoil the texts.
+    const QByteArray asked = qgetenv("MDBICONV");
+    qputenv("MDBICONV", "ISO-8859-1");
+    const bool imported = import(writeOld(tables));
+    qputenv("MDBICONV", asked);
+    ASSERT_TRUE(imported) << error.toStdString();
     const int gid = tables[0].rows[0][0].toInt();
     TDataRec cur;
     QString why;
