@@ -1,7 +1,6 @@
 #include "records/access/AccessImport.h"
 
 #include "records/RecordsStore.h"
-#include "records/access/ImportPlan.h"
 #include "records/access/JetFileHeader.h"
 #include "records/access/OldRecordsReader.h"
 
@@ -66,7 +65,7 @@ QString summaryOf(const QString& oldFile, const RecordsStore& store, const Impor
 
 } // namespace
 
-bool importAccessFile(const QString& oldFile, RecordsStore& store, QString* summary, QString* error)
+bool readAccessFile(const QString& oldFile, ImportPlan* plan, QString* error)
 {
     if (!accessReadingAvailable()) {
         OldRecords none;
@@ -80,11 +79,22 @@ bool importAccessFile(const QString& oldFile, RecordsStore& store, QString* summ
     OldRecords old;
     if (!readOldRecords(oldFile, &old, error))
         return false;
-    ImportPlan plan = planImport(old);
+    *plan = planImport(old);
+    return true;
+}
+
+bool writeImport(const QString& oldFile, ImportPlan& plan, RecordsStore& store, QString* summary, QString* error)
+{
     if (!store.importGroups(plan.groups, error))
         return false;
     *summary = summaryOf(oldFile, store, plan);
     return true;
+}
+
+bool importAccessFile(const QString& oldFile, RecordsStore& store, QString* summary, QString* error)
+{
+    ImportPlan plan;
+    return readAccessFile(oldFile, &plan, error) && writeImport(oldFile, plan, store, summary, error);
 }
 
 } // namespace quorvel

@@ -4,7 +4,6 @@
 #include "records/RecordsStore.h"
 #include "records/access/AccessImport.h"
 #include "records/access/JetFileHeader.h"
-#include "records/access/OldRecordsReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,10 +19,10 @@ AccessImportRun failed(QString message)
     return {1, QString(), message};
 }
 
-bool importInto(const QString& oldFile, const DatabaseConfig& config, QString* summary, QString* error)
+bool importInto(const QString& oldFile, ImportPlan& plan, const DatabaseConfig& config, QString* summary, QString* error)
 {
     RecordsStore store(config);
-    return store.open(error) && importAccessFile(oldFile, store, summary, error);
+    return store.open(error) && writeImport(oldFile, plan, store, summary, error);
 }
 
 // A name beside path that nothing has: path + suffix, else with a number.
@@ -44,7 +43,7 @@ void removeDatabaseFile(const QString& path)
 // Imports into a new file under a temporary name, then gives it the target's
 // name; an Access file standing there moves aside first. Any failure leaves
 // the target as it was.
-AccessImportRun importIntoNewFile(const QString& oldFile, const QString& target, bool replacesAccess)
+AccessImportRun importIntoNewFile(const QString& oldFile, ImportPlan& plan, const QString& target, bool replacesAccess)
 {
     const QString temporary = freeName(target, QStringLiteral(".import-%1").arg(QCoreApplication::applicationPid()));
     DatabaseConfig config;
@@ -53,7 +52,7 @@ AccessImportRun importIntoNewFile(const QString& oldFile, const QString& target,
     if (initDatabase(config, &message) != 0)
         return failed(message);
     QString summary;
-    if (!importInto(oldFile, config, &summary, &message)) {
+    if (!importInto(oldFile, plan, config, &summary, &message)) {
         removeDatabaseFile(temporary);
         return failed(message);
     }
@@ -93,12 +92,12 @@ bool sameFile(const QString& a, const QString& b)
 
 AccessImportRun runAccessImport(const QString& oldFile, const DatabaseConfig& target, bool targetIsDefault)
 {
-    if (!accessReadingAvailable()) {
-        OldRecords none;
-        QString why;
-        readOldRecords(oldFile, &none, &why);
+    // Everything is read before any file is made: should the reader fail on
+    // a damaged file in a way it cannot report, nothing is left behind.
+    ImportPlan plan;
+    QString why;
+    if (!readAccessFile(oldFile, &plan, &why))
         return failed(why);
-    }
     if (!target.isPostgres()) {
         const QString path = target.resolvedFile();
         const QFileInfo info(path);
@@ -107,13 +106,13 @@ AccessImportRun runAccessImport(const QString& oldFile, const DatabaseConfig& ta
                 return failed(QCoreApplication::translate("AccessImport", "The records database \"%1\" is itself an Access "
                                                                           "file. Import it first (quorvel --import-access "
                                                                           "\"%1\"), then import \"%2\".").arg(path, oldFile));
-            return importIntoNewFile(oldFile, path, true);
+            return importIntoNewFile(oldFile, plan, path, true);
         }
         if (!info.exists() && !info.isSymLink() && targetIsDefault)
-            return importIntoNewFile(oldFile, path, false);
+            return importIntoNewFile(oldFile, plan, path, false);
     }
     AccessImportRun run;
-    if (!importInto(oldFile, target, &run.summary, &run.error))
+    if (!importInto(oldFile, plan, target, &run.summary, &run.error))
         return failed(run.error);
     run.exitCode = 0;
     return run;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <mdbtools.h>
 
@@ -239,7 +240,9 @@ template <typename Row>
 bool walkRows(MdbHandle* mdb, MdbTableDef* table, const OpenedTable& opened, const QString& path, Row onRow,
               QString* error)
 {
-    std::vector<MdbField> fields(MDB_MAX_COLS);
+    // libmdb fills one field per column of the table and returns the count
+    // the row itself claims, which a damaged row may overstate.
+    std::vector<MdbField> fields(std::max<size_t>(MDB_MAX_COLS, table->num_cols));
     const int pageSize = int(mdb->fmt->pg_size);
     mdb_rewind_table(table);
     int rowNumber = 0;
@@ -250,7 +253,8 @@ bool walkRows(MdbHandle* mdb, MdbTableDef* table, const OpenedTable& opened, con
         bool intact = table->cur_row > 0 && mdb_find_row(mdb, int(table->cur_row) - 1, &start, &size) == 0;
         start &= kOffsetMask;
         intact = intact && start + qint64(size) <= pageSize;
-        const int count = intact ? mdb_crack_row(table, start, size, fields.data()) : 0;
+        const int cracked = intact ? mdb_crack_row(table, start, size, fields.data()) : 0;
+        const int count = std::clamp(cracked, 0, int(table->num_cols));
         std::vector<Cell> cells(opened.columnIndex.size());
         for (int i = 0; intact && i < count; ++i) {
             for (size_t w = 0; w < opened.columnIndex.size(); ++w) {
