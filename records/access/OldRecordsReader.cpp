@@ -4,6 +4,8 @@
 
 #include "records/access/OldRecordsReader.h"
 
+#include "records/access/JetFileHeader.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
@@ -132,10 +134,15 @@ struct OpenedTable {
     std::vector<int> columnType;
 };
 
-MdbTableDef* findTable(MdbHandle* mdb, const char* name)
+// Null when there is no such table, or (with damaged set) when its
+// definition cannot be trusted to libmdb.
+MdbTableDef* findTable(MdbHandle* mdb, const QString& path, const char* name, QString* damaged)
 {
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, name);
     if (!entry || entry->object_type != MDB_TABLE)
+        return nullptr;
+    *damaged = jetTableProblem(path, quint32(entry->table_pg));
+    if (!damaged->isEmpty())
         return nullptr;
     MdbTableDef* table = mdb_read_table(entry);
     if (table && !mdb_read_columns(table)) {
@@ -300,8 +307,13 @@ bool readOldRecords(const QString& path, OldRecords* records, QString* error)
         *error = nothingImported(path) + translate("its list of tables cannot be read; the file is damaged.");
         return false;
     }
-    TableDef groupTable(findTable(mdb, "group"));
-    TableDef readingTable(findTable(mdb, "data"));
+    QString damaged;
+    TableDef groupTable(findTable(mdb, path, "group", &damaged));
+    TableDef readingTable(damaged.isEmpty() ? findTable(mdb, path, "data", &damaged) : nullptr);
+    if (!damaged.isEmpty()) {
+        *error = damaged + translate(" Nothing was imported.");
+        return false;
+    }
     for (const auto& [table, name] : {std::pair{groupTable.get(), "group"}, std::pair{readingTable.get(), "data"}}) {
         if (!table) {
             *error = nothingImported(path)

@@ -261,12 +261,16 @@ TEST_P(AccessImportSqliteTest, filesThatAreNotWholeOldRecordsShouldBeRefusedWith
     for (qsizetype i = 4096; i < garbage.size(); ++i)
         garbage[i] = char(random.bounded(256));
 
+    QByteArray brokenMap = whole;
+    brokenMap.replace(2 * 4096 + 55, 4, QByteArray(4, '\xff'));   // where the catalog's page map lies
+
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* says;
     };
     const std::vector<Case> cases{
+        {"broken page map", brokenMap, "damaged"},
         {"cut short", whole.left(whole.size() - 1000), "damaged"},
         {"only the first page", whole.left(4096), "damaged"},
         {"garbage pages", garbage, "damaged"},
