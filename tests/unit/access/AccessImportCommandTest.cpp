@@ -173,31 +173,47 @@ TEST_F(AccessImportCommandTest, theProgramShouldPrintTheSummaryOrOneLineAndExitA
     EXPECT_EQ(runProgram({QStringLiteral("--import-access"), QStringLiteral("x.mdb"), QStringLiteral("--init-database")}, &out, &err), 2);
 }
 
-// Pages of table rows overwritten with garbage: the file passes the check of
-// its first pages, and the reader underneath must not bring the program down.
-TEST_F(AccessImportCommandTest, garbageInTheRowPagesShouldEndInAnExitCodeNotACrash)
+// Damage past the first pages: the file passes the check of its first
+// pages, and the reader underneath must not bring the program down. Any
+// outcome but a crash will do; a refusal leaves the file as it was.
+TEST_F(AccessImportCommandTest, damagedPagesShouldEndInAnExitCodeNotACrash)
 {
-    const QString qr = writeOld(QStringLiteral("Qr.mdb"), manyReadingsOldRecords());
-    QByteArray bytes = contents(qr);
-    const QByteArray before = bytes;
+    writeOld(QStringLiteral("old.mdb"), manyReadingsOldRecords());
+    const QByteArray whole = contents(path(QStringLiteral("old.mdb")));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("old.mdb"))));
+    const qsizetype pages = whole.size() / 4096;
     quint32 seed = 11;
-    for (qsizetype i = 3 * 4096; i < bytes.size(); ++i) {
-        seed = seed * 1103515245u + 12345u;
-        if (i % 4096 > 16)   // keep the page kinds, scramble their contents
-            bytes[i] = char(seed >> 24);
-    }
-    QFile f(qr);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    f.close();
-    const QByteArray damaged = contents(qr);
-    QString out;
-    QString err;
-    const int code = runProgram({QStringLiteral("--import-access"), QStringLiteral("Qr.mdb")}, &out, &err);
-    EXPECT_TRUE(code == 0 || code == 1) << code << err.toStdString();
-    if (code == 1) {
-        EXPECT_EQ(contents(qr), damaged);
-        EXPECT_EQ(files(), QStringList{QStringLiteral("Qr.mdb")});
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    for (int variant = 0; variant < 12; ++variant) {
+        SCOPED_TRACE(variant);
+        QByteArray bytes = whole;
+        if (variant % 3 == 0) {          // whole pages of garbage, their kind kept
+            for (qsizetype i = (1 + variant / 3) * 4096; i < bytes.size(); ++i)
+                if (i % 4096 > 16)
+                    bytes[i] = char(next());
+        } else if (variant % 3 == 1) {   // bytes changed here and there
+            for (int n = 0; n < 40; ++n)
+                bytes[4096 + qsizetype(next() % quint32(bytes.size() - 4096))] = char(next());
+        } else {                         // a page of zeros
+            const qsizetype page = 1 + qsizetype(next() % quint32(pages - 1));
+            bytes.replace(page * 4096 + 2, 4094, QByteArray(4094, '\0'));
+        }
+        const QString qr = path(QStringLiteral("Qr.mdb"));
+        QFile::remove(qr);
+        QFile f(qr);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QString out;
+        QString err;
+        const int code = runProgram({QStringLiteral("--import-access"), QStringLiteral("Qr.mdb")}, &out, &err);
+        EXPECT_TRUE(code == 0 || code == 1) << code << err.toStdString();
+        if (code == 1) {
+            EXPECT_EQ(contents(qr), bytes);
+            EXPECT_EQ(files(), QStringList{QStringLiteral("Qr.mdb")});
+        }
+        for (const QString& name : files())
+            QFile::remove(path(name));
     }
 }
 
