@@ -136,10 +136,6 @@
         <translation>The Access database &quot;%1&quot; is damaged: it holds %2 bytes, which is not a whole number of its pages of %3 bytes (at least %4 of them). It may have been cut short while it was copied.</translation>
     </message>
     <message>
-        <source>The Access database &quot;%1&quot; is damaged: its list of tables is not where it belongs.</source>
-        <translation>The Access database &quot;%1&quot; is damaged: its list of tables is not where it belongs.</translation>
-    </message>
-    <message>
         <source>a whole number</source>
         <translation>a whole number</translation>
     </message>
@@ -152,36 +148,12 @@
         <translation>a date-time</translation>
     </message>
     <message>
-        <source>a text</source>
-        <translation>a text</translation>
-    </message>
-    <message>
-        <source>yes/no values</source>
-        <translation>yes/no values</translation>
-    </message>
-    <message>
-        <source>whole numbers</source>
-        <translation>whole numbers</translation>
-    </message>
-    <message>
-        <source>numbers with a fraction</source>
-        <translation>numbers with a fraction</translation>
-    </message>
-    <message>
-        <source>date-times</source>
-        <translation>date-times</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>text</translation>
     </message>
     <message>
         <source>long text (memo)</source>
         <translation>long text (memo)</translation>
-    </message>
-    <message>
-        <source>values of kind %1</source>
-        <translation>values of kind %1</translation>
     </message>
     <message>
         <source>the column &quot;%1&quot; (%2) of the table &quot;%3&quot;</source>
@@ -198,10 +170,6 @@
     <message>
         <source>%1 is missing.</source>
         <translation>%1 is missing.</translation>
-    </message>
-    <message>
-        <source>%1 holds %2, where %3 is expected (type mismatch).</source>
-        <translation>%1 holds %2, where %3 is expected (type mismatch).</translation>
     </message>
     <message>
         <source>the row %1 of the table &quot;%2&quot; is damaged.</source>
@@ -244,6 +212,30 @@ Import its groups into a new records database now? The Access file is kept besid
     <message>
         <source>The import of &quot;%1&quot; failed.</source>
         <translation>The import of &quot;%1&quot; failed.</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the definition of a table is not where it belongs.</source>
+        <translation>The Access database &quot;%1&quot; is damaged: the definition of a table is not where it belongs.</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the map of a table&apos;s pages is broken.</source>
+        <translation>The Access database &quot;%1&quot; is damaged: the map of a table&apos;s pages is broken.</translation>
+    </message>
+    <message>
+        <source>a yes/no value</source>
+        <translation>a yes/no value</translation>
+    </message>
+    <message>
+        <source>a number with a fraction</source>
+        <translation>a number with a fraction</translation>
+    </message>
+    <message>
+        <source>of another kind (%1)</source>
+        <translation>of another kind (%1)</translation>
+    </message>
+    <message>
+        <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
+        <translation>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</translation>
     </message>
 </context>
 <context>

@@ -136,10 +136,6 @@
         <translation>Access 数据库“%1”已损坏：它有 %2 字节，不是 %3 字节页面的整数倍（至少 %4 页）。它可能在复制时被截断了。</translation>
     </message>
     <message>
-        <source>The Access database &quot;%1&quot; is damaged: its list of tables is not where it belongs.</source>
-        <translation>Access 数据库“%1”已损坏：其表目录不在应有的位置。</translation>
-    </message>
-    <message>
         <source>a whole number</source>
         <translation>整数</translation>
     </message>
@@ -152,36 +148,12 @@
         <translation>日期时间</translation>
     </message>
     <message>
-        <source>a text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>yes/no values</source>
-        <translation>是/否值</translation>
-    </message>
-    <message>
-        <source>whole numbers</source>
-        <translation>整数</translation>
-    </message>
-    <message>
-        <source>numbers with a fraction</source>
-        <translation>带小数的数值</translation>
-    </message>
-    <message>
-        <source>date-times</source>
-        <translation>日期时间</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>文本</translation>
     </message>
     <message>
         <source>long text (memo)</source>
         <translation>长文本（备注型）</translation>
-    </message>
-    <message>
-        <source>values of kind %1</source>
-        <translation>类型 %1 的值</translation>
     </message>
     <message>
         <source>the column &quot;%1&quot; (%2) of the table &quot;%3&quot;</source>
@@ -198,10 +170,6 @@
     <message>
         <source>%1 is missing.</source>
         <translation>缺少%1。</translation>
-    </message>
-    <message>
-        <source>%1 holds %2, where %3 is expected (type mismatch).</source>
-        <translation>%1存放的是%2，而应为%3（类型不匹配）。</translation>
     </message>
     <message>
         <source>the row %1 of the table &quot;%2&quot; is damaged.</source>
@@ -244,6 +212,30 @@ Import its groups into a new records database now? The Access file is kept besid
     <message>
         <source>The import of &quot;%1&quot; failed.</source>
         <translation>“%1”的导入失败。</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the definition of a table is not where it belongs.</source>
+        <translation>Access 数据库“%1”已损坏：某个表的定义不在应有的位置。</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the map of a table&apos;s pages is broken.</source>
+        <translation>Access 数据库“%1”已损坏：某个表的页面映射已损坏。</translation>
+    </message>
+    <message>
+        <source>a yes/no value</source>
+        <translation>是/否值</translation>
+    </message>
+    <message>
+        <source>a number with a fraction</source>
+        <translation>带小数的数值</translation>
+    </message>
+    <message>
+        <source>of another kind (%1)</source>
+        <translation>其他类型（%1）</translation>
+    </message>
+    <message>
+        <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
+        <translation>字段“%1”类型不符：表“%3”的列“%2”是%4，应为%5。</translation>
     </message>
 </context>
 <context>

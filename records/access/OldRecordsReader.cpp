@@ -64,21 +64,22 @@ QString kindText(Kind kind)
     case Kind::WholeNumber: return QCoreApplication::translate("AccessImport", "a whole number");
     case Kind::Number: return QCoreApplication::translate("AccessImport", "a number");
     case Kind::DateTime: return QCoreApplication::translate("AccessImport", "a date-time");
-    case Kind::Text: return QCoreApplication::translate("AccessImport", "a text");
+    case Kind::Text: return QCoreApplication::translate("AccessImport", "text");
     }
     return QString();
 }
 
+// Fits after "is".
 QString typeText(int type)
 {
     switch (type) {
-    case MDB_BOOL: return QCoreApplication::translate("AccessImport", "yes/no values");
-    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return QCoreApplication::translate("AccessImport", "whole numbers");
-    case MDB_FLOAT: case MDB_DOUBLE: case MDB_MONEY: case MDB_NUMERIC: return QCoreApplication::translate("AccessImport", "numbers with a fraction");
-    case MDB_DATETIME: return QCoreApplication::translate("AccessImport", "date-times");
+    case MDB_BOOL: return QCoreApplication::translate("AccessImport", "a yes/no value");
+    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return QCoreApplication::translate("AccessImport", "a whole number");
+    case MDB_FLOAT: case MDB_DOUBLE: case MDB_MONEY: case MDB_NUMERIC: return QCoreApplication::translate("AccessImport", "a number with a fraction");
+    case MDB_DATETIME: return QCoreApplication::translate("AccessImport", "a date-time");
     case MDB_TEXT: return QCoreApplication::translate("AccessImport", "text");
     case MDB_MEMO: return QCoreApplication::translate("AccessImport", "long text (memo)");
-    default: return QCoreApplication::translate("AccessImport", "values of kind %1").arg(type);
+    default: return QCoreApplication::translate("AccessImport", "of another kind (%1)").arg(type);
     }
 }
 
@@ -171,9 +172,12 @@ bool matchColumns(MdbTableDef* table, const QString& path, const QString& tableN
         }
         const int type = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, found))->col_type;
         if (!fits(w.kind, type)) {
+            // Said the way the old program's platform said it, naming the field by its label.
+            const QString field = *w.label ? QString::fromUtf8(w.label) : QLatin1String(w.name);
             *error = nothingImported(path)
-                     + QCoreApplication::translate("AccessImport", "%1 holds %2, where %3 is expected (type mismatch).")
-                           .arg(columnName(tableName, w), typeText(type), kindText(w.kind));
+                     + QCoreApplication::translate("AccessImport", "Type mismatch for field '%1': the column \"%2\" of the "
+                                                                   "table \"%3\" is %4, expecting %5.")
+                           .arg(field, QLatin1String(w.name), tableName, typeText(type), kindText(w.kind));
             return false;
         }
         opened->columnIndex.push_back(found);

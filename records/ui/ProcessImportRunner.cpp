@@ -19,7 +19,7 @@ bool ProcessImportRunner::run(const QString& accessFile, QWidget* parent, QStrin
     QProgressDialog wait(QCoreApplication::translate("AccessImport", "Importing the groups of \"%1\"\u2026").arg(accessFile),
                          QString(), 0, 0, parent);
     wait.setWindowTitle(QCoreApplication::translate("AccessImport", "Import"));
-    wait.setWindowModality(Qt::WindowModal);
+    wait.setWindowModality(Qt::ApplicationModal);   // the window repaints and its timers run; no other command starts
     wait.setMinimumDuration(0);
     wait.setCancelButton(nullptr);
 

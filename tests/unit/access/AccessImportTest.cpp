@@ -244,7 +244,7 @@ TEST_P(AccessImportSqliteTest, rowsALoadCouldNotUseShouldBeLeftOutAndReportedByN
 TEST_P(AccessImportSqliteTest, aSensorColumnOfTextShouldRefuseTheWholeImportNamingIt)
 {
     EXPECT_FALSE(import(writeOld(textSensorOldRecords())));
-    for (const char* part : {"\"Sen\"", "\u63a2\u5934", "\"group\"", "type mismatch"})
+    for (const char* part : {"\"Sen\"", "field '\u63a2\u5934'", "\"group\"", "is text, expecting a whole number"})
         EXPECT_TRUE(error.contains(QString::fromUtf8(part))) << error.toStdString();
     EXPECT_TRUE(stored().empty());
 }
@@ -358,9 +358,9 @@ TEST_P(AccessImportSqliteTest, aColumnOfTheWrongKindOrAMissingOneShouldRefuseEve
         std::vector<const char*> says;
     };
     const std::vector<Case> cases{
-        {"Data as text", {groups(), textData}, {"\"Data\"", "\"data\"", "type mismatch"}},
-        {"Time as a number", {numberTime, data()}, {"\"Time\"", "\u65f6\u95f4", "type mismatch"}},
-        {"Rem as a number", {numberRem, data()}, {"\"Rem\"", "\u5907\u6ce8", "type mismatch"}},
+        {"Data as text", {groups(), textData}, {"field 'Data'", "\"data\"", "Type mismatch for field"}},
+        {"Time as a number", {numberTime, data()}, {"\"Time\"", "field '\u65f6\u95f4'", "Type mismatch for field"}},
+        {"Rem as a number", {numberRem, data()}, {"\"Rem\"", "\u5907\u6ce8", "Type mismatch for field"}},
         {"no Rem column", {without(groups(), 3), data()}, {"\"Rem\"", "\"group\"", "missing"}},
         {"no DID column", {groups(), without(data(), 1)}, {"\"DID\"", "\"data\"", "missing"}},
         {"no data table", {groups()}, {"no table \"data\""}},
