@@ -4,10 +4,6 @@
 <context>
     <name>AccessImport</name>
     <message>
-        <source>Imported %1 groups with %2 readings from &quot;%3&quot; into the records %4.</source>
-        <translation>已从“%3”导入 %1 组测量记录（%2 个读数）到记录%4。</translation>
-    </message>
-    <message>
         <source>Kept their numbers: %1</source>
         <translation>保留原序号：%1</translation>
     </message>
@@ -236,6 +232,10 @@ Import its groups into a new records database now? The Access file is kept besid
     <message>
         <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
         <translation>字段“%1”类型不符：表“%3”的列“%2”是%4，应为%5。</translation>
+    </message>
+    <message>
+        <source>Groups imported from &quot;%3&quot; into the records %4: %1 (readings: %2).</source>
+        <translation>从“%3”导入到记录%4的测量记录：%1 组（读数 %2 个）。</translation>
     </message>
 </context>
 <context>

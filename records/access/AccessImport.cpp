@@ -31,7 +31,7 @@ QString numberRuns(std::vector<int> numbers)
 QString summaryOf(const QString& oldFile, const RecordsStore& store, const ImportPlan& plan)
 {
     QStringList lines;
-    lines << QCoreApplication::translate("AccessImport", "Imported %1 groups with %2 readings from \"%3\" into the records %4.")
+    lines << QCoreApplication::translate("AccessImport", "Groups imported from \"%3\" into the records %4: %1 (readings: %2).")
                  .arg(plan.groups.size()).arg(plan.readingCount).arg(oldFile, store.config().describe());
     std::vector<int> kept;
     QStringList renumbered;

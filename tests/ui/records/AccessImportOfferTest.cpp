@@ -106,7 +106,7 @@ TEST_F(AccessImportOfferTest, loadAnsweredYesShouldImportAndListTheGroups)
     EXPECT_EQ(runner.runs, 1);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
-    EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral("Imported 3 groups"))) << messages.shown[1].text.toStdString();
+    EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral(": 3 (readings: 9)."))) << messages.shown[1].text.toStdString();
     EXPECT_TRUE(dlg.btnLoad->isEnabled());
     EXPECT_EQ(contents(qr() + QStringLiteral(".access")), before);
 }
@@ -158,7 +158,7 @@ TEST_F(AccessImportOfferTest, theChildProcessShouldImportOrPassItsOneLineOn)
     QString summary;
     QString error;
     ASSERT_TRUE(child.run(qr(), nullptr, &summary, &error)) << error.toStdString();
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("Imported 3 groups"))) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Groups imported from")) && summary.contains(QStringLiteral(": 3 (readings: 9)."))) << summary.toStdString();
     EXPECT_EQ(storedGroups(), 3);
 
     const QString refused = dir.path() + QStringLiteral("/refused.mdb");

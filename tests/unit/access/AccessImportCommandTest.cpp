@@ -153,7 +153,7 @@ TEST_F(AccessImportCommandTest, theProgramShouldPrintTheSummaryOrOneLineAndExitA
     QString out;
     QString err;
     EXPECT_EQ(runProgram({QStringLiteral("--import-access"), QStringLiteral("Qr.mdb")}, &out, &err), 0) << err.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("Imported 3 groups with 9 readings"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(": 3 (readings: 9)."))) << out.toStdString();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Qr.mdb.access"))));
     EXPECT_EQ(groupsIn(path(QStringLiteral("Qr.mdb"))), 3);
 
