@@ -269,8 +269,15 @@ TEST_P(AccessImportSqliteTest, filesThatAreNotWholeOldRecordsShouldBeRefusedWith
         QByteArray bytes;
         const char* says;
     };
+    QByteArray unknownVersion = whole;
+    unknownVersion[0x14] = 9;
+    QByteArray jet3CutShort = whole.left(3 * 2048 + 100);
+    jet3CutShort[0x14] = 0;   // Jet 3: pages of 2048 bytes
+
     const std::vector<Case> cases{
         {"broken page map", brokenMap, "damaged"},
+        {"unknown version", unknownVersion, "version"},
+        {"Jet 3 cut short", jet3CutShort, "pages of 2048 bytes"},
         {"cut short", whole.left(whole.size() - 1000), "damaged"},
         {"only the first page", whole.left(4096), "damaged"},
         {"garbage pages", garbage, "damaged"},
