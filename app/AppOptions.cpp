@@ -19,6 +19,11 @@ void addAppOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("init-database"),
                       QStringLiteral("Create the records database (in FILE when given) and fill it with "
                                      "its empty tables.")});
+    parser.addOption({QStringLiteral("import-access"),
+                      QStringLiteral("Import the groups of an old Access records file FILE into the records "
+                                     "database (which is made when it is the default file and missing), print "
+                                     "what was imported and exit. FILE is only read."),
+                      QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("data-folder"),
                       QStringLiteral("Work in the user's data folder ($XDG_DATA_HOME/quorvel, by default "
                                      "~/.local/share/quorvel): make it and an empty records database there "
@@ -74,6 +79,7 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
     o.ports = parser.values(QStringLiteral("port"));
     o.databaseUrl = parser.value(QStringLiteral("database"));
     o.initDatabase = parser.isSet(QStringLiteral("init-database"));
+    o.importAccessFile = parser.value(QStringLiteral("import-access"));
     o.dataFolder = parser.isSet(QStringLiteral("data-folder"));
     o.screenshotFile = parser.value(QStringLiteral("screenshot"));
     o.instanceName = parser.value(QStringLiteral("instance-name"));
@@ -91,6 +97,10 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
     }
     if (extra.size() > 1) {
         *error = QStringLiteral("--init-database takes one FILE, not %1.").arg(extra.size());
+        return false;
+    }
+    if (o.initDatabase && !o.importAccessFile.isEmpty()) {
+        *error = QStringLiteral("--init-database and --import-access cannot be given together.");
         return false;
     }
     if (o.initDatabase && !extra.isEmpty())

@@ -13,6 +13,7 @@ struct AppOptions {
     QString databaseUrl;          // --database URL; empty: the default database file
     bool initDatabase = false;    // --init-database [FILE]
     QString initDatabaseFile;     //   its FILE, empty when none was given
+    QString importAccessFile;     // --import-access FILE: import an old Access records file and exit
     bool dataFolder = false;      // --data-folder: work in the user's data folder (the menu entry)
     QString screenshotFile;       // --screenshot FILE: grab the shown window and quit
     QString instanceName;         // where the one-instance guard listens (tests give their own)

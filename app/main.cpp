@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/DesktopIdentity.h"
 #include "app/EventLogNotice.h"
+#include "app/ImportAccessMain.h"
 #include "app/RunState.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmMain.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // Making a database needs no window: let it run where there is no display.
-    if (wantsInitDatabase(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if ((wantsInitDatabase(argc, argv) || wantsImportAccess(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareCommandLineExport(argc, argv);
     QApplication app(argc, argv);
@@ -129,6 +130,8 @@ int main(int argc, char** argv)
         return runInitDatabase(*db);
     if (options.exportRequested())
         return runCommandLineExport(options, *db);
+    if (!options.importAccessFile.isEmpty())
+        return runImportAccess(options, *db);
 
     // Before anything opens a file: a menu start works in the user's data folder.
     QString dataFolderProblem;

@@ -15,8 +15,13 @@ set(CPACK_COMPONENTS_ALL Runtime)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SQLite driver is a plugin, which no library lookup can see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# The SQLite driver is a plugin, which no library lookup can see. libmdb3
+# reads old Access records files (--import-access).
+if(QUORVEL_ACCESS_IMPORT)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libmdb3")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql, fonts-wqy-microhei")
 # Qt's own texts (the Yes/No of a message box) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -12,7 +12,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <limits>
+#include <numeric>
+#include <set>
 #include <vector>
 
 namespace quorvel {
@@ -466,6 +469,124 @@ bool RecordsStore::deleteGroup(int gid, QString* error)
         d.rollback();
         *error = faultMessage(why, QCoreApplication::translate("Records", "The group %1 could not be deleted").arg(gid),
                               QCoreApplication::translate("Records", "It is still there"), QCoreApplication::translate("Records", "Try again"));
+    }
+    return ok;
+}
+
+bool RecordsStore::numberImportedGroups(QSqlDatabase& d, std::vector<ImportedGroup>& groups, QSqlError* why,
+                                        QString* usedUp)
+{
+    std::set<qlonglong> used;
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    if (!prepare(q, QStringLiteral("SELECT \"GID\" FROM \"group\""), why) || !run(q, why))
+        return false;
+    while (q.next()) {
+        bool isNumber = false;
+        const qlonglong gid = q.value(0).toLongLong(&isNumber);
+        if (isNumber)
+            used.insert(gid);
+    }
+    if (q.lastError().isValid()) {
+        *why = q.lastError();
+        return false;
+    }
+    std::vector<size_t> order(groups.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&groups](size_t a, size_t b) { return groups[a].oldGid < groups[b].oldGid; });
+    std::vector<size_t> renumbered;
+    for (const size_t i : order) {
+        if (used.insert(groups[i].oldGid).second)
+            groups[i].newGid = groups[i].oldGid;
+        else
+            renumbered.push_back(i);
+    }
+    qlonglong highest = used.empty() ? 0 : std::max<qlonglong>(*used.rbegin(), 0);
+    for (const size_t i : renumbered) {
+        if (highest >= std::numeric_limits<int>::max()) {
+            *usedUp = QCoreApplication::translate("Records", "The group numbers are used up: the records %1 has no free "
+                                                             "number above %2 for the group %3.\r\nNothing was stored.")
+                          .arg(m_config.describe()).arg(highest).arg(groups[i].oldGid);
+            return false;
+        }
+        groups[i].newGid = int(++highest);
+    }
+    return true;
+}
+
+bool RecordsStore::insertImportedReadings(QSqlDatabase& d, int gid, const std::vector<ImportedReading>& readings,
+                                          int* written, QSqlError* why)
+{
+    QSqlQuery q(d);
+    int preparedRows = 0;
+    const int count = int(readings.size());
+    for (int done = 0; done < count;) {
+        int rows = std::min(kRowsPerInsert, count - done);
+        if (m_failAfterReadings >= 0) {
+            if (*written >= m_failAfterReadings) {
+                *why = QSqlError(QStringLiteral("failure injected by a test"));
+                return false;
+            }
+            rows = std::min(rows, m_failAfterReadings - *written);
+        }
+        if (rows != preparedRows) {
+            const QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
+            const QString insert = QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ");
+            if (!prepare(q, insert + tuples.join(QLatin1Char(',')), why))
+                return false;
+            preparedRows = rows;
+        }
+        for (int i = 0; i < rows; ++i) {
+            q.addBindValue(gid);
+            q.addBindValue(readings[size_t(done + i)].did);
+            q.addBindValue(readings[size_t(done + i)].value);
+        }
+        if (!run(q, why))
+            return false;
+        done += rows;
+        *written += rows;
+    }
+    return true;
+}
+
+bool RecordsStore::importGroups(std::vector<ImportedGroup>& groups, QString* error)
+{
+    if (!m_open) {
+        *error = QCoreApplication::translate("Records", "The records database is not open.");
+        return false;
+    }
+    QSqlDatabase d = db();
+    QSqlError why;
+    QString usedUp;
+    bool ok = d.transaction();
+    if (!ok)
+        why = d.lastError();
+    QSqlQuery lock(d);
+    // Like a save: stations sharing the server must not take the same numbers.
+    if (ok && m_config.isPostgres() && !lock.exec(QStringLiteral("LOCK TABLE \"group\" IN EXCLUSIVE MODE"))) {
+        ok = false;
+        why = lock.lastError();
+    }
+    ok = ok && numberImportedGroups(d, groups, &why, &usedUp);
+    int written = 0;
+    for (size_t i = 0; ok && i < groups.size(); ++i) {
+        const ImportedGroup& g = groups[i];
+        ok = insertGroupRow(d, g.newGid, {g.time, g.sen, g.rem}, &why)
+             && insertImportedReadings(d, g.newGid, g.readings, &written, &why);
+    }
+    if (ok && !d.commit()) {
+        ok = false;
+        why = d.lastError();
+    }
+    if (!ok) {
+        d.rollback();
+        for (ImportedGroup& g : groups)
+            g.newGid = 0;
+        *error = !usedUp.isEmpty()
+                     ? usedUp
+                     : faultMessage(why, QCoreApplication::translate("Records", "Importing the groups failed"),
+                                    QCoreApplication::translate("Records", "None of them was stored"),
+                                    QCoreApplication::translate("Records", "Try again"));
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 
 #include "measure/DataRec.h"
 #include "records/DatabaseConfig.h"
+#include "records/ImportedGroup.h"
 
 #include <QDateTime>
 #include <QList>
@@ -76,8 +77,13 @@ public:
     ReadResult readStoredGroup(int gid, StoredGroup* group, QString* error);
     bool updateGroup(int gid, const GroupParams& params, QString* error);
     bool deleteGroup(int gid, QString* error);
+    // One transaction for all of them: each group keeps its oldGid when no
+    // group of the database has it, the others get numbers above the highest
+    // in use (in ascending old number); newGid tells which. False leaves the
+    // database unchanged.
+    bool importGroups(std::vector<ImportedGroup>& groups, QString* error);
 
-    // Test hook: the save fails after this many readings were written.
+    // Test hook: a save or an import fails after this many readings were written.
     void setFailAfterReadingsForTest(int n) { m_failAfterReadings = n; }
 
 private:
@@ -87,6 +93,9 @@ private:
     std::optional<int> numberAfterHighest(QSqlDatabase& db, QSqlError* engineError, QString* usedUp);
     bool insertGroupRow(QSqlDatabase& db, int gid, const GroupParams& params, QSqlError* why);
     bool insertReadings(QSqlDatabase& db, int gid, const float* readings, int count, QSqlError* why);
+    bool insertImportedReadings(QSqlDatabase& db, int gid, const std::vector<ImportedReading>& readings,
+                                int* written, QSqlError* why);
+    bool numberImportedGroups(QSqlDatabase& db, std::vector<ImportedGroup>& groups, QSqlError* why, QString* usedUp);
     ReadResult readGroupRow(int gid, GroupRow* row, QString* error);
     // Every reading of the group (the first `keep` kept), or false when
     // not all of them could be read.

@@ -2,6 +2,243 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessImport</name>
+    <message>
+        <source>Kept their numbers: %1</source>
+        <translation>Kept their numbers: %1</translation>
+    </message>
+    <message>
+        <source>Renumbered (old → new), as their numbers were taken: %1</source>
+        <translation>Renumbered (old → new), as their numbers were taken: %1</translation>
+    </message>
+    <message>
+        <source>Imported with a change:</source>
+        <translation>Imported with a change:</translation>
+    </message>
+    <message>
+        <source>Nothing was left out.</source>
+        <translation>Nothing was left out.</translation>
+    </message>
+    <message>
+        <source>Left out (%1):</source>
+        <translation>Left out (%1):</translation>
+    </message>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation> Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>The Access file &quot;%1&quot; could not be renamed to &quot;%2&quot;; nothing was changed.</source>
+        <translation>The Access file &quot;%1&quot; could not be renamed to &quot;%2&quot;; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The new records database could not be named &quot;%1&quot;; nothing was changed.</source>
+        <translation>The new records database could not be named &quot;%1&quot;; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now a new records database holding these groups; the Access file was kept as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; is now a new records database holding these groups; the Access file was kept as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; was created for them.</source>
+        <translation>The records database &quot;%1&quot; was created for them.</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is itself an Access file. Import it first (quorvel --import-access &quot;%1&quot;), then import &quot;%2&quot;.</source>
+        <translation>The records database &quot;%1&quot; is itself an Access file. Import it first (quorvel --import-access &quot;%1&quot;), then import &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>it has no group number (序号)</source>
+        <translation>it has no group number (ID)</translation>
+    </message>
+    <message>
+        <source>its group number %1 is too large</source>
+        <translation>its group number %1 is too large</translation>
+    </message>
+    <message>
+        <source>it has no probe type (探头)</source>
+        <translation>it has no probe type (Sensor)</translation>
+    </message>
+    <message>
+        <source>it has no comment (备注)</source>
+        <translation>it has no comment (Comments)</translation>
+    </message>
+    <message>
+        <source>it has no valid date-time (时间)</source>
+        <translation>it has no valid date-time (Time)</translation>
+    </message>
+    <message>
+        <source>group row %1 (group %2)</source>
+        <translation>group row %1 (group %2)</translation>
+    </message>
+    <message>
+        <source>group row %1</source>
+        <translation>group row %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, so it cannot be loaded.</source>
+        <translation>%1: %2, so it cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>%1: the group number %2 is used by an earlier group row, which was imported with the readings.</source>
+        <translation>%1: the group number %2 is used by an earlier group row, which was imported with the readings.</translation>
+    </message>
+    <message>
+        <source>reading row %1: there is no group %2.</source>
+        <translation>reading row %1: there is no group %2.</translation>
+    </message>
+    <message>
+        <source>reading row %1: it has no group number.</source>
+        <translation>reading row %1: it has no group number.</translation>
+    </message>
+    <message>
+        <source>its reading row %1 has no value</source>
+        <translation>its reading row %1 has no value</translation>
+    </message>
+    <message>
+        <source>its reading row %1 has no position (DID)</source>
+        <translation>its reading row %1 has no position (DID)</translation>
+    </message>
+    <message>
+        <source>group %1: %2, so the group was left out.</source>
+        <translation>group %1: %2, so the group was left out.</translation>
+    </message>
+    <message>
+        <source>group %1: positions (DID) of its readings repeat or are too large, so they were numbered anew from 1 in their order.</source>
+        <translation>group %1: positions (DID) of its readings repeat or are too large, so they were numbered anew from 1 in their order.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; is not a file.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not an Access (Jet) database.</source>
+        <translation>The file &quot;%1&quot; is not an Access (Jet) database.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is an Access database of a version this program does not know (%2).</source>
+        <translation>The file &quot;%1&quot; is an Access database of a version this program does not know (%2).</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: it holds %2 bytes, which is not a whole number of its pages of %3 bytes (at least %4 of them). It may have been cut short while it was copied.</source>
+        <translation>The Access database &quot;%1&quot; is damaged: it holds %2 bytes, which is not a whole number of its pages of %3 bytes (at least %4 of them). It may have been cut short while it was copied.</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>a date-time</source>
+        <translation>a date-time</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>long text (memo)</source>
+        <translation>long text (memo)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; (%2) of the table &quot;%3&quot;</source>
+        <translation>the column &quot;%1&quot; (%2) of the table &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; of the table &quot;%2&quot;</source>
+        <translation>the column &quot;%1&quot; of the table &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;: </source>
+        <translation>Nothing was imported from &quot;%1&quot;: </translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>the row %1 of the table &quot;%2&quot; is damaged.</source>
+        <translation>the row %1 of the table &quot;%2&quot; is damaged.</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;, so it is not a records file of the old program.</source>
+        <translation>it has no table &quot;%1&quot;, so it is not a records file of the old program.</translation>
+    </message>
+    <message>
+        <source>Importing Access files is not available in this build of the program (it was built without libmdb).</source>
+        <translation>Importing Access files is not available in this build of the program (it was built without libmdb).</translation>
+    </message>
+    <message>
+        <source>Access database</source>
+        <translation>Access database</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is an Access (Jet) database of the old program, which this program cannot read.<byte value="xd"/>
+Import its groups into a new records database now? The Access file is kept beside it as &quot;%1.access&quot;.</source>
+        <translation>The records database &quot;%1&quot; is an Access (Jet) database of the old program, which this program cannot read.<byte value="xd"/>
+Import its groups into a new records database now? The Access file is kept beside it as &quot;%1.access&quot;.</translation>
+    </message>
+    <message>
+        <source>Importing the groups of &quot;%1&quot;…</source>
+        <translation>Importing the groups of &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>The import could not be started: %1</source>
+        <translation>The import could not be started: %1</translation>
+    </message>
+    <message>
+        <source>The import of &quot;%1&quot; stopped unexpectedly; the file may be damaged. Nothing was changed.</source>
+        <translation>The import of &quot;%1&quot; stopped unexpectedly; the file may be damaged. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The import of &quot;%1&quot; failed.</source>
+        <translation>The import of &quot;%1&quot; failed.</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the definition of a table is not where it belongs.</source>
+        <translation>The Access database &quot;%1&quot; is damaged: the definition of a table is not where it belongs.</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the map of a table&apos;s pages is broken.</source>
+        <translation>The Access database &quot;%1&quot; is damaged: the map of a table&apos;s pages is broken.</translation>
+    </message>
+    <message>
+        <source>a yes/no value</source>
+        <translation>a yes/no value</translation>
+    </message>
+    <message>
+        <source>a number with a fraction</source>
+        <translation>a number with a fraction</translation>
+    </message>
+    <message>
+        <source>of another kind (%1)</source>
+        <translation>of another kind (%1)</translation>
+    </message>
+    <message>
+        <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
+        <translation>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</translation>
+    </message>
+    <message>
+        <source>Groups imported from &quot;%3&quot; into the records %4: %1 (readings: %2).</source>
+        <translation>Groups imported from &quot;%3&quot; into the records %4: %1 (readings: %2).</translation>
+    </message>
+</context>
+<context>
     <name>ChoiceDialog</name>
     <message>
         <source>OK</source>
@@ -720,6 +957,20 @@ The CSV file &quot;%2&quot; was not written.</translation>
     <message>
         <source>There is no group %1 in the records %2.</source>
         <translation>There is no group %1 in the records %2.</translation>
+    </message>
+    <message>
+        <source>The group numbers are used up: the records %1 has no free number above %2 for the group %3.<byte value="xd"/>
+Nothing was stored.</source>
+        <translation>The group numbers are used up: the records %1 has no free number above %2 for the group %3.<byte value="xd"/>
+Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Importing the groups failed</source>
+        <translation>Importing the groups failed</translation>
+    </message>
+    <message>
+        <source>None of them was stored</source>
+        <translation>None of them was stored</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,243 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccessImport</name>
+    <message>
+        <source>Kept their numbers: %1</source>
+        <translation>保留原序号：%1</translation>
+    </message>
+    <message>
+        <source>Renumbered (old → new), as their numbers were taken: %1</source>
+        <translation>因序号已被占用而重新编号（旧 → 新）：%1</translation>
+    </message>
+    <message>
+        <source>Imported with a change:</source>
+        <translation>导入时有改动：</translation>
+    </message>
+    <message>
+        <source>Nothing was left out.</source>
+        <translation>没有遗漏任何记录。</translation>
+    </message>
+    <message>
+        <source>Left out (%1):</source>
+        <translation>未导入（%1 项）：</translation>
+    </message>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation> 未导入任何记录。</translation>
+    </message>
+    <message>
+        <source>The Access file &quot;%1&quot; could not be renamed to &quot;%2&quot;; nothing was changed.</source>
+        <translation>无法将 Access 文件“%1”改名为“%2”；未做任何改动。</translation>
+    </message>
+    <message>
+        <source>The new records database could not be named &quot;%1&quot;; nothing was changed.</source>
+        <translation>无法将新的记录数据库命名为“%1”；未做任何改动。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now a new records database holding these groups; the Access file was kept as &quot;%2&quot;.</source>
+        <translation>“%1”现在是存有这些测量记录的新记录数据库；原 Access 文件保留为“%2”。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; was created for them.</source>
+        <translation>已为其新建记录数据库“%1”。</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is itself an Access file. Import it first (quorvel --import-access &quot;%1&quot;), then import &quot;%2&quot;.</source>
+        <translation>记录数据库“%1”本身是一个 Access 文件。请先导入它（quorvel --import-access &quot;%1&quot;），再导入“%2”。</translation>
+    </message>
+    <message>
+        <source>it has no group number (序号)</source>
+        <translation>没有序号</translation>
+    </message>
+    <message>
+        <source>its group number %1 is too large</source>
+        <translation>序号 %1 过大</translation>
+    </message>
+    <message>
+        <source>it has no probe type (探头)</source>
+        <translation>没有探头</translation>
+    </message>
+    <message>
+        <source>it has no comment (备注)</source>
+        <translation>没有备注</translation>
+    </message>
+    <message>
+        <source>it has no valid date-time (时间)</source>
+        <translation>没有有效的时间</translation>
+    </message>
+    <message>
+        <source>group row %1 (group %2)</source>
+        <translation>组表第 %1 行（第 %2 组）</translation>
+    </message>
+    <message>
+        <source>group row %1</source>
+        <translation>组表第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1: %2, so it cannot be loaded.</source>
+        <translation>%1：%2，因此无法载入。</translation>
+    </message>
+    <message>
+        <source>%1: the group number %2 is used by an earlier group row, which was imported with the readings.</source>
+        <translation>%1：序号 %2 已被前面的一行使用，该行已连同读数一起导入。</translation>
+    </message>
+    <message>
+        <source>reading row %1: there is no group %2.</source>
+        <translation>读数表第 %1 行：没有第 %2 组。</translation>
+    </message>
+    <message>
+        <source>reading row %1: it has no group number.</source>
+        <translation>读数表第 %1 行：没有序号。</translation>
+    </message>
+    <message>
+        <source>its reading row %1 has no value</source>
+        <translation>其读数表第 %1 行没有数值</translation>
+    </message>
+    <message>
+        <source>its reading row %1 has no position (DID)</source>
+        <translation>其读数表第 %1 行没有位置（DID）</translation>
+    </message>
+    <message>
+        <source>group %1: %2, so the group was left out.</source>
+        <translation>第 %1 组：%2，因此整组未导入。</translation>
+    </message>
+    <message>
+        <source>group %1: positions (DID) of its readings repeat or are too large, so they were numbered anew from 1 in their order.</source>
+        <translation>第 %1 组：读数位置（DID）重复或过大，因此按原顺序从 1 重新编号。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>文件“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>“%1”不是文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not an Access (Jet) database.</source>
+        <translation>文件“%1”不是 Access (Jet) 数据库。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is an Access database of a version this program does not know (%2).</source>
+        <translation>文件“%1”是本程序不认识的版本（%2）的 Access 数据库。</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: it holds %2 bytes, which is not a whole number of its pages of %3 bytes (at least %4 of them). It may have been cut short while it was copied.</source>
+        <translation>Access 数据库“%1”已损坏：它有 %2 字节，不是 %3 字节页面的整数倍（至少 %4 页）。它可能在复制时被截断了。</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>a date-time</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>long text (memo)</source>
+        <translation>长文本（备注型）</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; (%2) of the table &quot;%3&quot;</source>
+        <translation>表“%3”的列“%1”（%2）</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; of the table &quot;%2&quot;</source>
+        <translation>表“%2”的列“%1”</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;: </source>
+        <translation>未从“%1”导入任何记录：</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>缺少%1。</translation>
+    </message>
+    <message>
+        <source>the row %1 of the table &quot;%2&quot; is damaged.</source>
+        <translation>表“%2”的第 %1 行已损坏。</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;, so it is not a records file of the old program.</source>
+        <translation>其中没有表“%1”，因此不是旧程序的记录文件。</translation>
+    </message>
+    <message>
+        <source>Importing Access files is not available in this build of the program (it was built without libmdb).</source>
+        <translation>本程序的这个版本不能导入 Access 文件（构建时没有 libmdb）。</translation>
+    </message>
+    <message>
+        <source>Access database</source>
+        <translation>Access 数据库</translation>
+    </message>
+    <message>
+        <source>The records database &quot;%1&quot; is an Access (Jet) database of the old program, which this program cannot read.<byte value="xd"/>
+Import its groups into a new records database now? The Access file is kept beside it as &quot;%1.access&quot;.</source>
+        <translation>记录数据库“%1”是旧程序的 Access (Jet) 数据库，本程序无法读取。<byte value="xd"/>
+现在把其中的测量记录导入一个新的记录数据库吗？原 Access 文件将保留为“%1.access”。</translation>
+    </message>
+    <message>
+        <source>Importing the groups of &quot;%1&quot;…</source>
+        <translation>正在导入“%1”中的测量记录…</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>The import could not be started: %1</source>
+        <translation>无法启动导入：%1</translation>
+    </message>
+    <message>
+        <source>The import of &quot;%1&quot; stopped unexpectedly; the file may be damaged. Nothing was changed.</source>
+        <translation>“%1”的导入意外中止；文件可能已损坏。未做任何改动。</translation>
+    </message>
+    <message>
+        <source>The import of &quot;%1&quot; failed.</source>
+        <translation>“%1”的导入失败。</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the definition of a table is not where it belongs.</source>
+        <translation>Access 数据库“%1”已损坏：某个表的定义不在应有的位置。</translation>
+    </message>
+    <message>
+        <source>The Access database &quot;%1&quot; is damaged: the map of a table&apos;s pages is broken.</source>
+        <translation>Access 数据库“%1”已损坏：某个表的页面映射已损坏。</translation>
+    </message>
+    <message>
+        <source>a yes/no value</source>
+        <translation>是/否值</translation>
+    </message>
+    <message>
+        <source>a number with a fraction</source>
+        <translation>带小数的数值</translation>
+    </message>
+    <message>
+        <source>of another kind (%1)</source>
+        <translation>其他类型（%1）</translation>
+    </message>
+    <message>
+        <source>Type mismatch for field &apos;%1&apos;: the column &quot;%2&quot; of the table &quot;%3&quot; is %4, expecting %5.</source>
+        <translation>字段“%1”类型不符：表“%3”的列“%2”是%4，应为%5。</translation>
+    </message>
+    <message>
+        <source>Groups imported from &quot;%3&quot; into the records %4: %1 (readings: %2).</source>
+        <translation>从“%3”导入到记录%4的测量记录：%1 组（读数 %2 个）。</translation>
+    </message>
+</context>
+<context>
     <name>ChoiceDialog</name>
     <message>
         <source>OK</source>
@@ -720,6 +957,20 @@ CSV 文件“%2”未写入。</translation>
     <message>
         <source>There is no group %1 in the records %2.</source>
         <translation>记录库（%2）中没有第 %1 组。</translation>
+    </message>
+    <message>
+        <source>The group numbers are used up: the records %1 has no free number above %2 for the group %3.<byte value="xd"/>
+Nothing was stored.</source>
+        <translation>序号已用尽：记录%1中 %2 以上已没有可给第 %3 组的序号。<byte value="xd"/>
+未存储任何内容。</translation>
+    </message>
+    <message>
+        <source>Importing the groups failed</source>
+        <translation>导入测量记录失败</translation>
+    </message>
+    <message>
+        <source>None of them was stored</source>
+        <translation>均未存储</translation>
     </message>
 </context>
 <context>

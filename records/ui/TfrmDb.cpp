@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include "records/GroupCsvFile.h"
+#include "records/ui/AccessImportOffer.h"
 #include "records/ui/ClippedTipDelegate.h"
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/RecordsCommands.h"
@@ -122,8 +123,15 @@ void TfrmDb::FormCreate()
 {
     QString why;
     if (!m_store.open(&why)) {
-        showError(why);
-        return;
+        // An Access file in the database's place can be imported first; the
+        // dialog then opens on the new database.
+        const AccessImportOutcome offer = offerAccessImport(m_store.config(), m_messages, this);
+        if (offer == AccessImportOutcome::Failed)
+            return;
+        if (offer != AccessImportOutcome::Imported || !m_store.open(&why)) {
+            showError(why);
+            return;
+        }
     }
     QList<GroupRow> rows;
     if (!m_store.listGroups(&rows, &why)) {

@@ -1,6 +1,7 @@
 #include "records/ui/TfrmSave.h"
 
 #include "platform/Messages.h"
+#include "records/ui/AccessImportOffer.h"
 #include "records/RecordsStore.h"
 #include "records/ui/GroupEditorsLayout.h"
 #include "records/ui/GroupTimeEdit.h"
@@ -43,7 +44,16 @@ void TfrmSave::btnSaveClick()
     RecordsStore store(m_db);
     QString why;
     int gid = 0;
-    if (!store.open(&why)
+    bool opened = store.open(&why);
+    if (!opened) {
+        // An Access file in the database's place can be imported first; the
+        // group is then saved into the new database.
+        const AccessImportOutcome offer = offerAccessImport(m_db, m_messages, this);
+        if (offer == AccessImportOutcome::Failed)
+            return;
+        opened = offer == AccessImportOutcome::Imported && store.open(&why);
+    }
+    if (!opened
         || !store.saveGroup({edtTime->fullDateTime(), sen, edtRem->text()}, &m_cur.Data[1], m_cur.Count, &gid, &why)) {
         m_messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
         return;

@@ -1,0 +1,23 @@
+#pragma once
+// quorvel --import-access OLD: imports an old Access records file into the
+// records database, making the database file when it is the default one
+// and missing, or when it is itself that Access file (which is then kept
+// beside it as "NAME.access").
+
+#include "records/DatabaseConfig.h"
+
+#include <QString>
+
+namespace quorvel {
+
+struct AccessImportRun {
+    int exitCode = 1;   // 0 imported, 1 failed
+    QString summary;    // for stdout
+    QString error;      // one line for stderr
+};
+
+// targetIsDefault: the database is the default file, named neither by
+// --database nor by the environment.
+AccessImportRun runAccessImport(const QString& oldFile, const DatabaseConfig& target, bool targetIsDefault);
+
+} // namespace quorvel

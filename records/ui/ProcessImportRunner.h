@@ -1,0 +1,20 @@
+#pragma once
+// The import as a child process of the program ("PROGRAM --import-access
+// FILE --database FILE"), under a wait dialog: the window stays responsive,
+// and a file that brings the reader down ends only the child.
+
+#include "records/ui/AccessImportRunner.h"
+
+namespace quorvel {
+
+class ProcessImportRunner : public AccessImportRunner {
+public:
+    // program: the executable to start; empty means this program itself.
+    explicit ProcessImportRunner(QString program = QString());
+    bool run(const QString& accessFile, QWidget* parent, QString* summary, QString* error) override;
+
+private:
+    QString m_program;
+};
+
+} // namespace quorvel

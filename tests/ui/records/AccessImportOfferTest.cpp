@@ -1,0 +1,171 @@
+// An Access file in the records database's place: LOAD and SAVE ask whether
+// to import it; No leaves everything as it was, Yes imports it and goes on
+// with the new database. The real runner starts the program as a child.
+
+#include "FakeMessages.h"
+#include "StoreTestSupport.h"
+
+#include "JetFileWriter.h"
+#include "OldRecordsFixtures.h"
+
+#include "records/RecordsStore.h"
+#include "records/access/AccessImportCommand.h"
+#include "records/ui/AccessImportOffer.h"
+#include "records/ui/AccessImportRunner.h"
+#include "records/ui/ProcessImportRunner.h"
+#include "records/ui/TfrmDb.h"
+#include "records/ui/TfrmSave.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+// Does what the child process does, in this process.
+class InProcessRunner : public AccessImportRunner {
+public:
+    bool run(const QString& accessFile, QWidget*, QString* summary, QString* error) override
+    {
+        ++runs;
+        DatabaseConfig target;
+        target.file = accessFile;
+        const AccessImportRun r = runAccessImport(accessFile, target, false);
+        *summary = r.summary;
+        *error = r.error;
+        return r.exitCode == 0;
+    }
+    int runs = 0;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class AccessImportOfferTest : public ::testing::Test {
+protected:
+    void SetUp() override { setAccessImportRunner(&runner); }
+    void TearDown() override { setAccessImportRunner(nullptr); }
+
+    QString qr() const { return dir.path() + QStringLiteral("/Qr.mdb"); }
+    DatabaseConfig config() const
+    {
+        DatabaseConfig c;
+        c.file = qr();
+        return c;
+    }
+    void writeAccess(const std::vector<JetTable>& tables)
+    {
+        QString why;
+        ASSERT_TRUE(writeJet4File(qr(), tables, &why)) << why.toStdString();
+    }
+    int storedGroups()
+    {
+        RecordsStore store(config());
+        QString why;
+        QList<GroupRow> rows;
+        EXPECT_TRUE(store.open(&why) && store.listGroups(&rows, &why)) << why.toStdString();
+        return int(rows.size());
+    }
+
+    QTemporaryDir dir;
+    InProcessRunner runner;
+    FakeMessages messages;
+    TDataRec cur;
+};
+
+TEST_F(AccessImportOfferTest, loadAnsweredNoShouldShowTheOldMessageAndChangeNothing)
+{
+    writeAccess(smallOldRecords());
+    const QByteArray before = contents(qr());
+    messages.answers = {false};
+    TfrmDb dlg(cur, config(), messages);
+    EXPECT_EQ(runner.runs, 0);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Question);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Qr.mdb.access"))) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral("is an Access (Jet) database"))) << messages.shown[1].text.toStdString();
+    EXPECT_FALSE(dlg.btnLoad->isEnabled());
+    EXPECT_EQ(contents(qr()), before);
+    EXPECT_FALSE(QFile::exists(qr() + QStringLiteral(".access")));
+}
+
+TEST_F(AccessImportOfferTest, loadAnsweredYesShouldImportAndListTheGroups)
+{
+    writeAccess(smallOldRecords());
+    const QByteArray before = contents(qr());
+    messages.answers = {true};
+    TfrmDb dlg(cur, config(), messages);
+    EXPECT_EQ(runner.runs, 1);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
+    EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral(": 3 (readings: 9)."))) << messages.shown[1].text.toStdString();
+    EXPECT_TRUE(dlg.btnLoad->isEnabled());
+    EXPECT_EQ(contents(qr() + QStringLiteral(".access")), before);
+}
+
+TEST_F(AccessImportOfferTest, aFailedImportShouldSayWhyOnceAndLeaveTheFile)
+{
+    writeAccess(textSensorOldRecords());
+    const QByteArray before = contents(qr());
+    messages.answers = {true};
+    TfrmDb dlg(cur, config(), messages);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Error);
+    EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral("\u63a2\u5934"))) << messages.shown[1].text.toStdString();
+    EXPECT_FALSE(dlg.btnLoad->isEnabled());
+    EXPECT_EQ(contents(qr()), before);
+}
+
+TEST_F(AccessImportOfferTest, saveAnsweredYesShouldStoreTheGroupInTheNewDatabase)
+{
+    writeAccess(smallOldRecords());
+    cur.Count = 2;
+    cur.Data[1] = 1.5f;
+    cur.Data[2] = 2.5f;
+    messages.answers = {true};
+    TfrmSave dlg(cur, config(), messages);
+    dlg.btnSave->click();
+    EXPECT_EQ(runner.runs, 1);
+    EXPECT_EQ(cur.Count, 0);   // saved
+    EXPECT_EQ(storedGroups(), 4);
+}
+
+TEST_F(AccessImportOfferTest, saveAnsweredNoShouldKeepTheReadings)
+{
+    writeAccess(smallOldRecords());
+    cur.Count = 1;
+    cur.Data[1] = 1.5f;
+    messages.answers = {false};
+    TfrmSave dlg(cur, config(), messages);
+    dlg.btnSave->click();
+    EXPECT_EQ(runner.runs, 0);
+    EXPECT_EQ(cur.Count, 1);
+    EXPECT_FALSE(QFile::exists(qr() + QStringLiteral(".access")));
+}
+
+TEST_F(AccessImportOfferTest, theChildProcessShouldImportOrPassItsOneLineOn)
+{
+    ProcessImportRunner child(QStringLiteral(QUORVEL_BINARY));
+    writeAccess(smallOldRecords());
+    QString summary;
+    QString error;
+    ASSERT_TRUE(child.run(qr(), nullptr, &summary, &error)) << error.toStdString();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Groups imported from")) && summary.contains(QStringLiteral(": 3 (readings: 9)."))) << summary.toStdString();
+    EXPECT_EQ(storedGroups(), 3);
+
+    const QString refused = dir.path() + QStringLiteral("/refused.mdb");
+    QString why;
+    ASSERT_TRUE(writeJet4File(refused, textSensorOldRecords(), &why));
+    EXPECT_FALSE(child.run(refused, nullptr, &summary, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Nothing was imported"))) << error.toStdString();
+}
+
+} // namespace
