@@ -136,7 +136,13 @@ TEST_P(AccessImportTest, everyFixtureShouldArriveExactlyAndLeaveTheOldFileAsItWa
         std::vector<JetTable> (*build)();
     };
     for (const Case& c : {Case{"small", smallOldRecords}, Case{"chinese", chineseCommentOldRecords},
-                          Case{"empty group", emptyGroupOldRecords}, Case{"many readings", manyReadingsOldRecords}}) {
+                          Case{"empty group", emptyGroupOldRecords}, Case{"many readings", manyReadingsOldRecords},
+                          // A group saved without a comment holds an empty text, which is not a missing one.
+                          Case{"empty comment", [] {
+                                   auto tables = smallOldRecords();
+                                   tables[0].rows[1][3] = QString(QLatin1String(""));
+                                   return tables;
+                               }}}) {
         SCOPED_TRACE(c.name);
         clearDatabase();
         const auto tables = c.build();
