@@ -223,16 +223,26 @@ bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& p
 
 bool RecordsStore::insertReadings(QSqlDatabase& d, int gid, const float* readings, int count, QSqlError* why)
 {
+    int written = 0;
+    return insertReadingRows(d, gid, count, [readings](int i) { return ReadingRow{i + 1, storedReading(readings[i])}; },
+                             &written, why);
+}
+
+// The readings go in batches of kRowsPerInsert rows per statement; the test
+// hook counts every reading this store wrote in the transaction (written).
+bool RecordsStore::insertReadingRows(QSqlDatabase& d, int gid, int count, const std::function<ReadingRow(int)>& row,
+                                     int* written, QSqlError* why)
+{
     QSqlQuery q(d);
     int preparedRows = 0;
     for (int done = 0; done < count;) {
         int rows = std::min(kRowsPerInsert, count - done);
         if (m_failAfterReadings >= 0) {
-            if (done >= m_failAfterReadings) {
+            if (*written >= m_failAfterReadings) {
                 *why = QSqlError(QStringLiteral("failure injected by a test"));
                 return false;
             }
-            rows = std::min(rows, m_failAfterReadings - done);
+            rows = std::min(rows, m_failAfterReadings - *written);
         }
         if (rows != preparedRows) {
             const QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
@@ -242,13 +252,15 @@ bool RecordsStore::insertReadings(QSqlDatabase& d, int gid, const float* reading
             preparedRows = rows;
         }
         for (int i = 0; i < rows; ++i) {
+            const ReadingRow r = row(done + i);
             q.addBindValue(gid);
-            q.addBindValue(done + i + 1);
-            q.addBindValue(storedReading(readings[done + i]));
+            q.addBindValue(r.did);
+            q.addBindValue(r.value);
         }
         if (!run(q, why))
             return false;
         done += rows;
+        *written += rows;
     }
     return true;
 }
@@ -517,36 +529,9 @@ bool RecordsStore::numberImportedGroups(QSqlDatabase& d, std::vector<ImportedGro
 bool RecordsStore::insertImportedReadings(QSqlDatabase& d, int gid, const std::vector<ImportedReading>& readings,
                                           int* written, QSqlError* why)
 {
-    QSqlQuery q(d);
-    int preparedRows = 0;
-    const int count = int(readings.size());
-    for (int done = 0; done < count;) {
-        int rows = std::min(kRowsPerInsert, count - done);
-        if (m_failAfterReadings >= 0) {
-            if (*written >= m_failAfterReadings) {
-                *why = QSqlError(QStringLiteral("failure injected by a test"));
-                return false;
-            }
-            rows = std::min(rows, m_failAfterReadings - *written);
-        }
-        if (rows != preparedRows) {
-            const QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
-            const QString insert = QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ");
-            if (!prepare(q, insert + tuples.join(QLatin1Char(',')), why))
-                return false;
-            preparedRows = rows;
-        }
-        for (int i = 0; i < rows; ++i) {
-            q.addBindValue(gid);
-            q.addBindValue(readings[size_t(done + i)].did);
-            q.addBindValue(readings[size_t(done + i)].value);
-        }
-        if (!run(q, why))
-            return false;
-        done += rows;
-        *written += rows;
-    }
-    return true;
+    return insertReadingRows(
+        d, gid, int(readings.size()),
+        [&readings](int i) { return ReadingRow{readings[size_t(i)].did, readings[size_t(i)].value}; }, written, why);
 }
 
 bool RecordsStore::importGroups(std::vector<ImportedGroup>& groups, QString* error)

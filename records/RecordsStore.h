@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,12 @@ private:
     bool insertReadings(QSqlDatabase& db, int gid, const float* readings, int count, QSqlError* why);
     bool insertImportedReadings(QSqlDatabase& db, int gid, const std::vector<ImportedReading>& readings,
                                 int* written, QSqlError* why);
+    struct ReadingRow {
+        int did;
+        double value;
+    };
+    bool insertReadingRows(QSqlDatabase& db, int gid, int count, const std::function<ReadingRow(int)>& row,
+                           int* written, QSqlError* why);
     bool numberImportedGroups(QSqlDatabase& db, std::vector<ImportedGroup>& groups, QSqlError* why, QString* usedUp);
     ReadResult readGroupRow(int gid, GroupRow* row, QString* error);
     // Every reading of the group (the first `keep` kept), or false when
