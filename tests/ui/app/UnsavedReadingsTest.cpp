@@ -163,8 +163,9 @@ TEST_P(UnsavedReadingsPathTest, asksWithTheCountAndGoesOnOnlyOnDiscardOrASuccess
     case Path::Picker:
         EXPECT_EQ(state->CurData.Source, 1);
         EXPECT_EQ(state->CurData.Count, c.goesOn ? 5 : 3);
-        if (c.goesOn)
+        if (c.goesOn) {
             EXPECT_FLOAT_EQ(state->CurData.Data[5], 77.7f);
+        }
         break;
     case Path::Load:
         EXPECT_EQ(state->CurData.Source, c.goesOn ? 2 : 1);
