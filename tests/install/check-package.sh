@@ -23,6 +23,10 @@ names="$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//')"
 for lib in libqt6widgets6 libqt6serialport6 libqt6sql6 libqt6sql6-sqlite libstdc++6; do
   echo "$names" | grep -qxF "$lib" || fail "Depends lacks $lib"
 done
+# A build that reads old Access files links libmdb, which the package must pull in.
+if ldd "$build/app/quorvel" | grep -q 'libmdb\.so'; then
+  echo "$names" | grep -qxF libmdb3 || fail "Depends lacks libmdb3, which the program links"
+fi
 if echo "$depends" | grep -qE 'gtest|gmock|benchmark|cmake|ninja|-dev'; then
   fail "Depends names a test or build tool: $depends"
 fi
