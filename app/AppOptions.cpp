@@ -63,6 +63,13 @@ bool readExportOptions(const QCommandLineParser& parser, AppOptions* options, Ap
     }
     o.exportGroups = parser.values(QStringLiteral("export")) + parser.positionalArguments();
     o.exportTarget = parser.value(QStringLiteral("to"));
+    // "--export --to x.csv" hands "--to" to --export as its value.
+    for (const QString& group : std::as_const(o.exportGroups)) {
+        if (group.startsWith(QLatin1Char('-'))) {
+            *error = QStringLiteral("--export needs the group numbers before %1, e.g. --export 3 5 7 --to out.csv.").arg(group);
+            return false;
+        }
+    }
     if (o.exportTarget.isEmpty()) {
         *error = QStringLiteral("--export needs --to FILE (a .csv or .pdf file).");
         return false;

@@ -155,6 +155,7 @@ TEST(CommandLineExportSharedTest, shouldReadASharedDatabaseWhileAStationHasItOpe
 struct Parsed {
     bool ok = false;
     AppOptions options;
+    QString error;
 };
 
 Parsed parse(QStringList args)
@@ -163,8 +164,7 @@ Parsed parse(QStringList args)
     addAppOptions(parser);
     args.prepend(QStringLiteral("quorvel"));
     Parsed p;
-    QString error;
-    p.ok = parser.parse(args) && readAppOptions(parser, &p.options, &error);
+    p.ok = parser.parse(args) && readAppOptions(parser, &p.options, &p.error);
     return p;
 }
 
@@ -183,6 +183,11 @@ TEST(ExportOptionsTest, shouldTakeTheNumbersAfterExportAndRepeatedOnes)
     for (const QStringList& args : {QStringList{"--export", "3"}, QStringList{"--to", "out.csv"},
                                     QStringList{"--export", "3", "--to", "o.csv", "--init-database"}})
         EXPECT_FALSE(parse(args).ok) << args.join(' ').toStdString();
+
+    // The parser hands "--to" to --export as its value: the message must not ask for a --to that is there.
+    p = parse({"--export", "--to", "o.csv"});
+    EXPECT_FALSE(p.ok);
+    EXPECT_TRUE(p.error.contains(QStringLiteral("group numbers"))) << p.error.toStdString();
 }
 
 } // namespace
