@@ -1,8 +1,12 @@
 #include "app/ImportAccessMain.h"
 
+#include "app/DataFolder.h"
 #include "records/access/AccessImportCommand.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace quorvel {
@@ -21,7 +25,21 @@ int runImportAccess(const AppOptions& options, const DatabaseConfig& db)
 {
     const bool isDefault = options.databaseUrl.isEmpty()
                            && qEnvironmentVariableIsEmpty(DatabaseConfig::kEnvironmentVariable);
-    const AccessImportRun run = runAccessImport(options.importAccessFile, db, isDefault);
+    // The old file is named from where the command ran; with --data-folder the
+    // groups go into the database the menu's program uses.
+    const QString oldFile = QFileInfo(options.importAccessFile).absoluteFilePath();
+    if (options.dataFolder) {
+        const QString folder = userDataFolder();
+        if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+            std::fprintf(stderr, "quorvel: %s\n",
+                         QCoreApplication::translate("DataFolder", "The data folder %1 could not be made or entered.")
+                             .arg(QDir::toNativeSeparators(folder))
+                             .toUtf8()
+                             .constData());
+            return 1;
+        }
+    }
+    const AccessImportRun run = runAccessImport(oldFile, db, isDefault);
     if (run.exitCode == 0)
         std::fprintf(stdout, "%s\n", run.summary.toUtf8().constData());
     else

@@ -173,6 +173,20 @@ TEST_F(AccessImportCommandTest, theProgramShouldPrintTheSummaryOrOneLineAndExitA
     EXPECT_EQ(runProgram({QStringLiteral("--import-access"), QStringLiteral("x.mdb"), QStringLiteral("--init-database")}, &out, &err), 2);
 }
 
+TEST_F(AccessImportCommandTest, withTheDataFolderTheGroupsShouldGoWhereTheMenuProgramKeepsThem)
+{
+    writeOld(QStringLiteral("old.mdb"), smallOldRecords());
+    QTemporaryDir dataHome;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    QString out;
+    QString err;
+    ASSERT_EQ(runProgram({QStringLiteral("--import-access"), QStringLiteral("old.mdb"), QStringLiteral("--data-folder")},
+                         &out, &err, env), 0) << err.toStdString();
+    EXPECT_EQ(groupsIn(dataHome.path() + QStringLiteral("/quorvel/Qr.mdb")), 3);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Qr.mdb"))));
+}
+
 // Damage past the first pages: the file passes the check of its first
 // pages, and the reader underneath must not bring the program down. Any
 // outcome but a crash will do; a refusal leaves the file as it was.
