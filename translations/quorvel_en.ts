@@ -1055,6 +1055,13 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
 </context>
 <context>
+    <name>ThicknessUnit</name>
+    <message>
+        <source> mil</source>
+        <translation> mil</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::GroupTableModel</name>
     <message>
         <source>ID</source>
@@ -1071,6 +1078,29 @@ Check that the cable is plugged in and that no other program uses the port, then
     <message>
         <source>Comments</source>
         <translation>Comments</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HistogramView</name>
+    <message>
+        <source>No readings</source>
+        <translation>No readings</translation>
+    </message>
+    <message>
+        <source>LSL</source>
+        <translation>LSL</translation>
+    </message>
+    <message>
+        <source>USL</source>
+        <translation>USL</translation>
+    </message>
+    <message>
+        <source>Thickness (%1)</source>
+        <translation>Thickness (%1)</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Readings</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1205,97 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>Data Report.pdf</source>
         <translation>Data Report.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Current group</source>
+        <translation>Current group</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>StdDev:</source>
+        <translation>StdDev:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation:</source>
+        <translation>Coefficient of variation:</translation>
+    </message>
+    <message>
+        <source>Outside the limits:</source>
+        <translation>Outside the limits:</translation>
+    </message>
+    <message>
+        <source>Process capability Cp:</source>
+        <translation>Process capability Cp:</translation>
+    </message>
+    <message>
+        <source>Process capability Cpk:</source>
+        <translation>Process capability Cpk:</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Micrometres (%1)</source>
+        <translation>Micrometres (%1)</translation>
+    </message>
+    <message>
+        <source>Mils (%1)</source>
+        <translation>Mils (%1)</translation>
+    </message>
+    <message>
+        <source>Nominal thickness and tolerance</source>
+        <translation>Nominal thickness and tolerance</translation>
+    </message>
+    <message>
+        <source>Set limits</source>
+        <translation>Set limits</translation>
+    </message>
+    <message>
+        <source>Nominal:</source>
+        <translation>Nominal:</translation>
+    </message>
+    <message>
+        <source>Tolerance (±):</source>
+        <translation>Tolerance (±):</translation>
+    </message>
+    <message>
+        <source>Limits %1 to %2</source>
+        <translation>Limits %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1, marking on</source>
+        <translation>%1, marking on</translation>
+    </message>
+    <message>
+        <source>%1, marking off</source>
+        <translation>%1, marking off</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1421,13 @@ Are you sure?</translation>
     <message>
         <source>高限值不能小于低限值，请重新输入</source>
         <translation>The upper limit cannot be lower than the lower limit. Please enter them again.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmMain</name>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistics…</translation>
     </message>
 </context>
 <context>

@@ -1055,6 +1055,13 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
 </context>
 <context>
+    <name>ThicknessUnit</name>
+    <message>
+        <source> mil</source>
+        <translation> 密耳</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::GroupTableModel</name>
     <message>
         <source>ID</source>
@@ -1071,6 +1078,29 @@ Check that the cable is plugged in and that no other program uses the port, then
     <message>
         <source>Comments</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HistogramView</name>
+    <message>
+        <source>No readings</source>
+        <translation>没有读数</translation>
+    </message>
+    <message>
+        <source>LSL</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>USL</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Thickness (%1)</source>
+        <translation>厚度（%1）</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>读数个数</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1204,97 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>Data Report.pdf</source>
         <translation>数据报表.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Current group</source>
+        <translation>当前数据组</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>测量次数：</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>平均值：</translation>
+    </message>
+    <message>
+        <source>StdDev:</source>
+        <translation>标准差：</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>最小值：</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>最大值：</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>极差：</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation:</source>
+        <translation>变异系数：</translation>
+    </message>
+    <message>
+        <source>Outside the limits:</source>
+        <translation>超出限值：</translation>
+    </message>
+    <message>
+        <source>Process capability Cp:</source>
+        <translation>过程能力指数 Cp：</translation>
+    </message>
+    <message>
+        <source>Process capability Cpk:</source>
+        <translation>过程能力指数 Cpk：</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Micrometres (%1)</source>
+        <translation>微米（%1）</translation>
+    </message>
+    <message>
+        <source>Mils (%1)</source>
+        <translation>密耳（%1）</translation>
+    </message>
+    <message>
+        <source>Nominal thickness and tolerance</source>
+        <translation>标称厚度与公差</translation>
+    </message>
+    <message>
+        <source>Set limits</source>
+        <translation>设置限值</translation>
+    </message>
+    <message>
+        <source>Nominal:</source>
+        <translation>标称值：</translation>
+    </message>
+    <message>
+        <source>Tolerance (±):</source>
+        <translation>公差（±）：</translation>
+    </message>
+    <message>
+        <source>Limits %1 to %2</source>
+        <translation>限值 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>%1, marking on</source>
+        <translation>%1，超限提示已开</translation>
+    </message>
+    <message>
+        <source>%1, marking off</source>
+        <translation>%1，超限提示已关</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1420,13 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>高限值不能小于低限值，请重新输入</source>
         <translation>高限值不能小于低限值，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmMain</name>
+    <message>
+        <source>Statistics…</source>
+        <translation>统计…</translation>
     </message>
 </context>
 <context>

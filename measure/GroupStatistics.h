@@ -1,0 +1,48 @@
+#pragma once
+// Every figure of the statistics window for the current group, computed in one
+// place so that the window, the printed summary and the tests agree.
+//
+// The first five (count, mean, standard deviation, minimum, maximum) are the
+// ones CalcStats gives the main window: same two-pass single-precision rule,
+// sample standard deviation (divisor n - 1, 0 for one reading), so the one
+// decimal shown in both places is always the same digit.
+//
+// Outside the limits: counted only while marking is on, with the very rule the
+// bar chart colours by (the reading itself against LimitLo/LimitHi, both
+// limits in range). With marking off the stored limits may be any pair, so
+// nothing is counted and Cp/Cpk are not defined.
+//
+// Cp  = (LimitHi - LimitLo) / (6 sd)
+// Cpk = min(LimitHi - mean, mean - LimitLo) / (3 sd)
+// defined only while marking is on, with at least two readings and sd > 0.
+
+#include "measure/DataRec.h"
+#include "measure/Limits.h"
+
+#include <optional>
+#include <span>
+
+namespace quorvel {
+
+struct GroupFigures {
+    int count = 0;                  // readings in the group; 0: every other figure is 0 / not defined
+    double mean = 0.0;              // CalcStats' Average (single, widened)
+    double standardDeviation = 0.0; // CalcStats' StdDev: sample, 0 for one reading
+    double minimum = 0.0;
+    double maximum = 0.0;
+    double range = 0.0;             // maximum - minimum
+    // Percent: 100 * sd / mean; not defined for an empty group or a mean of 0.
+    std::optional<double> coefficientOfVariation;
+    bool limitsApplied = false;     // marking was on: the outside figures and Cp/Cpk mean something
+    int outsideCount = 0;           // readings marked by the limits
+    double outsidePercent = 0.0;    // 100 * outsideCount / count (0 for an empty group)
+    std::optional<double> cp;
+    std::optional<double> cpk;
+};
+
+// Readings [1..Count] of the group, in order.
+std::span<const float> groupReadings(const TDataRec& data);
+
+GroupFigures computeGroupFigures(const TDataRec& data, const TLimits& limits);
+
+} // namespace quorvel
