@@ -23,9 +23,9 @@ struct PageObject {
     bool wordWrap = true;
     double frameBottom = 0;
     double lineWidth = 0;      // a line's or polyline's pen, a rectangle's outline (0: none)
-    QColor colour;             // a rectangle's fill (none when invalid), a polyline's pen
+    QColor colour{};           // a rectangle's fill (none when invalid), a polyline's pen
     Qt::PenStyle penStyle = Qt::SolidLine;   // of a polyline
-    QList<QPointF> points;     // a polyline's corners
+    QList<QPointF> points{};   // a polyline's corners
 };
 
 struct ReportPage {
