@@ -10,13 +10,29 @@ namespace quorvel {
 
 namespace {
 
+constexpr double kTitleGap = 10;
+
 // The data report's template with only its page header, laid out on its own
-// once per page: the summary's pages take the same header, page numbers included.
-ReportTemplate headerOnly(const ReportTemplate& data)
+// once per page: the summary's pages take the same header, page numbers
+// included. The caption beside the title moves right when this report's
+// longer title would run into it.
+ReportTemplate headerOnly(const ReportTemplate& data, const QString& title)
 {
     ReportTemplate t = data;
     t.passes = 1;
     std::erase_if(t.bands, [](const ReportBand& b) { return b.kind != BandKind::PageHeader; });
+    if (t.bands.empty())
+        return t;
+    auto& objects = t.bands.front().objects;
+    const auto titleBox = std::find_if(objects.begin(), objects.end(),
+                                       [](const ReportObject& o) { return o.text == QLatin1String("[Title]"); });
+    if (titleBox == objects.end())
+        return t;
+    ReportFontCache fonts;
+    const double titleEnd = t.designLeftMargin + fonts.metrics(titleBox->font).width(title) + 2 * kTextInsetX;
+    for (ReportObject& o : objects)
+        if (&o != &*titleBox && o.y < titleBox->y + titleBox->height && o.y + o.height > titleBox->y && o.x > titleBox->x)
+            o.x = std::max(o.x, titleEnd + kTitleGap);
     return t;
 }
 
@@ -44,7 +60,7 @@ std::optional<PreparedReport> SummaryReport::prepare(const ProgressCallback& pro
 {
     static const TDataRec kEmpty;
     const TDataRec& data = curData_ ? *curData_ : kEmpty;
-    const ReportTemplate tmpl = headerOnly(data_.reportTemplate());
+    const ReportTemplate tmpl = headerOnly(data_.reportTemplate(), reportTitle());
     UserDataset noRows;
     int pageNumber = 1;
     int pageTotal = 1;

@@ -60,6 +60,9 @@ TEST_F(SummaryReportTest, showsTheDataReportsHeaderAndTheGroupsFigures)
     const ReportPage& page = r.pages.front();
     EXPECT_EQ(textOf(page, QStringLiteral("Memo1")), QStringLiteral("Summary Report"));
     EXPECT_EQ(textOf(page, QStringLiteral("Memo3")), kCaption);
+    // The longer title pushes the caption beside it to the right.
+    EXPECT_LE(named(page, QStringLiteral("Memo1")).front()->rect.right(),
+              named(page, QStringLiteral("Memo3")).front()->rect.left());
     EXPECT_EQ(textOf(page, QStringLiteral("Memo8")), QStringLiteral("Page: 1  / 1 "));
     EXPECT_EQ(textOf(page, QStringLiteral("Memo4")), QStringLiteral("Sensor: CQ5"));
     EXPECT_EQ(textOf(page, QStringLiteral("Memo6")), QStringLiteral("Comments: abc"));
