@@ -45,6 +45,12 @@ void addAppOptions(QCommandLineParser& parser)
                                   QStringLiteral("FILE"));
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(screenshot);
+    QCommandLineOption statisticsShot(QStringLiteral("screenshot-statistics"),
+                                      QStringLiteral("Save a picture of the statistics window, on a made-up group "
+                                                     "of readings, to FILE and quit."),
+                                      QStringLiteral("FILE"));
+    statisticsShot.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(statisticsShot);
     QCommandLineOption instance(QStringLiteral("instance-name"),
                                 QStringLiteral("Name of the one-instance guard's channel."), QStringLiteral("NAME"));
     instance.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -82,6 +88,7 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
     o.importAccessFile = parser.value(QStringLiteral("import-access"));
     o.dataFolder = parser.isSet(QStringLiteral("data-folder"));
     o.screenshotFile = parser.value(QStringLiteral("screenshot"));
+    o.statisticsScreenshotFile = parser.value(QStringLiteral("screenshot-statistics"));
     o.instanceName = parser.value(QStringLiteral("instance-name"));
 
     const QStringList extra = parser.positionalArguments();

@@ -16,6 +16,7 @@ struct AppOptions {
     QString importAccessFile;     // --import-access FILE: import an old Access records file and exit
     bool dataFolder = false;      // --data-folder: work in the user's data folder (the menu entry)
     QString screenshotFile;       // --screenshot FILE: grab the shown window and quit
+    QString statisticsScreenshotFile;   // --screenshot-statistics FILE: the same of the statistics window
     QString instanceName;         // where the one-instance guard listens (tests give their own)
     QStringList exportGroups;     // --export GROUP [GROUP...]: the group numbers as given
     QString exportTarget;         // --to FILE of --export

@@ -59,6 +59,11 @@ QKeySequence filesPickerKey()
     return QKeySequence(QKeySequence::Open);
 }
 
+QKeySequence statisticsKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
+
 void installMainShortcuts(QWidget* window, const MainWidgets& w, WorkspaceDisplay& display)
 {
     for (Button b : {Button::Save, Button::Db, Button::Print, Button::Limit, Button::Clear, Button::Comm,

@@ -15,6 +15,8 @@ class WorkspaceDisplay;
 
 QKeySequence commandKey(Button b);
 QKeySequence filesPickerKey();
+// Opens the statistics window (also in the bar chart's right-click menu).
+QKeySequence statisticsKey();
 
 // Puts the keys on window and names each in its button's hint.
 void installMainShortcuts(QWidget* window, const MainWidgets& w, WorkspaceDisplay& display);

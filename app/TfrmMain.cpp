@@ -8,6 +8,8 @@
 #include "link/ui/TfrmFiles.h"
 #include "measure/ui/ClearCommand.h"
 #include "measure/ui/LimitCommand.h"
+#include "measure/ui/BarChart.h"
+#include "measure/ui/StatisticsWindow.h"
 #include "measure/ui/WorkspaceDisplay.h"
 #include "records/ui/RecordsCommands.h"
 #include "report/ui/PrintCurrentGroup.h"
@@ -45,6 +47,7 @@ TfrmMain::TfrmMain(RunState& state, ComPort& port, Messages& messages, PortProvi
     m_w = buildMainWidgets(this);
     // The statistics displays sit in window coordinates, under the buttons.
     m_display = new WorkspaceDisplay(m_state.CurData, m_state.Limits, m_w.LMDSimplePanel1, m_w.panData, this, this);
+    connect(m_display, &WorkspaceDisplay::groupShown, this, &TfrmMain::currentGroupChanged);
     m_link = std::make_unique<LinkMachine>(m_state.Link, m_state.FileSlots, port, *this, messages);
     connectButtons();
     installMainShortcuts(this, m_w, *m_display);
@@ -88,6 +91,20 @@ void TfrmMain::connectButtons()
     connect(button(Button::Db), &QAbstractButton::clicked, this, &TfrmMain::btnDbClick);
     connect(button(Button::Print), &QAbstractButton::clicked, this, &TfrmMain::btnPrintClick);
     connect(addCurrentGroupCsvAction(this, button(Button::Save)), &QAction::triggered, this, &TfrmMain::exportCsvClick);
+    addStatisticsAction();
+}
+
+void TfrmMain::addStatisticsAction()
+{
+    auto* action = new QAction(tr("Statistics\u2026"), this);
+    action->setObjectName(QStringLiteral("actStatistics"));
+    action->setShortcut(statisticsKey());
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    BarChart* chart = m_display->chart();
+    chart->addAction(action);
+    chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(action, &QAction::triggered, this, &TfrmMain::showStatisticsWindow);
 }
 
 // ---- start and end ---------------------------------------------------------
@@ -228,6 +245,8 @@ void TfrmMain::setTransmitLamp(bool lit)
 void TfrmMain::setButtonEnabled(Button b, bool enabled)
 {
     button(b)->setEnabled(enabled);
+    if (b == Button::Limit && m_statistics)
+        m_statistics->setLimitsEditable(enabled);
 }
 
 void TfrmMain::setButtonLamp(Button b, bool lit)
@@ -315,8 +334,10 @@ bool TfrmMain::runSave()
     button(Button::Save)->setActive(true);
     const bool saved = runSaveDialog(this, m_state.CurData, m_db, m_messages);
     button(Button::Save)->setActive(false);
-    if (saved)
+    if (saved) {
         m_unsaved.groupStored();
+        emit currentGroupChanged();   // the group is empty now, with nothing redrawn
+    }
     return saved;
 }
 
@@ -347,6 +368,27 @@ void TfrmMain::btnDbClick()
 void TfrmMain::btnPrintClick()
 {
     printCurrentGroup(this, m_state.CurData, m_state.Limits, windowTitle());
+}
+
+void TfrmMain::showStatisticsWindow()
+{
+    if (!m_statistics) {
+        m_statistics = new StatisticsWindow(m_state.CurData, m_state.Limits, this);
+        m_statistics->setLimitsEditable(button(Button::Limit)->isEnabled());
+        connect(this, &TfrmMain::currentGroupChanged, m_statistics, &StatisticsWindow::refresh);
+        connect(m_statistics, &StatisticsWindow::limitsChanged, this, &TfrmMain::statisticsLimitsChanged);
+    }
+    m_statistics->refresh();
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
+}
+
+// The same redraw as after LIMIT: the lamp, then the column and the bars.
+void TfrmMain::statisticsLimitsChanged()
+{
+    button(Button::Limit)->setActive(m_state.Limits.LimitOn);
+    m_display->recolourAfterLimit();
 }
 
 void TfrmMain::exportCsvClick()

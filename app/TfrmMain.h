@@ -21,6 +21,7 @@ namespace quorvel {
 
 class ComPort;
 class Messages;
+class StatisticsWindow;
 class SwitchLedButton;
 class TfrmComTest;
 class WorkspaceDisplay;
@@ -45,6 +46,11 @@ public:
     // minimised, then raise and activate it.
     void activateFromSecondStart();
 
+    // The statistics window: made on first use, then shown and raised; it
+    // follows the current group from then on.
+    void showStatisticsWindow();
+    StatisticsWindow* statisticsWindow() const { return m_statistics; }
+
     // Handlers of the window's buttons.
     void btnCommClick();
     void btnWaitDataClick();
@@ -66,6 +72,11 @@ public:
     void setGroupSource(uint8_t source) override;
     int groupCount() const override;
     void liveReading(const TFrameRec& frame) override;
+
+signals:
+    // The current group or the limits changed: after every redraw of the
+    // group (a live reading, CLEAR, a load, a download, LIMIT) and after a save.
+    void currentGroupChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +101,8 @@ private:
     void btnDbClick();
     void btnPrintClick();
     void exportCsvClick();
+    void addStatisticsAction();
+    void statisticsLimitsChanged();
 
     RunState& m_state;
     Messages& m_messages;
@@ -98,6 +111,7 @@ private:
     std::unique_ptr<LinkMachine> m_link;
     TfrmComTest* m_frmComTest = nullptr;
     WorkspaceDisplay* m_display = nullptr;   // column, chart and statistics
+    StatisticsWindow* m_statistics = nullptr;
     bool m_centred = false;
     DatabaseConfig m_db;
     UnsavedReadingsGuard m_unsaved;

@@ -9,6 +9,7 @@
 #include "app/ImportAccessMain.h"
 #include "app/RunState.h"
 #include "app/SingleInstance.h"
+#include "app/StatisticsScreenshot.h"
 #include "app/TfrmMain.h"
 #include "app/Translations.h"
 #include "platform/serial/PortList.h"
@@ -165,5 +166,7 @@ int main(int argc, char** argv)
         frmMain.setStatusText(1, dataFolderProblem);
     if (!options.screenshotFile.isEmpty())
         scheduleScreenshot(frmMain, options.screenshotFile);
+    else if (!options.statisticsScreenshotFile.isEmpty())
+        scheduleStatisticsScreenshot(frmMain, options.statisticsScreenshotFile);
     return app.exec();
 }

@@ -113,13 +113,16 @@ void WorkspaceDisplay::ClearDisplay()
     m_lblMin->clear();
     for (NumericDisplay* d : {m_average, m_sdev, m_max, m_min, m_counter})
         d->setValue(0.0);
+    emit groupShown();
 }
 
 void WorkspaceDisplay::ShowAll()
 {
     const int count = m_data.Count;
-    if (count == 0)
+    if (count == 0) {
+        emit groupShown();   // nothing redrawn here, but the group did change
         return;
+    }
     m_chart->clear();
     m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     for (int i = 1; i <= count; ++i) {
@@ -129,6 +132,7 @@ void WorkspaceDisplay::ShowAll()
     m_data.Top = uint16_t(std::min(count, 10));
     ShowColumn(m_data.Top);
     showStatistics();
+    emit groupShown();
 }
 
 void WorkspaceDisplay::ShowLatest()
@@ -152,6 +156,7 @@ void WorkspaceDisplay::ShowLatest()
         m_chart->setWindow(b - 10.0, b);
     ShowColumn(uint16_t(count));
     showStatistics();
+    emit groupShown();
 }
 
 void WorkspaceDisplay::ShowColumn(uint16_t n)
@@ -213,8 +218,10 @@ void WorkspaceDisplay::ScrollUp()
 
 void WorkspaceDisplay::recolourAfterLimit()
 {
-    if (!m_limits.LimitOn || m_data.Count < 1)
+    if (!m_limits.LimitOn || m_data.Count < 1) {
+        emit groupShown();   // the limits may have changed all the same
         return;
+    }
     ShowColumn(m_data.Top);
     for (int i = 1; i <= m_data.Count; ++i)
         ColourBar(i);
@@ -222,6 +229,7 @@ void WorkspaceDisplay::recolourAfterLimit()
     // newest reading.
     if (m_chart->barCount() > m_data.Count)
         colourNewBar(m_chart->barCount() - 1);
+    emit groupShown();
 }
 
 void WorkspaceDisplay::showStatistics()

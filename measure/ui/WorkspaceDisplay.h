@@ -49,6 +49,14 @@ public:
     void ArrowDownMouseUp();
 
     BarChart* chart() const { return m_chart; }
+
+signals:
+    // After every redraw of the group (ClearDisplay, ShowAll, ShowLatest and
+    // the LIMIT redraw), whether or not it changed anything on screen: what
+    // else shows the group follows it from here.
+    void groupShown();
+
+public:
     // Slot 1 is seg1 at the bottom, slot 10 is seg10 at the top.
     SevenSegmentDisplay* slot(int index) const { return m_slots[size_t(index)]; }
 

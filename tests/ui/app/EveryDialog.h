@@ -11,6 +11,7 @@
 #include "link/ui/TfrmFiles.h"
 #include "measure/DataRec.h"
 #include "measure/Limits.h"
+#include "measure/ui/StatisticsWindow.h"
 #include "measure/ui/TfrmLimit.h"
 #include "records/RecordsStore.h"
 #include "records/ui/TfrmDb.h"
@@ -50,6 +51,7 @@ public:
             [this] { return std::make_unique<TfrmDb>(*m_group, m_db, messages); },
             [this] { return std::make_unique<TfrmUpdate>(m_store, GroupRow{}, messages); },
             [this] { return std::make_unique<TfrmLimit>(m_limits, messages); },
+            [this] { return std::make_unique<StatisticsWindow>(*m_group, m_limits); },
             [this] { return std::make_unique<TfrmComset>([] { return QList<PortEntry>{}; }, messages); },
             [this] { return std::make_unique<TfrmFiles>(m_files, *m_group); },
             [] { return std::make_unique<TfrmComTest>(); },

@@ -1,0 +1,76 @@
+#pragma once
+// The statistics window: the figures and histogram of the current group,
+// following it live, and the limits given as a nominal thickness with a
+// tolerance. Non-modal; the main window keeps one and refreshes it whenever
+// it redraws the group. The limits it edits are the LIMIT command's own.
+
+#include "measure/DataRec.h"
+#include "measure/Limits.h"
+#include "measure/NominalTolerance.h"
+#include "measure/ThicknessUnits.h"
+
+#include <QWidget>
+#include <map>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel {
+
+class HistogramView;
+
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The figures whose labels the window shows, by object name "lbl<Name>".
+    enum class Figure { Count, Mean, StdDev, Minimum, Maximum, Range, Cv, Outside, Cp, Cpk };
+
+    StatisticsWindow(const TDataRec& data, TLimits& limits, QWidget* parent = nullptr);
+
+    // Reads the group and the limits again: after every redraw of the main
+    // window, after a save, after LIMIT.
+    void refresh();
+    // Nominal and tolerance may set the limits only while LIMIT could.
+    void setLimitsEditable(bool editable);
+
+    ThicknessUnit unit() const { return m_unit; }
+    void setUnit(ThicknessUnit unit);
+    QString figureText(Figure figure) const;
+    HistogramView* histogramView() const { return m_histogram; }
+
+    // Sets the limits from the nominal and tolerance fields and switches
+    // marking on; the "Set limits" button runs it.
+    bool applyNominalTolerance();
+
+signals:
+    // The limits changed here: the main window recolours and lights LIMIT.
+    void limitsChanged();
+
+private:
+    QWidget* buildFigures();
+    QWidget* buildUnits();
+    QWidget* buildLimits();
+    void showFigures();
+    void showLimits();
+    void toleranceKindChanged();
+    ToleranceKind toleranceKind() const;
+    QString thickness(double micrometres) const;
+
+    const TDataRec& m_data;
+    TLimits& m_limits;
+    ThicknessUnit m_unit = ThicknessUnit::Micrometre;
+    std::map<Figure, QLabel*> m_figures;
+    HistogramView* m_histogram = nullptr;
+    QRadioButton* m_micrometres = nullptr;
+    QRadioButton* m_mils = nullptr;
+    QDoubleSpinBox* m_nominal = nullptr;
+    QDoubleSpinBox* m_tolerance = nullptr;
+    QComboBox* m_toleranceKind = nullptr;
+    QPushButton* m_apply = nullptr;
+    QLabel* m_limitsText = nullptr;
+};
+
+} // namespace quorvel

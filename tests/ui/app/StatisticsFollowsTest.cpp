@@ -1,0 +1,186 @@
+// The statistics window follows the current group and shares the limits with
+// LIMIT, whichever way the group or the limits change.
+
+#include "app/MainShortcuts.h"
+#include "app/TfrmMain.h"
+#include "measure/ui/BarChart.h"
+#include "measure/ui/StatisticsWindow.h"
+#include "platform/displays/CheckLed.h"
+#include "platform/displays/NumericInput.h"
+#include "platform/widgets/SwitchLedButton.h"
+
+#include "FakeComPort.h"
+#include "FakeMessages.h"
+#include "StoreTestSupport.h"
+#include "WhenModal.h"
+#include "records/RecordsStore.h"
+#include "records/ui/TfrmDb.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using quorvel::test::whenModal;
+using Figure = StatisticsWindow::Figure;
+
+namespace {
+
+class StatisticsFollowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void reading(uint16_t tenths)
+    {
+        TFrameRec d;
+        d.Cmd = 'D';
+        d.Payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
+        d.PayloadLen = 2;
+        window.liveReading(d);
+    }
+    StatisticsWindow* statistics()
+    {
+        window.showStatisticsWindow();
+        return window.statisticsWindow();
+    }
+    QString count() { return window.statisticsWindow()->figureText(Figure::Count); }
+
+    std::unique_ptr<RunState> state = std::make_unique<RunState>();
+    test::FakeComPort port;
+    test::FakeMessages messages;
+    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+};
+
+} // namespace
+
+TEST_F(StatisticsFollowsTest, ctrlTAndTheChartsMenuOpenOneWindow)
+{
+    ASSERT_EQ(window.statisticsWindow(), nullptr);
+    QTest::keySequence(&window, statisticsKey());
+    StatisticsWindow* opened = window.statisticsWindow();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_FALSE(opened->isModal());
+    opened->close();
+
+    BarChart* chart = window.findChild<BarChart*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(chart->actions().size(), 1);
+    chart->actions().first()->trigger();
+    EXPECT_EQ(window.statisticsWindow(), opened);
+    EXPECT_TRUE(opened->isVisible());
+}
+
+TEST_F(StatisticsFollowsTest, followsLiveReadingsClearAndSave)
+{
+    statistics();
+    reading(100);
+    reading(140);
+    EXPECT_EQ(count(), QStringLiteral("2"));
+    EXPECT_TRUE(window.statisticsWindow()->figureText(Figure::Mean).startsWith(QStringLiteral("12.0")));
+
+    messages.answers = {true};
+    QTest::mouseClick(window.button(Button::Clear), Qt::LeftButton);
+    EXPECT_EQ(state->CurData.Count, 0);
+    EXPECT_EQ(count(), QStringLiteral("0"));
+
+    reading(100);
+    EXPECT_EQ(count(), QStringLiteral("1"));
+}
+
+TEST_F(StatisticsFollowsTest, followsADownloadedFileAndALoadedGroup)
+{
+    test::ScratchDatabase scratch;
+    QString why;
+    ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
+    window.setDatabase(scratch.config());
+    {
+        RecordsStore store(scratch.config());
+        ASSERT_TRUE(store.open(&why));
+        const float stored[] = {1.5f, 2.5f, 3.5f};
+        int gid = 0;
+        ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 3, 4), QTime(9, 0)), 2, QStringLiteral("stored")}, stored,
+                                    3, &gid, &why));
+    }
+    statistics();
+
+    state->FileSlots[1].Count = 5;
+    state->FileSlots[1].Values[5] = 77.7f;
+    window.showFilesButton();
+    whenModal([](QWidget* w) {
+        w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    window.btnFilesClick();
+    ASSERT_EQ(state->CurData.Count, 5);
+    EXPECT_EQ(count(), QStringLiteral("5"));
+
+    messages.saveAnswers = {SaveAnswer::Discard};   // the downloaded readings may go
+    whenModal([](QWidget* w) {
+        auto* dlg = qobject_cast<TfrmDb*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->gdGroup->selectRow(0);
+        QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
+    ASSERT_EQ(state->CurData.Count, 3);
+    EXPECT_EQ(count(), QStringLiteral("3"));
+    EXPECT_TRUE(window.statisticsWindow()->figureText(Figure::Mean).startsWith(QStringLiteral("2.5")));
+}
+
+// Limits set in the statistics window mark the main window's readings at once.
+TEST_F(StatisticsFollowsTest, nominalAndToleranceMarkTheMainWindow)
+{
+    reading(500);
+    reading(700);
+    StatisticsWindow* s = statistics();
+    BarChart* chart = window.findChild<BarChart*>();
+    ASSERT_EQ(chart->barCount(), 2);
+    EXPECT_EQ(chart->barAt(1).colour, BarChart::kGreen);
+    s->findChild<QDoubleSpinBox*>(QStringLiteral("spnNominal"))->setValue(55.0);
+    s->findChild<QDoubleSpinBox*>(QStringLiteral("spnTolerance"))->setValue(10.0);
+    QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("btnApplyLimits")), Qt::LeftButton);
+
+    EXPECT_TRUE(state->Limits.LimitOn);
+    EXPECT_EQ(state->Limits.LimitLo, 45.0f);
+    EXPECT_EQ(state->Limits.LimitHi, 65.0f);
+    EXPECT_TRUE(window.button(Button::Limit)->isActive());
+    EXPECT_EQ(chart->barAt(0).colour, BarChart::kGreen);
+    EXPECT_EQ(chart->barAt(1).colour, QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(s->figureText(Figure::Outside), QStringLiteral("1 (50.0 %)"));
+}
+
+TEST_F(StatisticsFollowsTest, limitsFromTheLimitDialogShowInTheStatisticsWindow)
+{
+    StatisticsWindow* s = statistics();
+    whenModal([](QWidget* w) {
+        w->findChild<CheckLed*>(QStringLiteral("chkLimit"))->setChecked(true);
+        w->findChild<NumericInput*>(QStringLiteral("edtHi"))->setValue(60.0);
+        w->findChild<NumericInput*>(QStringLiteral("edtLo"))->setValue(40.0);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.button(Button::Limit), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(s->findChild<QDoubleSpinBox*>(QStringLiteral("spnNominal"))->value(), 50.0);
+    EXPECT_DOUBLE_EQ(s->findChild<QDoubleSpinBox*>(QStringLiteral("spnTolerance"))->value(), 10.0);
+}
+
+// Like LIMIT, which is off during a measurement or a download.
+TEST_F(StatisticsFollowsTest, limitEntriesAreOffWhileLimitIs)
+{
+    StatisticsWindow* s = statistics();
+    auto* apply = s->findChild<QPushButton*>(QStringLiteral("btnApplyLimits"));
+    EXPECT_TRUE(apply->isEnabled());
+    window.setButtonEnabled(Button::Limit, false);
+    EXPECT_FALSE(apply->isEnabled());
+    window.setButtonEnabled(Button::Limit, true);
+    EXPECT_TRUE(apply->isEnabled());
+}
