@@ -294,6 +294,10 @@ Are you sure?</translation>
         <source>The data folder %1 does not exist, so it holds no records database.</source>
         <translation>The data folder %1 does not exist, so it holds no records database.</translation>
     </message>
+    <message>
+        <source>--report summary writes a PDF file; give --to a name ending in .pdf.</source>
+        <translation>--report summary writes a PDF file; give --to a name ending in .pdf.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -1055,6 +1059,122 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
 </context>
 <context>
+    <name>SummaryLayout</name>
+    <message>
+        <source>not defined</source>
+        <translation>not defined</translation>
+    </message>
+    <message>
+        <source>Readings:</source>
+        <translation>Readings:</translation>
+    </message>
+    <message>
+        <source>Mean:</source>
+        <translation>Mean:</translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <translation>Standard deviation:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation:</source>
+        <translation>Coefficient of variation:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>not counted</translation>
+    </message>
+    <message>
+        <source>Upper limit:</source>
+        <translation>Upper limit:</translation>
+    </message>
+    <message>
+        <source>Lower limit:</source>
+        <translation>Lower limit:</translation>
+    </message>
+    <message>
+        <source>Outside the limits:</source>
+        <translation>Outside the limits:</translation>
+    </message>
+    <message>
+        <source>Share outside:</source>
+        <translation>Share outside:</translation>
+    </message>
+    <message>
+        <source>Cp:</source>
+        <translation>Cp:</translation>
+    </message>
+    <message>
+        <source>Cpk:</source>
+        <translation>Cpk:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>No readings.</source>
+        <translation>No readings.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n class(es) of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</source>
+        <translation>
+            <numerusform>%n class of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</numerusform>
+            <numerusform>%n classes of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings outside the limits</source>
+        <translation>Readings outside the limits</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>none: no limits are set</source>
+        <translation>none: no limits are set</translation>
+    </message>
+    <message>
+        <source>Readings outside the limits (continued)</source>
+        <translation>Readings outside the limits (continued)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReport</name>
+    <message>
+        <source>Summary Report</source>
+        <translation>Summary Report</translation>
+    </message>
+</context>
+<context>
+    <name>ThicknessUnit</name>
+    <message>
+        <source> mil</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvel::GroupTableModel</name>
     <message>
         <source>ID</source>
@@ -1071,6 +1191,29 @@ Check that the cable is plugged in and that no other program uses the port, then
     <message>
         <source>Comments</source>
         <translation>Comments</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HistogramView</name>
+    <message>
+        <source>No readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1318,109 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>Data Report.pdf</source>
         <translation>Data Report.pdf</translation>
+    </message>
+    <message>
+        <source>Data report</source>
+        <translation>Data report</translation>
+    </message>
+    <message>
+        <source>Summary report</source>
+        <translation>Summary report</translation>
+    </message>
+    <message>
+        <source>Summary Report.pdf</source>
+        <translation>Summary Report.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished">Number:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation type="unfinished">Average:</translation>
+    </message>
+    <message>
+        <source>StdDev:</source>
+        <translation type="unfinished">StdDev:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation type="unfinished">Maximum:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of variation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside the limits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process capability Cp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process capability Cpk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micrometres (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mils (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal thickness and tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance (±):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, marking on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, marking off</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1546,13 @@ Are you sure?</translation>
     <message>
         <source>高限值不能小于低限值，请重新输入</source>
         <translation>The upper limit cannot be lower than the lower limit. Please enter them again.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TfrmMain</name>
+    <message>
+        <source>Statistics…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
