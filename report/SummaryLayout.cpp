@@ -20,6 +20,7 @@ constexpr double kColumnGap = 40;
 constexpr double kLabelGap = 12;
 constexpr double kMinValueWidth = 90;
 constexpr double kHistogramHeight = 300;
+constexpr double kMinHistogramHeight = 160;   // lower, the bars say little
 // The outside readings: boxes as wide as the data report's, in columns as far apart.
 constexpr double kListBoxWidth = 128;
 constexpr double kListColumnStep = 170;
@@ -175,12 +176,18 @@ void SummaryLayout::placeHistogram(const SummaryInput& in)
         return;
     }
     const double captionHeight = textHeight(kTextFont);
-    makeRoom(headingHeight + kHistogramHeight + captionHeight);
+    // Lower to fit under the figures (on landscape paper), or on a page of its own.
+    const double around = headingHeight + kRowGap + captionHeight;
+    if (bottom_ - cursorY_ - around < kMinHistogramHeight)
+        makeRoom(around + kHistogramHeight);
+    // Room is kept for the start of the list below when the page allows.
+    const double listStart = headingHeight + textHeight(kListFont) + kRowGap + kSectionGap;
+    const double height = std::clamp(bottom_ - cursorY_ - around - listStart, kMinHistogramHeight, kHistogramHeight);
     addHeading(QStringLiteral("histogramHeading"), tr("Histogram"));
-    const QRectF box(left_, cursorY_, width_, kHistogramHeight);
+    const QRectF box(left_, cursorY_, width_, height);
     for (PageObject& o : histogramPicture(in.histogram, in.figures, in.limits, box, fonts_, in.locale))
         pages_.back().push_back(std::move(o));
-    cursorY_ += kHistogramHeight + kRowGap;
+    cursorY_ += height + kRowGap;
     const QString caption = tr("%n class(es) of %1, counted from %2; the curve is the normal distribution "
                                "of the mean and standard deviation.", nullptr, in.histogram.classCount())
                                 .arg(micrometres(in.histogram.width, in.locale),

@@ -1139,7 +1139,7 @@ Check that the cable is plugged in and that no other program uses the port, then
     <message numerus="yes">
         <source>%n class(es) of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</source>
         <translation>
-            <numerusform>共 %n 组，组距 %1，自 %2 起；曲线为按平均值和标准偏差绘制的正态分布。</numerusform>
+            <numerusform>共 %n 个区间，每个宽 %1，自 %2 起；曲线为按平均值和标准偏差绘制的正态分布。</numerusform>
         </translation>
     </message>
     <message>

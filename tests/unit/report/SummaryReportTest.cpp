@@ -164,6 +164,11 @@ TEST_F(SummaryReportTest, leavesTheDataReportAsItWasAndFollowsItsPageSetup)
     const PreparedReport r = summarise(kOn);
     EXPECT_GT(r.pages.front().size.width(), r.pages.front().size.height());
     EXPECT_EQ(r.setup.orientation, QPageLayout::Landscape);
+    // A lower histogram still fits under the figures on the first page.
+    EXPECT_EQ(r.pageCount(), 1);
+    ASSERT_EQ(named(r.pages.front(), QStringLiteral("histogramFrame")).size(), 1u);
+    EXPECT_LE(named(r.pages.front(), QStringLiteral("histogramCaption")).front()->rect.bottom(),
+              r.pages.front().size.height() - r.setup.bottom);
     // The summary's title is its own: the data report still says "Data Report".
     const PreparedReport dataPages = *report.prepare();
     EXPECT_EQ(textOf(dataPages.pages.front(), QStringLiteral("Memo1")), QStringLiteral("Data Report"));
