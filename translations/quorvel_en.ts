@@ -1171,7 +1171,7 @@ Check that the cable is plugged in and that no other program uses the port, then
     <name>ThicknessUnit</name>
     <message>
         <source> mil</source>
-        <translation type="unfinished"></translation>
+        <translation> mil</translation>
     </message>
 </context>
 <context>
@@ -1197,23 +1197,23 @@ Check that the cable is plugged in and that no other program uses the port, then
     <name>quorvel::HistogramView</name>
     <message>
         <source>No readings</source>
-        <translation type="unfinished"></translation>
+        <translation>No readings</translation>
     </message>
     <message>
         <source>LSL</source>
-        <translation type="unfinished"></translation>
+        <translation>LSL</translation>
     </message>
     <message>
         <source>USL</source>
-        <translation type="unfinished"></translation>
+        <translation>USL</translation>
     </message>
     <message>
         <source>Thickness (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness (%1)</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Readings</translation>
     </message>
 </context>
 <context>
@@ -1336,91 +1336,91 @@ Choose another folder or file name and try again.</translation>
     <name>quorvel::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Current group</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished">Number:</translation>
+        <translation>Number:</translation>
     </message>
     <message>
         <source>Average:</source>
-        <translation type="unfinished">Average:</translation>
+        <translation>Average:</translation>
     </message>
     <message>
         <source>StdDev:</source>
-        <translation type="unfinished">StdDev:</translation>
+        <translation>StdDev:</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished">Maximum:</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Range:</translation>
     </message>
     <message>
         <source>Coefficient of variation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient of variation:</translation>
     </message>
     <message>
         <source>Outside the limits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside the limits:</translation>
     </message>
     <message>
         <source>Process capability Cp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Process capability Cp:</translation>
     </message>
     <message>
         <source>Process capability Cpk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Process capability Cpk:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Units</translation>
     </message>
     <message>
         <source>Micrometres (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrometres (%1)</translation>
     </message>
     <message>
         <source>Mils (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mils (%1)</translation>
     </message>
     <message>
         <source>Nominal thickness and tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal thickness and tolerance</translation>
     </message>
     <message>
         <source>Set limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Set limits</translation>
     </message>
     <message>
         <source>Nominal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal:</translation>
     </message>
     <message>
         <source>Tolerance (±):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance (±):</translation>
     </message>
     <message>
         <source>Limits %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limits %1 to %2</translation>
     </message>
     <message>
         <source>%1, marking on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, marking on</translation>
     </message>
     <message>
         <source>%1, marking off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, marking off</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1552,7 @@ Are you sure?</translation>
     <name>quorvel::TfrmMain</name>
     <message>
         <source>Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics…</translation>
     </message>
 </context>
 <context>

@@ -1170,7 +1170,7 @@ Check that the cable is plugged in and that no other program uses the port, then
     <name>ThicknessUnit</name>
     <message>
         <source> mil</source>
-        <translation type="unfinished"></translation>
+        <translation> 密耳</translation>
     </message>
 </context>
 <context>
@@ -1196,23 +1196,23 @@ Check that the cable is plugged in and that no other program uses the port, then
     <name>quorvel::HistogramView</name>
     <message>
         <source>No readings</source>
-        <translation type="unfinished"></translation>
+        <translation>没有读数</translation>
     </message>
     <message>
         <source>LSL</source>
-        <translation type="unfinished"></translation>
+        <translation>下限</translation>
     </message>
     <message>
         <source>USL</source>
-        <translation type="unfinished"></translation>
+        <translation>上限</translation>
     </message>
     <message>
         <source>Thickness (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度（%1）</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>读数个数</translation>
     </message>
 </context>
 <context>
@@ -1334,91 +1334,91 @@ Choose another folder or file name and try again.</source>
     <name>quorvel::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Current group</source>
-        <translation type="unfinished"></translation>
+        <translation>当前数据组</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished">测量次数：</translation>
+        <translation>测量次数：</translation>
     </message>
     <message>
         <source>Average:</source>
-        <translation type="unfinished">平均值：</translation>
+        <translation>平均值：</translation>
     </message>
     <message>
         <source>StdDev:</source>
-        <translation type="unfinished">标准差：</translation>
+        <translation>标准差：</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>最小值：</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished">最大值：</translation>
+        <translation>最大值：</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>极差：</translation>
     </message>
     <message>
         <source>Coefficient of variation:</source>
-        <translation type="unfinished"></translation>
+        <translation>变异系数：</translation>
     </message>
     <message>
         <source>Outside the limits:</source>
-        <translation type="unfinished"></translation>
+        <translation>超出限值：</translation>
     </message>
     <message>
         <source>Process capability Cp:</source>
-        <translation type="unfinished"></translation>
+        <translation>过程能力指数 Cp：</translation>
     </message>
     <message>
         <source>Process capability Cpk:</source>
-        <translation type="unfinished"></translation>
+        <translation>过程能力指数 Cpk：</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <source>Micrometres (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>微米（%1）</translation>
     </message>
     <message>
         <source>Mils (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>密耳（%1）</translation>
     </message>
     <message>
         <source>Nominal thickness and tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>标称厚度与公差</translation>
     </message>
     <message>
         <source>Set limits</source>
-        <translation type="unfinished"></translation>
+        <translation>设置限值</translation>
     </message>
     <message>
         <source>Nominal:</source>
-        <translation type="unfinished"></translation>
+        <translation>标称值：</translation>
     </message>
     <message>
         <source>Tolerance (±):</source>
-        <translation type="unfinished"></translation>
+        <translation>公差（±）：</translation>
     </message>
     <message>
         <source>Limits %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>限值 %1 至 %2</translation>
     </message>
     <message>
         <source>%1, marking on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，超限提示已开</translation>
     </message>
     <message>
         <source>%1, marking off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，超限提示已关</translation>
     </message>
 </context>
 <context>
@@ -1550,7 +1550,7 @@ Choose another folder or file name and try again.</source>
     <name>quorvel::TfrmMain</name>
     <message>
         <source>Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>统计…</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "WhenModal.h"
 #include "records/RecordsStore.h"
 #include "records/ui/TfrmDb.h"
+#include "records/ui/TfrmSave.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,7 +81,7 @@ TEST_F(StatisticsFollowsTest, ctrlTAndTheChartsMenuOpenOneWindow)
     EXPECT_TRUE(opened->isVisible());
 }
 
-TEST_F(StatisticsFollowsTest, followsLiveReadingsClearAndSave)
+TEST_F(StatisticsFollowsTest, followsLiveReadingsAndClear)
 {
     statistics();
     reading(100);
@@ -97,7 +98,7 @@ TEST_F(StatisticsFollowsTest, followsLiveReadingsClearAndSave)
     EXPECT_EQ(count(), QStringLiteral("1"));
 }
 
-TEST_F(StatisticsFollowsTest, followsADownloadedFileAndALoadedGroup)
+TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
 {
     test::ScratchDatabase scratch;
     QString why;
@@ -135,6 +136,16 @@ TEST_F(StatisticsFollowsTest, followsADownloadedFileAndALoadedGroup)
     ASSERT_EQ(state->CurData.Count, 3);
     EXPECT_EQ(count(), QStringLiteral("3"));
     EXPECT_TRUE(window.statisticsWindow()->figureText(Figure::Mean).startsWith(QStringLiteral("2.5")));
+
+    // A save empties the group without a redraw of the main window.
+    whenModal([](QWidget* w) {
+        auto* dlg = qobject_cast<TfrmSave*>(w);
+        ASSERT_NE(dlg, nullptr);
+        QTest::mouseClick(dlg->btnSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
+    ASSERT_EQ(state->CurData.Count, 0);
+    EXPECT_EQ(count(), QStringLiteral("0"));
 }
 
 // Limits set in the statistics window mark the main window's readings at once.
