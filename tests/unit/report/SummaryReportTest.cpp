@@ -2,7 +2,10 @@
 // outside the limits, and its PDF read back with pdftotext.
 
 #include "ReportFixture.h"
+#include "report/ReportPainter.h"
 #include "report/ReportPdf.h"
+#include <QImage>
+#include <QPainter>
 #include "report/SummaryReport.h"
 #include <QProcess>
 #include <QStandardPaths>
@@ -182,6 +185,30 @@ TEST_F(SummaryReportTest, aLimitFarFromTheReadingsStaysOutOfThePicture)
     EXPECT_EQ(named(r.pages.front(), QStringLiteral("upperLimitLine")).size(), 0u);
     EXPECT_EQ(named(r.pages.front(), QStringLiteral("lowerLimitLine")).size(), 1u);
     EXPECT_EQ(textOf(r.pages.front(), QStringLiteral("upperLimit")), QString::fromUtf8("3000.0 μm"));
+}
+
+TEST_F(SummaryReportTest, barsAreFilledGreyAndLimitsDrawnRed)
+{
+    readings({20, 30, 30, 40});
+    const PreparedReport r = summarise(kOn);
+    const ReportPage& page = r.pages.front();
+    constexpr double kPxPerUnit = 2;
+    QImage image((page.size * kPxPerUnit).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ReportPainter().paintPage(painter, page, kPxPerUnit);
+    }
+    const auto colourAt = [&](const QPointF& unitPoint) { return image.pixelColor((unitPoint * kPxPerUnit).toPoint()); };
+    const auto bars = named(page, QStringLiteral("bar"));
+    ASSERT_FALSE(bars.empty());
+    // Low in the bar, away from the curve and the outline.
+    const QRectF bar = bars.front()->rect;
+    EXPECT_EQ(colourAt(QPointF(bar.center().x(), bar.bottom() - 3)), QColor(200, 200, 200));
+    const PageObject* upper = named(page, QStringLiteral("upperLimitLine")).front();
+    const QColor onLine = colourAt(QPointF(upper->points.front().x(), upper->rect.top() + 2));
+    EXPECT_GT(onLine.red(), 200);
+    EXPECT_LT(onLine.green(), 100);
 }
 
 TEST_F(SummaryReportTest, itsPdfCarriesTheFiguresOnEveryPage)
