@@ -24,7 +24,6 @@ public:
     // No pages when cancelled through the progress callback (told pages done).
     std::optional<PreparedReport> prepare(const ProgressCallback& progress = {});
 
-    DataReport& dataReport() { return data_; }
     static QString reportTitle();   // "Summary Report", the header's title
 
 private:
