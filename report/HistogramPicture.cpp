@@ -90,6 +90,9 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
     double to = h.edge(h.classCount());
     // A limit within one span of the readings is shown; one further off is not.
     const double span = to - from;
+    out.push_back(rect(QStringLiteral("histogramFrame"), plot, QColor(), kFrameWidth));
+    if (!std::isfinite(span) || span <= 0)   // readings no scale can hold: an empty frame
+        return out;
     const auto near = [&](double limit) { return limit >= from - span && limit <= to + span; };
     const bool showHi = limits.LimitOn && near(limits.LimitHi);
     const bool showLo = limits.LimitOn && near(limits.LimitLo);
@@ -101,14 +104,14 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
     from -= pad;
     to += pad;
 
-    const bool curve = f.count > 1 && f.standardDeviation > 0;
+    const bool curve = f.count > 1 && f.standardDeviation > 0 && std::isfinite(f.standardDeviation)
+        && std::isfinite(f.mean);
     double top = h.largestCount();
     if (curve)
         top = std::max(top, normalCurveAt(f.mean, f.mean, f.standardDeviation, f.count, h.width));
     top = std::max(1.0, top * 1.1);
     const Picture p(plot, from, to, top);
 
-    out.push_back(rect(QStringLiteral("histogramFrame"), plot, QColor(), kFrameWidth));
     for (int i = 0; i < h.classCount(); ++i) {
         if (h.counts[size_t(i)] == 0)
             continue;
@@ -121,9 +124,12 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
         QList<QPointF> points;
         for (int i = 0; i <= kCurvePoints; ++i) {
             const double x = from + (to - from) * i / kCurvePoints;
-            points.append(QPointF(p.x(x), p.y(normalCurveAt(x, f.mean, f.standardDeviation, f.count, h.width))));
+            const double y = p.y(normalCurveAt(x, f.mean, f.standardDeviation, f.count, h.width));
+            if (std::isfinite(y))
+                points.append(QPointF(p.x(x), y));
         }
-        out.push_back(polyline(QStringLiteral("normalCurve"), points, kCurveWidth, Qt::black, Qt::SolidLine));
+        if (points.size() > 1)
+            out.push_back(polyline(QStringLiteral("normalCurve"), points, kCurveWidth, Qt::black, Qt::SolidLine));
     }
     const auto limitLine = [&](const char* name, double value) {
         const double x = p.x(value);

@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace quorvel;
@@ -185,6 +188,28 @@ TEST_F(SummaryReportTest, aLimitFarFromTheReadingsStaysOutOfThePicture)
     EXPECT_EQ(named(r.pages.front(), QStringLiteral("upperLimitLine")).size(), 0u);
     EXPECT_EQ(named(r.pages.front(), QStringLiteral("lowerLimitLine")).size(), 1u);
     EXPECT_EQ(textOf(r.pages.front(), QStringLiteral("upperLimit")), QString::fromUtf8("3000.0 μm"));
+}
+
+// Readings from a file may be anything a float holds; the picture still has
+// only finite coordinates for a painter or PDF writer to take.
+TEST_F(SummaryReportTest, oddReadingsGiveAPictureWithFiniteCoordinates)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> cases[] = {{20, nan, 30}, {20, inf, 30}, {-inf, 5, 6}, {nan, nan}, {3e38f, -3e38f, 0}};
+    for (const auto& values : cases) {
+        readings(values);
+        const PreparedReport r = summarise(kOn);
+        for (const ReportPage& page : r.pages)
+            for (const PageObject& o : page.objects) {
+                const bool finite = std::isfinite(o.rect.x()) && std::isfinite(o.rect.y())
+                    && std::isfinite(o.rect.width()) && std::isfinite(o.rect.height())
+                    && std::all_of(o.points.begin(), o.points.end(), [](const QPointF& p) {
+                           return std::isfinite(p.x()) && std::isfinite(p.y());
+                       });
+                EXPECT_TRUE(finite) << o.name.toStdString() << " with " << values.size() << " readings";
+            }
+    }
 }
 
 TEST_F(SummaryReportTest, barsAreFilledGreyAndLimitsDrawnRed)
