@@ -169,16 +169,22 @@ TEST_F(ReportPreviewTest, printShowsThePreviewOfTheGroupAndReturnsWhenItCloses)
     data->Count = 9;
     int pages = 0;
     bool summaryOffered = false;
+    QString upperLimit;
     QTimer::singleShot(0, [&] {
         auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
         pages = preview->pages().pageCount();
         summaryOffered = preview->findChild<QComboBox*>(QStringLiteral("reportChoice"))->isEnabled();
+        if (preview->showReport(ReportKind::Summary))
+            for (const PageObject& o : preview->pages().pages.at(0).objects)
+                if (o.name == QLatin1String("upperLimit"))
+                    upperLimit = o.text;
         preview->reject();
     });
-    printCurrentGroup(nullptr, report, *data, kCaption, kNow, false);
+    printCurrentGroup(nullptr, report, *data, kCaption, kNow, false, TLimits{true, 80.0f, 20.0f});
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(summaryOffered);
+    EXPECT_EQ(upperLimit, QString::fromUtf8("80.0 μm"));   // the limits PRINT was given
     EXPECT_EQ(report.ReportRow, 9);
     EXPECT_EQ(variables.value(QStringLiteral("Describ1")), kCaption);
 }
