@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
@@ -15,6 +16,17 @@ constexpr int kCurveSteps = 120;
 constexpr int kXTicks = 5;
 
 const QColor kBarFill{0x00, 0x80, 0x00};
+
+// A round step (1, 2 or 5 times a power of ten) giving about kXTicks ticks.
+double roundStep(double span)
+{
+    const double raw = span / kXTicks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10.0 * power;
+}
 const QColor kCurveColour{0x00, 0x40, 0xC0};
 const QColor kLimitColour{0xFF, 0x00, 0x00};
 } // namespace
@@ -138,12 +150,16 @@ void HistogramView::paintAxes(QPainter& p, const Frame& f) const
     p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
     p.drawLine(f.plot.bottomLeft(), f.plot.topLeft());
     const QFontMetrics fm = p.fontMetrics();
-    const int decimals = displayDecimals(m_unit);
-    for (int t = 0; t <= kXTicks; ++t) {
-        const double v = f.xMin + (f.xMax - f.xMin) * t / kXTicks;
-        const double x = f.x(v);
+    // Ticks at round values of the shown unit.
+    const double lo = toDisplayUnit(f.xMin, m_unit);
+    const double hi = toDisplayUnit(f.xMax, m_unit);
+    const double step = roundStep(hi - lo);
+    const int decimals = std::max(0, int(std::ceil(-std::log10(step))));
+    for (long k = long(std::ceil(lo / step)); double(k) * step <= hi; ++k) {
+        const double t = double(k) * step;
+        const double x = f.x(fromDisplayUnit(t, m_unit));
         p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 4));
-        const QString text = QString::number(toDisplayUnit(v, m_unit), 'f', decimals);
+        const QString text = QString::number(t, 'f', decimals);
         p.drawText(QPointF(x - fm.horizontalAdvance(text) / 2.0, f.plot.bottom() + 4 + fm.ascent()), text);
     }
     const QString xTitle = tr("Thickness (%1)").arg(unitSuffix(m_unit).trimmed());

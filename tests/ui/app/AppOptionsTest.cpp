@@ -48,6 +48,14 @@ TEST(AppOptionsTest, databaseAndInitDatabaseWithAndWithoutFile)
     EXPECT_EQ(p.options.initDatabaseFile, QStringLiteral("/tmp/records.db"));
 }
 
+TEST(AppOptionsTest, statisticsScreenshotIsAnOptionOfItsOwn)
+{
+    const Parsed p = parse({"--screenshot-statistics", "docs/statistics-window.png"});
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.options.statisticsScreenshotFile, QStringLiteral("docs/statistics-window.png"));
+    EXPECT_TRUE(p.options.screenshotFile.isEmpty());
+}
+
 TEST(AppOptionsTest, strayArgumentsAndUnknownOptionsAreRefused)
 {
     for (const QStringList& args : {QStringList{"stray"}, QStringList{"--init-database", "a", "b"},

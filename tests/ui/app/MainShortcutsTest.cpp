@@ -41,6 +41,20 @@ const KeyCase kKeys[] = {
     {"file", Button::ReadFile, Qt::Key_F, Qt::ControlModifier},
 };
 
+} // namespace
+
+// A key doing two things would run whichever Qt found first.
+TEST(MainShortcutsKeysTest, everyKeyIsTakenOnce)
+{
+    QList<QKeySequence> keys{filesPickerKey(), statisticsKey(), QKeySequence(Qt::CTRL | Qt::Key_E)};
+    for (const KeyCase& c : kKeys)
+        keys << commandKey(c.button);
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(keys.count(keys[i]), 1) << keys[i].toString().toStdString();
+}
+
+namespace {
+
 class MainShortcutsTest : public ::testing::Test {
 protected:
     void SetUp() override
