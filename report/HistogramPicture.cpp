@@ -18,7 +18,19 @@ constexpr double kCountScaleWidth = 40;
 constexpr double kThicknessScaleHeight = 22;
 constexpr double kTopRoom = 8;
 constexpr int kCurvePoints = 120;
-constexpr int kMostEdgeLabels = 8;
+constexpr int kAboutTicks = 6;
+constexpr double kTickLength = 4;
+
+// A step of 1, 2 or 5 times a power of ten giving about `about` steps over span.
+double roundStep(double span, int about)
+{
+    const double raw = span / about;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10 * power;
+}
 
 class Picture {
 public:
@@ -141,17 +153,24 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
     if (showLo)
         limitLine("lowerLimitLine", limits.LimitLo);
 
-    // Scales: the largest count at the top and 0 at the bottom, and class edges along the bottom.
+    // Scales: the largest count at the top and 0 at the bottom.
     const double labelHeight = fonts.metrics(kScaleFont).lineHeight();
     out.push_back(label(QStringLiteral("countScale"), locale.toString(h.largestCount()), plot.left() - 3,
                         p.y(h.largestCount()) - labelHeight / 2, Qt::AlignRight, fonts, box.left(), plot.left()));
     out.push_back(label(QStringLiteral("countScale"), locale.toString(0), plot.left() - 3,
                         plot.bottom() - labelHeight, Qt::AlignRight, fonts, box.left(), plot.left()));
-    const int step = std::max(1, (h.classCount() + kMostEdgeLabels - 1) / kMostEdgeLabels);
-    const int decimals = h.width < 1 ? 2 : 1;
-    for (int i = 0; i <= h.classCount(); i += step)
-        out.push_back(label(QStringLiteral("thicknessScale"), locale.toString(h.edge(i), 'f', decimals), p.x(h.edge(i)),
-                            plot.bottom() + 2, Qt::AlignHCenter, fonts, box.left(), box.right()));
+    // Thickness ticks at round values, so the scale reads like a ruler.
+    const double step = roundStep(to - from, kAboutTicks);
+    const int decimals = std::clamp(int(-std::floor(std::log10(step))), 0, 3);
+    const double first = std::ceil(from / step);
+    for (int i = 0; i <= 2 * kAboutTicks && (first + i) * step <= to; ++i) {
+        const double v = (first + i) * step;
+        const double x = p.x(v);
+        out.push_back(polyline(QStringLiteral("thicknessTick"), {QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength)},
+                               kFrameWidth, Qt::black, Qt::SolidLine));
+        out.push_back(label(QStringLiteral("thicknessScale"), locale.toString(v, 'f', decimals), x,
+                            plot.bottom() + kTickLength, Qt::AlignHCenter, fonts, box.left(), box.right()));
+    }
     return out;
 }
 

@@ -94,6 +94,11 @@ TEST_F(SummaryReportTest, showsTheDataReportsHeaderAndTheGroupsFigures)
     EXPECT_GE(counted, 1);
     for (const char* name : {"histogramFrame", "normalCurve", "upperLimitLine", "lowerLimitLine"})
         EXPECT_EQ(named(page, QString::fromLatin1(name)).size(), 1u) << name;
+    // The thickness scale reads at round values.
+    std::vector<QString> scale;
+    for (const PageObject* o : named(page, QStringLiteral("thicknessScale")))
+        scale.push_back(o->text);
+    EXPECT_EQ(scale, (std::vector<QString>{"10", "20", "30", "40", "50"}));
     EXPECT_GT(named(page, QStringLiteral("normalCurve")).front()->points.size(), 10);
     // Nothing below the bottom margin, nothing over the header's rule.
     const double bottom = page.size.height() - r.setup.bottom;
