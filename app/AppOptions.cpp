@@ -31,12 +31,18 @@ void addAppOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("export"),
                       QStringLiteral("Write the saved groups GROUP... (the numbers after --export) to the file "
                                      "of --to, without opening a window, and quit. A .csv file takes one or "
-                                     "more groups, a .pdf file one group's data report. Exit status: 0 done, "
+                                     "more groups, a .pdf file one group's report (see --report). Exit status: 0 done, "
                                      "2 wrong use, 3 database missing or unreadable, 4 no such group, "
                                      "5 file not writable. Example: quorvel --export 3 5 7 --to out.csv"),
                       QStringLiteral("GROUP")});
     parser.addOption({QStringLiteral("to"), QStringLiteral("The file --export writes (ending in .csv or .pdf)."),
                       QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("report"),
+                      QStringLiteral("The report --export writes into a .pdf file: data (the readings, the "
+                                     "default) or summary (the figures, a histogram and the readings outside "
+                                     "the limits; no limits are set on the command line, so Cp and Cpk are "
+                                     "not defined). Example: quorvel --export 3 --to g3.pdf --report summary"),
+                      QStringLiteral("KIND")});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The database file of --init-database."),
                                  QStringLiteral("[FILE]"));
 
@@ -80,6 +86,15 @@ bool readExportOptions(const QCommandLineParser& parser, AppOptions* options, Ap
         *error = QStringLiteral("--export needs --to FILE (a .csv or .pdf file).");
         return false;
     }
+    if (parser.isSet(QStringLiteral("report"))) {
+        const QString kind = parser.value(QStringLiteral("report"));
+        if (kind == QLatin1String("summary")) {
+            o.exportReport = ReportKind::Summary;
+        } else if (kind != QLatin1String("data")) {
+            *error = QStringLiteral("--report takes data or summary, not \"%1\".").arg(kind);
+            return false;
+        }
+    }
     *options = o;
     return true;
 }
@@ -103,6 +118,10 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
         return readExportOptions(parser, options, o, error);
     if (parser.isSet(QStringLiteral("to"))) {
         *error = QStringLiteral("--to names the file of --export; see --help.");
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("report"))) {
+        *error = QStringLiteral("--report chooses the report --export writes into a PDF file; see --help.");
         return false;
     }
     if (!extra.isEmpty() && !o.initDatabase) {

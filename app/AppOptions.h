@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks of this run.
 
+#include "report/ReportKind.h"
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@ struct AppOptions {
     QString instanceName;         // where the one-instance guard listens (tests give their own)
     QStringList exportGroups;     // --export GROUP [GROUP...]: the group numbers as given
     QString exportTarget;         // --to FILE of --export
+    ReportKind exportReport = ReportKind::Data;   // --report data|summary: a PDF's report
 
     bool exportRequested() const { return !exportGroups.isEmpty(); }
 };

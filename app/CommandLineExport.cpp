@@ -6,6 +6,7 @@
 #include "records/RecordsStore.h"
 #include "report/DataReport.h"
 #include "report/ReportPdf.h"
+#include "report/SummaryReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ ExportRun fromCsvOutcome(const CsvOutcome& o)
     return problem(kExportCannotWrite, o.message);
 }
 
-ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now)
+ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now, ReportKind kind)
 {
     // Exactly what LOAD then PRINT would show.
     auto cur = std::make_unique<TDataRec>();
@@ -71,7 +72,10 @@ ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QD
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, reportCaption(), now);
-    const auto prepared = report.prepare();
+    // Limits live only in a running program; a fresh start has marking off.
+    SummaryReport summary(report);
+    summary.setUp(*cur, TLimits{});
+    const auto prepared = kind == ReportKind::Summary ? summary.prepare() : report.prepare();
     if (!prepared)
         return problem(kExportCannotWrite, QCoreApplication::translate("CommandLineExport", "The report of group %1 could not be laid out.").arg(gid));
     const PdfResult written = exportReportPdf(*prepared, target, report.title());
@@ -90,7 +94,8 @@ QString reportCaption()
         + QCoreApplication::translate("MainWindow", "For Coating Thickness Gauge ");
 }
 
-ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db, const QDateTime& now)
+ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db, const QDateTime& now,
+                       ReportKind report)
 {
     QList<int> gids;
     QString bad;
@@ -103,6 +108,8 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
     if (suffix == QLatin1String("pdf") && gids.size() > 1)
         return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "A PDF file holds the report of one group; export the groups one at a time, "
                                         "or write them to a .csv file."));
+    if (suffix == QLatin1String("csv") && report == ReportKind::Summary)
+        return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "--report summary writes a PDF file; give --to a name ending in .pdf."));
     RecordsStore store(db);
     QString why;
     if (!store.open(&why) && store.heldElsewhere())
@@ -114,7 +121,7 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
     if (!store.isOpen())
         return problem(kExportDatabase, why);
     if (suffix == QLatin1String("pdf"))
-        return writePdf(store, gids.first(), target, now);
+        return writePdf(store, gids.first(), target, now, report);
     return fromCsvOutcome(writeStoredGroupsCsv(store, gids, target));
 }
 
@@ -127,7 +134,7 @@ int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db)
         run = problem(kExportDatabase, QCoreApplication::translate("CommandLineExport", "The data folder %1 does not exist, so it holds no records database.")
                                            .arg(QDir::toNativeSeparators(userDataFolder())));
     else
-        run = exportGroups(options.exportGroups, target, db, QDateTime::currentDateTime());
+        run = exportGroups(options.exportGroups, target, db, QDateTime::currentDateTime(), options.exportReport);
     if (run.exitCode != kExportDone)
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(run.problem));
     return run.exitCode;
@@ -150,7 +157,8 @@ bool prepareCommandLineExport(int argc, char** argv)
     bool wanted = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        wanted = wanted || a == "--export" || a.startsWith("--export=") || a == "--to" || a.startsWith("--to=");
+        wanted = wanted || a == "--export" || a.startsWith("--export=") || a == "--to" || a.startsWith("--to=")
+            || a == "--report" || a.startsWith("--report=");
     }
     if (!wanted)
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // quorvel --export GROUP... --to FILE: saved groups into a CSV file, or one
-// group's data report into a PDF file, with no window, port or one-instance
+// group's data or summary report into a PDF file, with no window, port or one-instance
 // guard. Whatever goes wrong is told in one line, and the exit status says
 // what kind of problem it was.
 
@@ -15,7 +15,7 @@ namespace quorvel {
 
 enum ExportExit {
     kExportDone = 0,
-    kExportUsage = 2,          // a wrong group number or file name, several groups for a PDF
+    kExportUsage = 2,          // a wrong group number or file name, several groups for a PDF, a summary as CSV
     kExportDatabase = 3,       // the database is missing, in use or cannot be read
     kExportNoSuchGroup = 4,
     kExportCannotWrite = 5,
@@ -27,9 +27,10 @@ struct ExportRun {
 };
 
 // groups as given on the command line; target ends in .csv or .pdf (any case).
-// now is the print time of a PDF report.
+// now is the print time of a PDF report; report chooses which report a PDF
+// holds (a CSV file holds readings only).
 ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db,
-                       const QDateTime& now);
+                       const QDateTime& now, ReportKind report = ReportKind::Data);
 
 // The run of the program's main(): --data-folder reads the database in the
 // user's data folder (the target stays relative to where the program was

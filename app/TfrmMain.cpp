@@ -367,7 +367,7 @@ void TfrmMain::btnDbClick()
 
 void TfrmMain::btnPrintClick()
 {
-    printCurrentGroup(this, m_state.CurData, windowTitle());
+    printCurrentGroup(this, m_state.CurData, m_state.Limits, windowTitle());
 }
 
 void TfrmMain::showStatisticsWindow()

@@ -4,6 +4,9 @@
 // read it; ReportPainter draws it.
 
 #include "report/ReportTemplate.h"
+#include <QColor>
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -19,7 +22,10 @@ struct PageObject {
     Qt::Alignment align = Qt::AlignLeft;
     bool wordWrap = true;
     double frameBottom = 0;
-    double lineWidth = 0;
+    double lineWidth = 0;      // a line's or polyline's pen, a rectangle's outline (0: none)
+    QColor colour{};           // a rectangle's fill (none when invalid), a polyline's pen
+    Qt::PenStyle penStyle = Qt::SolidLine;   // of a polyline
+    QList<QPointF> points{};   // a polyline's corners
 };
 
 struct ReportPage {

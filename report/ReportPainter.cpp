@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 
 namespace quorvel {
@@ -25,15 +26,45 @@ void ReportPainter::paintPage(QPainter& painter, const ReportPage& page, double 
     painter.setPen(Qt::black);
     fontSet_ = nullptr;
     for (const PageObject& o : page.objects) {
-        if (o.kind == ObjectKind::Line) {
+        switch (o.kind) {
+        case ObjectKind::Line: {
             const double y = (o.rect.top() + o.lineWidth / 2) * k;
             addLine(o.lineWidth, QLineF(o.rect.left() * k, y, o.rect.right() * k, y));
-        } else {
-            paintMemo(painter, o);
+            break;
+        }
+        case ObjectKind::Rect: paintRect(painter, o); break;
+        case ObjectKind::Polyline: paintPolyline(painter, o); break;
+        case ObjectKind::Memo: paintMemo(painter, o); break;
         }
     }
     drawBatches(painter);
     painter.restore();
+}
+
+// Shapes are drawn at once, so that the texts and lines drawn at the page's
+// end stand on top of them.
+void ReportPainter::paintRect(QPainter& painter, const PageObject& o)
+{
+    painter.setPen(o.lineWidth > 0 ? QPen(Qt::black, o.lineWidth * k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                                   : QPen(Qt::NoPen));
+    painter.setBrush(o.colour.isValid() ? QBrush(o.colour) : QBrush(Qt::NoBrush));
+    painter.drawRect(QRectF(o.rect.topLeft() * k, o.rect.size() * k));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::black);   // shaped texts are drawn with the painter's pen
+}
+
+void ReportPainter::paintPolyline(QPainter& painter, const PageObject& o)
+{
+    if (o.points.size() < 2 || o.lineWidth <= 0)
+        return;
+    painter.setPen(QPen(o.colour.isValid() ? o.colour : QColor(Qt::black), o.lineWidth * k, o.penStyle,
+                        Qt::FlatCap, Qt::RoundJoin));
+    QPolygonF scaled;
+    scaled.reserve(o.points.size());
+    for (const QPointF& p : o.points)
+        scaled.append(p * k);
+    painter.drawPolyline(scaled);
+    painter.setPen(Qt::black);
 }
 
 void ReportPainter::paintMemo(QPainter& painter, const PageObject& o)

@@ -21,6 +21,8 @@ public:
 
 private:
     void paintMemo(QPainter& painter, const PageObject& o);
+    void paintRect(QPainter& painter, const PageObject& o);
+    void paintPolyline(QPainter& painter, const PageObject& o);
     void addLine(double widthUnits, const QLineF& line);
     void addGlyphs(const ReportFontMetrics& m, const QPointF& origin);
     void drawBatches(QPainter& painter);

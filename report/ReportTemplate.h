@@ -30,7 +30,8 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-enum class ObjectKind { Memo, Line };
+// Rect and Polyline are drawn by the program's own layouts, never by a template.
+enum class ObjectKind { Memo, Line, Rect, Polyline };
 enum class BandKind { PageHeader, MasterData, MasterFooter };
 
 struct ReportObject {

@@ -294,6 +294,10 @@ Are you sure?</translation>
         <source>The data folder %1 does not exist, so it holds no records database.</source>
         <translation>The data folder %1 does not exist, so it holds no records database.</translation>
     </message>
+    <message>
+        <source>--report summary writes a PDF file; give --to a name ending in .pdf.</source>
+        <translation>--report summary writes a PDF file; give --to a name ending in .pdf.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -1055,6 +1059,115 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
 </context>
 <context>
+    <name>SummaryLayout</name>
+    <message>
+        <source>not defined</source>
+        <translation>not defined</translation>
+    </message>
+    <message>
+        <source>Readings:</source>
+        <translation>Readings:</translation>
+    </message>
+    <message>
+        <source>Mean:</source>
+        <translation>Mean:</translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <translation>Standard deviation:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation:</source>
+        <translation>Coefficient of variation:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>not counted</translation>
+    </message>
+    <message>
+        <source>Upper limit:</source>
+        <translation>Upper limit:</translation>
+    </message>
+    <message>
+        <source>Lower limit:</source>
+        <translation>Lower limit:</translation>
+    </message>
+    <message>
+        <source>Outside the limits:</source>
+        <translation>Outside the limits:</translation>
+    </message>
+    <message>
+        <source>Share outside:</source>
+        <translation>Share outside:</translation>
+    </message>
+    <message>
+        <source>Cp:</source>
+        <translation>Cp:</translation>
+    </message>
+    <message>
+        <source>Cpk:</source>
+        <translation>Cpk:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>No readings.</source>
+        <translation>No readings.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n class(es) of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</source>
+        <translation>
+            <numerusform>%n class of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</numerusform>
+            <numerusform>%n classes of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings outside the limits</source>
+        <translation>Readings outside the limits</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>none: no limits are set</source>
+        <translation>none: no limits are set</translation>
+    </message>
+    <message>
+        <source>Readings outside the limits (continued)</source>
+        <translation>Readings outside the limits (continued)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReport</name>
+    <message>
+        <source>Summary Report</source>
+        <translation>Summary Report</translation>
+    </message>
+</context>
+<context>
     <name>ThicknessUnit</name>
     <message>
         <source> mil</source>
@@ -1205,6 +1318,18 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>Data Report.pdf</source>
         <translation>Data Report.pdf</translation>
+    </message>
+    <message>
+        <source>Data report</source>
+        <translation>Data report</translation>
+    </message>
+    <message>
+        <source>Summary report</source>
+        <translation>Summary report</translation>
+    </message>
+    <message>
+        <source>Summary Report.pdf</source>
+        <translation>Summary Report.pdf</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,10 @@ Are you sure?</source>
         <source>The data folder %1 does not exist, so it holds no records database.</source>
         <translation>数据文件夹 %1 不存在，因此其中没有记录数据库。</translation>
     </message>
+    <message>
+        <source>--report summary writes a PDF file; give --to a name ending in .pdf.</source>
+        <translation>--report summary 只能写入 PDF 文件；请为 --to 指定以 .pdf 结尾的文件名。</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -1055,6 +1059,114 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
 </context>
 <context>
+    <name>SummaryLayout</name>
+    <message>
+        <source>not defined</source>
+        <translation>无定义</translation>
+    </message>
+    <message>
+        <source>Readings:</source>
+        <translation>读数个数：</translation>
+    </message>
+    <message>
+        <source>Mean:</source>
+        <translation>平均值：</translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <translation>标准偏差：</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation:</source>
+        <translation>变异系数：</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>最小值：</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>最大值：</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>极差：</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>不统计</translation>
+    </message>
+    <message>
+        <source>Upper limit:</source>
+        <translation>上限：</translation>
+    </message>
+    <message>
+        <source>Lower limit:</source>
+        <translation>下限：</translation>
+    </message>
+    <message>
+        <source>Outside the limits:</source>
+        <translation>超限个数：</translation>
+    </message>
+    <message>
+        <source>Share outside:</source>
+        <translation>超限比例：</translation>
+    </message>
+    <message>
+        <source>Cp:</source>
+        <translation>Cp：</translation>
+    </message>
+    <message>
+        <source>Cpk:</source>
+        <translation>Cpk：</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>统计值</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>直方图</translation>
+    </message>
+    <message>
+        <source>No readings.</source>
+        <translation>没有读数。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n class(es) of %1, counted from %2; the curve is the normal distribution of the mean and standard deviation.</source>
+        <translation>
+            <numerusform>共 %n 个区间，每个宽 %1，自 %2 起；曲线为按平均值和标准偏差绘制的正态分布。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings outside the limits</source>
+        <translation>超限读数</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>none: no limits are set</source>
+        <translation>无：未设置上下限</translation>
+    </message>
+    <message>
+        <source>Readings outside the limits (continued)</source>
+        <translation>超限读数（续）</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReport</name>
+    <message>
+        <source>Summary Report</source>
+        <translation>汇总报表</translation>
+    </message>
+</context>
+<context>
     <name>ThicknessUnit</name>
     <message>
         <source> mil</source>
@@ -1204,6 +1316,18 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>Data Report.pdf</source>
         <translation>数据报表.pdf</translation>
+    </message>
+    <message>
+        <source>Data report</source>
+        <translation>数据报表</translation>
+    </message>
+    <message>
+        <source>Summary report</source>
+        <translation>汇总报表</translation>
+    </message>
+    <message>
+        <source>Summary Report.pdf</source>
+        <translation>汇总报表.pdf</translation>
     </message>
 </context>
 <context>

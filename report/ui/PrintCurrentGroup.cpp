@@ -1,5 +1,6 @@
 #include "report/ui/PrintCurrentGroup.h"
 
+#include "report/SummaryReport.h"
 #include "report/ui/PrepareProgress.h"
 #include "report/ui/ReportPreview.h"
 #include <QPrinterInfo>
@@ -14,20 +15,25 @@ DataReport& runDataReport()
     return *report;
 }
 
-void printCurrentGroup(QWidget* parent, const TDataRec& curData, const QString& windowCaption)
+void printCurrentGroup(QWidget* parent, const TDataRec& curData, const TLimits& limits,
+                       const QString& windowCaption)
 {
     printCurrentGroup(parent, runDataReport(), curData, windowCaption, QDateTime::currentDateTime(),
-                      !QPrinterInfo::availablePrinters().isEmpty());
+                      !QPrinterInfo::availablePrinters().isEmpty(), limits);
 }
 
 void printCurrentGroup(QWidget* parent, DataReport& report, const TDataRec& curData,
-                       const QString& windowCaption, const QDateTime& now, bool printersAvailable)
+                       const QString& windowCaption, const QDateTime& now, bool printersAvailable,
+                       const TLimits& limits)
 {
     report.setUp(curData, windowCaption, now);
     auto prepared = prepareWithProgress(parent, report);
     if (!prepared)
         return;
+    SummaryReport summary(report);
+    summary.setUp(curData, limits);
     ReportPreview preview(report, std::move(*prepared), printersAvailable, parent);
+    preview.offerSummary(summary);
     preview.exec();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// PRINT: the report of the current group, prepared under a progress window
-// and shown in the modal preview. Returns when the preview is closed, or at
-// once when the preparation was cancelled.
+// PRINT: the data report of the current group, prepared under a progress
+// window and shown in the modal preview, which also offers the group's
+// summary report under the present limits. Returns when the preview is
+// closed, or at once when the preparation was cancelled.
 
 #include "measure/DataRec.h"
+#include "measure/Limits.h"
 #include "report/DataReport.h"
 #include <QDateTime>
 #include <QString>
@@ -14,11 +16,13 @@ namespace quorvel {
 
 // Uses the report state that lives for the run: its variables and the page
 // chosen in page setup carry over to the next PRINT.
-void printCurrentGroup(QWidget* parent, const TDataRec& curData, const QString& windowCaption);
+void printCurrentGroup(QWidget* parent, const TDataRec& curData, const TLimits& limits,
+                       const QString& windowCaption);
 
 // The same on a report state of the caller's, with the print time given.
 void printCurrentGroup(QWidget* parent, DataReport& report, const TDataRec& curData,
-                       const QString& windowCaption, const QDateTime& now, bool printersAvailable);
+                       const QString& windowCaption, const QDateTime& now, bool printersAvailable,
+                       const TLimits& limits = {});
 
 // The report state for the whole run.
 DataReport& runDataReport();

@@ -1,6 +1,7 @@
 #include "report/ui/ReportPreview.h"
 
 #include "report/ReportPdf.h"
+#include "report/SummaryReport.h"
 #include "report/ui/PageView.h"
 #include "report/ui/PrepareProgress.h"
 #include "report/ui/ReportPrinting.h"
@@ -76,6 +77,8 @@ void ReportPreview::buildToolBar(bool printersAvailable)
 {
     auto* bar = new QToolBar(this);
     layout()->addWidget(bar);
+    addReportChoice(bar);
+    bar->addSeparator();
     addZoomControls(bar);
     bar->addSeparator();
     addPageControls(bar);
@@ -92,6 +95,48 @@ void ReportPreview::buildToolBar(bool printersAvailable)
     bar->addSeparator();
     QAction* close = bar->addAction(tr("Close"), this, &QDialog::reject);
     close->setObjectName(QStringLiteral("closeAction"));
+}
+
+void ReportPreview::addReportChoice(QToolBar* bar)
+{
+    reportBox_ = new QComboBox(bar);
+    reportBox_->setObjectName(QStringLiteral("reportChoice"));
+    reportBox_->addItem(tr("Data report"), int(ReportKind::Data));
+    reportBox_->addItem(tr("Summary report"), int(ReportKind::Summary));
+    reportBox_->setEnabled(false);   // until a summary is offered
+    bar->addWidget(reportBox_);
+    connect(reportBox_, &QComboBox::activated, this, [this](int index) {
+        if (!showReport(ReportKind(reportBox_->itemData(index).toInt())))
+            reportBox_->setCurrentIndex(reportBox_->findData(int(shown_)));
+    });
+}
+
+void ReportPreview::offerSummary(SummaryReport& summary)
+{
+    summary_ = &summary;
+    reportBox_->setEnabled(true);
+}
+
+std::optional<PreparedReport> ReportPreview::prepare(ReportKind kind)
+{
+    if (kind == ReportKind::Summary && summary_)
+        return prepareWithProgress(this, report_.title(),
+                                   [this](const ProgressCallback& progress) { return summary_->prepare(progress); },
+                                   progressDelayMs_);
+    return prepareWithProgress(this, report_, progressDelayMs_);
+}
+
+bool ReportPreview::showReport(ReportKind kind)
+{
+    if (kind == ReportKind::Summary && !summary_)
+        return false;
+    auto prepared = prepare(kind);
+    if (!prepared)
+        return false;
+    shown_ = kind;
+    reportBox_->setCurrentIndex(reportBox_->findData(int(kind)));
+    setPages(std::move(*prepared));
+    return true;
 }
 
 void ReportPreview::addZoomControls(QToolBar* bar)
@@ -221,7 +266,7 @@ bool ReportPreview::applyPageLayout(const QPageLayout& layout)
     ReportTemplate& tmpl = report_.reportTemplate();
     const PageSetup former = tmpl.page;
     tmpl.page = PageSetup::fromPageLayout(layout);
-    auto prepared = prepareWithProgress(this, report_, progressDelayMs_);
+    auto prepared = prepare(shown_);
     if (!prepared) {
         tmpl.page = former;
         return false;
@@ -234,7 +279,9 @@ void ReportPreview::exportPdf()
 {
     const QString dir = lastPdfDir_.isEmpty() ? QDir::homePath() : lastPdfDir_;
     QString file = QFileDialog::getSaveFileName(this, tr("Export PDF"),
-                                                QDir(dir).filePath(tr("Data Report.pdf")),
+                                                QDir(dir).filePath(shown_ == ReportKind::Summary
+                                                                       ? tr("Summary Report.pdf")
+                                                                       : tr("Data Report.pdf")),
                                                 tr("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;

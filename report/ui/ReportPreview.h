@@ -1,9 +1,13 @@
 #pragma once
 // The modal preview of a prepared report: zoom, print, page setup, PDF
 // export and close (Esc). Print and page setup need an installed printer.
+// When offered a summary report it lets the user switch between the data
+// report, shown first, and the summary; both share the page setup.
 
 #include "report/DataReport.h"
 #include "report/PageModel.h"
+#include "report/ReportKind.h"
+#include <optional>
 #include <QDialog>
 
 class QAction;
@@ -16,6 +20,7 @@ class QToolBar;
 namespace quorvel {
 
 class PageView;
+class SummaryReport;
 
 class ReportPreview : public QDialog {
     Q_OBJECT
@@ -26,8 +31,15 @@ public:
     const PreparedReport& pages() const { return pages_; }
     PageView* pageView() const { return view_; }
 
-    // Page setup's OK: the template takes the page and the report is prepared
-    // again. A cancelled preparation keeps the former page and pages.
+    // Makes the report choice available; the data report stays shown.
+    void offerSummary(SummaryReport& summary);
+    ReportKind shownReport() const { return shown_; }
+    // Prepares the chosen report and shows its pages from the first. A
+    // cancelled preparation keeps the report and pages shown before.
+    bool showReport(ReportKind kind);
+
+    // Page setup's OK: the template takes the page and the report shown is
+    // prepared again. A cancelled preparation keeps the former page and pages.
     bool applyPageLayout(const QPageLayout& layout);
     bool exportPdfTo(const QString& fileName);
     // How long long work runs before its progress window shows.
@@ -42,6 +54,8 @@ public slots:
 
 private:
     void buildToolBar(bool printersAvailable);
+    void addReportChoice(QToolBar* bar);
+    std::optional<PreparedReport> prepare(ReportKind kind);
     void addZoomControls(QToolBar* bar);
     void addPageControls(QToolBar* bar);
     void applyZoomChoice(int index);
@@ -50,8 +64,11 @@ private:
     void setPages(PreparedReport pages);
 
     DataReport& report_;
+    SummaryReport* summary_ = nullptr;
+    ReportKind shown_ = ReportKind::Data;
     PreparedReport pages_;
     PageView* view_ = nullptr;
+    QComboBox* reportBox_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
     QSpinBox* pageBox_ = nullptr;
     QLabel* pageCount_ = nullptr;

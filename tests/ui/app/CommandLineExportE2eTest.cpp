@@ -83,6 +83,11 @@ TEST_F(CommandLineExportE2eTest, shouldExportFromTheDefaultFileSilently)
     EXPECT_EQ(pdf.exitCode, 0);
     EXPECT_EQ(pdf.err, QByteArray());
     EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("out.pdf"))));
+
+    const Ran summary = run({"--export", "1", "--to", "summary.pdf", "--report", "summary"});
+    EXPECT_EQ(summary.exitCode, 0) << summary.err.toStdString();
+    EXPECT_EQ(summary.err, QByteArray());
+    EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("summary.pdf"))));
 }
 
 TEST_F(CommandLineExportE2eTest, shouldUseTheDatabaseOfTheEnvironmentAndOfTheDataFolder)
@@ -121,6 +126,9 @@ TEST_F(CommandLineExportE2eTest, shouldFailWithItsStatusAndOneLine)
         {"not a number", {"--export", "one", "--to", "out.csv"}, 2, "one"},
         {"missing database", {"--export", "1", "--to", "out.csv", "--database", empty.filePath("Qr.mdb")}, 3, "Qr.mdb"},
         {"file not writable", {"--export", "1", "--to", "no-folder/out.csv"}, 5, "out.csv"},
+        {"unknown report", {"--export", "1", "--to", "out.pdf", "--report", "total"}, 2, "total"},
+        {"summary as CSV", {"--export", "1", "--to", "out.csv", "--report", "summary"}, 2, "--report summary"},
+        {"report without export", {"--report", "summary"}, 2, "--report"},
     };
     for (const FailCase& c : cases) {
         const Ran r = run(c.args);
@@ -151,6 +159,7 @@ TEST_F(CommandLineExportE2eTest, helpDescribesTheExport)
     const QByteArray help = p.readAllStandardOutput();
     EXPECT_TRUE(help.contains("--export")) << help.toStdString();
     EXPECT_TRUE(help.contains("quorvel --export 3 5 7 --to out.csv")) << help.toStdString();
+    EXPECT_TRUE(help.contains("--report <KIND>")) << help.toStdString();
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,28 @@ TEST_F(CommandLineExportTest, shouldWriteOneGroupsReportToAPdf)
     const ExportRun r = run({"2"}, file(QStringLiteral("report.Pdf")));
     EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
     EXPECT_TRUE(contentOf(file(QStringLiteral("report.Pdf"))).startsWith("%PDF"));
+}
+
+TEST_F(CommandLineExportTest, shouldWriteAGroupsSummaryToAPdfButNeverToACsv)
+{
+    const QString pdf = file(QStringLiteral("summary.pdf"));
+    const ExportRun r = exportGroups({"2"}, pdf, scratch.config(), kNow, ReportKind::Summary);
+    EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
+    EXPECT_TRUE(contentOf(pdf).startsWith("%PDF"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        for (const char* expected : {"Summary Report", "Mean: 11.0 μm", "Cp: not defined", "none: no limits are set"})
+            EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected << "\n" << words.toStdString();
+    }
+
+    const ExportRun csv = exportGroups({"2"}, file(QStringLiteral("summary.csv")), scratch.config(), kNow,
+                                       ReportKind::Summary);
+    EXPECT_EQ(csv.exitCode, kExportUsage);
+    EXPECT_TRUE(csv.problem.contains(QStringLiteral("--report summary"))) << csv.problem.toStdString();
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("summary.csv"))));
 }
 
 struct RefusedCase {
@@ -188,6 +212,27 @@ TEST(ExportOptionsTest, shouldTakeTheNumbersAfterExportAndRepeatedOnes)
     p = parse({"--export", "--to", "o.csv"});
     EXPECT_FALSE(p.ok);
     EXPECT_TRUE(p.error.contains(QStringLiteral("group numbers"))) << p.error.toStdString();
+}
+
+TEST(ExportOptionsTest, shouldTakeDataOrSummaryAsTheReport)
+{
+    const struct { QStringList args; bool ok; ReportKind kind; } cases[] = {
+        {{"--export", "3", "--to", "o.pdf"}, true, ReportKind::Data},
+        {{"--export", "3", "--to", "o.pdf", "--report", "data"}, true, ReportKind::Data},
+        {{"--export", "3", "--report", "summary", "--to", "o.pdf"}, true, ReportKind::Summary},
+        {{"--export", "3", "--to", "o.pdf", "--report=summary"}, true, ReportKind::Summary},
+        {{"--export", "3", "--to", "o.pdf", "--report", "Summary"}, false, ReportKind::Data},
+        {{"--export", "3", "--to", "o.pdf", "--report", "total"}, false, ReportKind::Data},
+        {{"--report", "summary"}, false, ReportKind::Data},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = parse(c.args);
+        EXPECT_EQ(p.ok, c.ok) << c.args.join(' ').toStdString();
+        if (p.ok) {
+            EXPECT_EQ(p.options.exportReport, c.kind) << c.args.join(' ').toStdString();
+            EXPECT_EQ(p.options.exportGroups, QStringList{"3"});
+        }
+    }
 }
 
 } // namespace

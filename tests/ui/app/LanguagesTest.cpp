@@ -27,6 +27,7 @@
 #include "records/ui/TfrmUpdate.h"
 #include "report/DataReport.h"
 #include "report/ReportVariables.h"
+#include "report/SummaryReport.h"
 #include "report/ui/ReportPreview.h"
 
 #include <QAbstractButton>
@@ -198,6 +199,29 @@ TEST_P(Languages, reportHeaderSpeaksOneLanguage)
             texts << object.text;
     ASSERT_FALSE(texts.isEmpty());
     expectFits(texts, QStringLiteral("report"));
+}
+
+TEST_P(Languages, summaryReportSpeaksOneLanguage)
+{
+    auto cur = std::make_unique<TDataRec>();
+    cur->Source = 2;
+    cur->Count = 4;
+    for (int i = 1; i <= 4; ++i)
+        cur->Data[size_t(i)] = float(10 * i);
+    ReportVariables variables;
+    DataReport report(variables);
+    report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());
+    SummaryReport summary(report);
+    QStringList texts;
+    for (const TLimits& limits : {TLimits{true, 25.0f, 15.0f}, TLimits{}}) {
+        summary.setUp(*cur, limits);
+        const auto pages = summary.prepare();
+        ASSERT_TRUE(pages);
+        for (const auto& page : pages->pages)
+            for (const auto& object : page.objects)
+                texts << object.text;
+    }
+    expectFits(texts, QStringLiteral("summary report"));
 }
 
 // The whole catalogue as the program looks it up: every entry of the .ts file,

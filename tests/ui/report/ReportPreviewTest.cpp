@@ -5,8 +5,10 @@
 #include "report/ui/PrintCurrentGroup.h"
 #include "report/ui/ReportPreview.h"
 #include "report/ui/ReportPrinting.h"
+#include "report/SummaryReport.h"
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
@@ -166,16 +168,81 @@ TEST_F(ReportPreviewTest, printShowsThePreviewOfTheGroupAndReturnsWhenItCloses)
     data->Source = 0;
     data->Count = 9;
     int pages = 0;
+    bool summaryOffered = false;
+    QString upperLimit;
     QTimer::singleShot(0, [&] {
         auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
         pages = preview->pages().pageCount();
+        summaryOffered = preview->findChild<QComboBox*>(QStringLiteral("reportChoice"))->isEnabled();
+        if (preview->showReport(ReportKind::Summary))
+            for (const PageObject& o : preview->pages().pages.at(0).objects)
+                if (o.name == QLatin1String("upperLimit"))
+                    upperLimit = o.text;
         preview->reject();
     });
-    printCurrentGroup(nullptr, report, *data, kCaption, kNow, false);
+    printCurrentGroup(nullptr, report, *data, kCaption, kNow, false, TLimits{true, 80.0f, 20.0f});
     EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(summaryOffered);
+    EXPECT_EQ(upperLimit, QString::fromUtf8("80.0 μm"));   // the limits PRINT was given
     EXPECT_EQ(report.ReportRow, 9);
     EXPECT_EQ(variables.value(QStringLiteral("Describ1")), kCaption);
+}
+
+QString titleOf(const PreparedReport& pages)
+{
+    for (const PageObject& o : pages.pages.at(0).objects)
+        if (o.name == QLatin1String("Memo1"))
+            return o.text;
+    return {};
+}
+
+TEST_F(ReportPreviewTest, theReportChoiceSwitchesBetweenDataAndSummaryUnderOnePageSetup)
+{
+    ReportPreview preview(report, prepare(200), false);
+    auto* choice = preview.findChild<QComboBox*>(QStringLiteral("reportChoice"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_FALSE(choice->isEnabled());   // nothing to choose from yet
+    SummaryReport summary(report);
+    summary.setUp(*data, TLimits{true, 400.0f, 10.0f});
+    preview.offerSummary(summary);
+    EXPECT_TRUE(choice->isEnabled());
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Data report"));
+    EXPECT_EQ(preview.pages().pageCount(), 3);
+
+    choice->setCurrentIndex(1);
+    emit choice->activated(1);
+    EXPECT_EQ(preview.shownReport(), ReportKind::Summary);
+    EXPECT_EQ(titleOf(preview.pages()), QStringLiteral("Summary Report"));
+    EXPECT_EQ(preview.pages().pageCount(), 1);
+    QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 15, 10, 15),
+                          QPageLayout::Millimeter);
+    ASSERT_TRUE(preview.applyPageLayout(landscape));
+    EXPECT_EQ(titleOf(preview.pages()), QStringLiteral("Summary Report"));
+    EXPECT_EQ(preview.pages().pages.at(0).size, QSizeF(1071, 758));
+    QTemporaryDir dir;
+    ASSERT_TRUE(preview.exportPdfTo(dir.filePath(QStringLiteral("summary.pdf"))));
+
+    choice->setCurrentIndex(0);
+    emit choice->activated(0);
+    EXPECT_EQ(preview.shownReport(), ReportKind::Data);
+    EXPECT_EQ(titleOf(preview.pages()), QStringLiteral("Data Report"));
+    EXPECT_EQ(preview.pages().pages.at(0).size, QSizeF(1071, 758));
+    EXPECT_EQ(report.ReportRow, 200);
+}
+
+TEST_F(ReportPreviewTest, aCancelledSwitchKeepsTheReportShown)
+{
+    ReportPreview preview(report, prepare(TDataRec::kMaxCount), false);
+    SummaryReport summary(report);
+    summary.setUp(*data, TLimits{true, 100.0f, 0.0f});   // most readings outside: many pages
+    preview.offerSummary(summary);
+    preview.setProgressDelay(0);
+    cancelProgressWhenShown();
+    EXPECT_FALSE(preview.showReport(ReportKind::Summary));
+    EXPECT_EQ(preview.shownReport(), ReportKind::Data);
+    EXPECT_EQ(preview.pages().pageCount(), 820);
+    EXPECT_EQ(preview.findChild<QComboBox*>(QStringLiteral("reportChoice"))->currentIndex(), 0);
 }
 
 TEST_F(ReportPreviewTest, cancellingThePreparationMeansNoPreview)

@@ -1,0 +1,177 @@
+#include "report/HistogramPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+const FontSpec kScaleFont{QStringLiteral("\u5B8B\u4F53"), 8, false, 134};   // 宋体
+const QColor kBarFill(200, 200, 200);
+const QColor kLimitColour(255, 0, 0);   // the red of marked readings
+constexpr double kFrameWidth = 1;
+constexpr double kBarOutline = 0.5;
+constexpr double kCurveWidth = 1.5;
+constexpr double kLimitWidth = 1.5;
+constexpr double kCountScaleWidth = 40;
+constexpr double kThicknessScaleHeight = 22;
+constexpr double kTopRoom = 8;
+constexpr int kCurvePoints = 120;
+constexpr int kAboutTicks = 6;
+constexpr double kTickLength = 4;
+
+// A step of 1, 2 or 5 times a power of ten giving about `about` steps over span.
+double roundStep(double span, int about)
+{
+    const double raw = span / about;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10 * power;
+}
+
+class Picture {
+public:
+    Picture(const QRectF& plot, double from, double to, double top) : plot_(plot), from_(from), to_(to), top_(top) {}
+    double x(double micrometres) const
+    {
+        return plot_.left() + (micrometres - from_) / (to_ - from_) * plot_.width();
+    }
+    double y(double count) const { return plot_.bottom() - count / top_ * plot_.height(); }
+
+private:
+    QRectF plot_;
+    double from_, to_, top_;
+};
+
+PageObject rect(const QString& name, const QRectF& r, const QColor& fill, double outline)
+{
+    PageObject o;
+    o.kind = ObjectKind::Rect;
+    o.name = name;
+    o.rect = r;
+    o.colour = fill;
+    o.lineWidth = outline;
+    return o;
+}
+
+PageObject polyline(const QString& name, const QList<QPointF>& points, double width, const QColor& colour,
+                    Qt::PenStyle style)
+{
+    PageObject o;
+    o.kind = ObjectKind::Polyline;
+    o.name = name;
+    o.points = points;
+    o.rect = QPolygonF(points).boundingRect();
+    o.lineWidth = width;
+    o.colour = colour;
+    o.penStyle = style;
+    return o;
+}
+
+// A scale label centred on x (or ending at it when right-aligned), kept inside [left, right].
+PageObject label(const QString& name, const QString& text, double x, double y, Qt::Alignment align,
+                 ReportFontCache& fonts, double left, double right)
+{
+    const ReportFontMetrics& m = fonts.metrics(kScaleFont);
+    const double width = m.width(text) + 2 * kTextInsetX;
+    double l = align.testFlag(Qt::AlignRight) ? x - width : x - width / 2;
+    l = std::clamp(l, left, std::max(left, right - width));
+    PageObject o;
+    o.name = name;
+    o.rect = QRectF(l, y, width, kTextInsetTop + m.lineHeight() + kLineSpacing);
+    o.text = text;
+    o.font = kScaleFont;
+    o.wordWrap = false;
+    return o;
+}
+
+} // namespace
+
+std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures& f, const TLimits& limits,
+                                         const QRectF& box, ReportFontCache& fonts, const QLocale& locale)
+{
+    std::vector<PageObject> out;
+    if (h.classCount() == 0)
+        return out;
+    const QRectF plot(box.left() + kCountScaleWidth, box.top() + kTopRoom, box.width() - kCountScaleWidth,
+                      box.height() - kTopRoom - kThicknessScaleHeight);
+    double from = h.edge(0);
+    double to = h.edge(h.classCount());
+    // A limit within one span of the readings is shown; one further off is not.
+    const double span = to - from;
+    out.push_back(rect(QStringLiteral("histogramFrame"), plot, QColor(), kFrameWidth));
+    if (!std::isfinite(span) || span <= 0)   // readings no scale can hold: an empty frame
+        return out;
+    const auto near = [&](double limit) { return limit >= from - span && limit <= to + span; };
+    const bool showHi = limits.LimitOn && near(limits.LimitHi);
+    const bool showLo = limits.LimitOn && near(limits.LimitLo);
+    if (showHi)
+        to = std::max(to, double(limits.LimitHi));
+    if (showLo)
+        from = std::min(from, double(limits.LimitLo));
+    const double pad = (to - from) * 0.02;
+    from -= pad;
+    to += pad;
+
+    const bool curve = f.count > 1 && f.standardDeviation > 0 && std::isfinite(f.standardDeviation)
+        && std::isfinite(f.mean);
+    double top = h.largestCount();
+    if (curve)
+        top = std::max(top, normalCurveAt(f.mean, f.mean, f.standardDeviation, f.count, h.width));
+    top = std::max(1.0, top * 1.1);
+    const Picture p(plot, from, to, top);
+
+    for (int i = 0; i < h.classCount(); ++i) {
+        if (h.counts[size_t(i)] == 0)
+            continue;
+        const double l = p.x(h.edge(i));
+        const double r = p.x(h.edge(i + 1));
+        const double t = p.y(h.counts[size_t(i)]);
+        out.push_back(rect(QStringLiteral("bar"), QRectF(l, t, r - l, plot.bottom() - t), kBarFill, kBarOutline));
+    }
+    if (curve) {
+        QList<QPointF> points;
+        for (int i = 0; i <= kCurvePoints; ++i) {
+            const double x = from + (to - from) * i / kCurvePoints;
+            const double y = p.y(normalCurveAt(x, f.mean, f.standardDeviation, f.count, h.width));
+            if (std::isfinite(y))
+                points.append(QPointF(p.x(x), y));
+        }
+        if (points.size() > 1)
+            out.push_back(polyline(QStringLiteral("normalCurve"), points, kCurveWidth, Qt::black, Qt::SolidLine));
+    }
+    const auto limitLine = [&](const char* name, double value) {
+        const double x = p.x(value);
+        out.push_back(polyline(QString::fromLatin1(name), {QPointF(x, plot.top()), QPointF(x, plot.bottom())},
+                               kLimitWidth, kLimitColour, Qt::DashLine));
+    };
+    if (showHi)
+        limitLine("upperLimitLine", limits.LimitHi);
+    if (showLo)
+        limitLine("lowerLimitLine", limits.LimitLo);
+
+    // Scales: the largest count at the top and 0 at the bottom.
+    const double labelHeight = fonts.metrics(kScaleFont).lineHeight();
+    out.push_back(label(QStringLiteral("countScale"), locale.toString(h.largestCount()), plot.left() - 3,
+                        p.y(h.largestCount()) - labelHeight / 2, Qt::AlignRight, fonts, box.left(), plot.left()));
+    out.push_back(label(QStringLiteral("countScale"), locale.toString(0), plot.left() - 3,
+                        plot.bottom() - labelHeight, Qt::AlignRight, fonts, box.left(), plot.left()));
+    // Thickness ticks at round values, so the scale reads like a ruler.
+    const double step = roundStep(to - from, kAboutTicks);
+    const int decimals = std::clamp(int(-std::floor(std::log10(step))), 0, 3);
+    const double first = std::ceil(from / step);
+    for (int i = 0; i <= 2 * kAboutTicks && (first + i) * step <= to; ++i) {
+        const double v = (first + i) * step;
+        const double x = p.x(v);
+        out.push_back(polyline(QStringLiteral("thicknessTick"), {QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength)},
+                               kFrameWidth, Qt::black, Qt::SolidLine));
+        out.push_back(label(QStringLiteral("thicknessScale"), locale.toString(v, 'f', decimals), x,
+                            plot.bottom() + kTickLength, Qt::AlignHCenter, fonts, box.left(), box.right()));
+    }
+    return out;
+}
+
+} // namespace quorvel

@@ -1,0 +1,232 @@
+#include "report/SummaryLayout.h"
+
+#include "report/HistogramPicture.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kGb2312 = 134;
+const FontSpec kHeadingFont{QStringLiteral("\u9ED1\u4F53"), 12, true, kGb2312};   // 黑体
+const FontSpec kTextFont{QStringLiteral("\u5B8B\u4F53"), 10, false, kGb2312};     // 宋体
+const FontSpec kListFont{QStringLiteral("Courier New"), 10, false, 1};           // as the data report's rows
+
+constexpr double kSectionGap = 16;
+constexpr double kRowGap = 5;
+constexpr double kColumnGap = 40;
+constexpr double kLabelGap = 12;
+constexpr double kMinValueWidth = 90;
+constexpr double kHistogramHeight = 300;
+constexpr double kMinHistogramHeight = 160;   // lower, the bars say little
+// The outside readings: boxes as wide as the data report's, in columns as far apart.
+constexpr double kListBoxWidth = 128;
+constexpr double kListColumnStep = 170;
+constexpr double kListInset = 4;
+
+} // namespace
+
+SummaryLayout::SummaryLayout(const PageSetup& page, double bodyTop)
+    : page_(page), paper_(page.paperSizeUnits()), left_(page.left),
+      width_(std::max(1.0, paper_.width() - page.left - page.right)), bodyTop_(bodyTop),
+      bottom_(paper_.height() - page.bottom)
+{
+}
+
+std::vector<std::vector<PageObject>> SummaryLayout::layOut(const SummaryInput& in)
+{
+    pages_.clear();
+    newPage();
+    placeFigures(in);
+    placeHistogram(in);
+    placeOutside(in);
+    return std::move(pages_);
+}
+
+void SummaryLayout::newPage()
+{
+    pages_.emplace_back();
+    cursorY_ = bodyTop_;
+}
+
+// A block that does not fit below what the page holds starts a new page; on
+// a page of its own it is placed even when taller than the room.
+void SummaryLayout::makeRoom(double height)
+{
+    if (cursorY_ + height > bottom_ && cursorY_ > bodyTop_)
+        newPage();
+}
+
+double SummaryLayout::textHeight(const FontSpec& font)
+{
+    return kTextInsetTop + fonts_.metrics(font).lineHeight() + kLineSpacing;
+}
+
+double SummaryLayout::textWidth(const FontSpec& font, const QString& text)
+{
+    return fonts_.metrics(font).width(text) + 2 * kTextInsetX;
+}
+
+PageObject& SummaryLayout::addText(const QString& name, double x, double y, double width, const QString& text,
+                                   const FontSpec& font, Qt::Alignment align)
+{
+    PageObject o;
+    o.kind = ObjectKind::Memo;
+    o.name = name;
+    o.rect = QRectF(x, y, std::max(width, textWidth(font, text)), textHeight(font));
+    if (align.testFlag(Qt::AlignRight))
+        o.rect.moveRight(x + width);   // a wider text grows to the left
+    o.text = text;
+    o.font = font;
+    o.align = align;
+    o.wordWrap = false;
+    pages_.back().push_back(std::move(o));
+    return pages_.back().back();
+}
+
+void SummaryLayout::addHeading(const QString& name, const QString& text)
+{
+    addText(name, left_, cursorY_, 0, text, kHeadingFont);
+    cursorY_ += textHeight(kHeadingFont) + kRowGap;
+}
+
+QString SummaryLayout::micrometres(double value, const QLocale& locale) const
+{
+    return locale.toString(value, 'f', 1) + QStringLiteral(" \u03BCm");
+}
+
+void SummaryLayout::placeFigures(const SummaryInput& in)
+{
+    const GroupFigures& f = in.figures;
+    const QLocale& loc = in.locale;
+    const QString notDefined = tr("not defined");
+    const bool any = f.count > 0;
+    const auto um = [&](double v) { return any ? micrometres(v, loc) : notDefined; };
+    const auto ratio = [&](const std::optional<double>& v) { return v ? loc.toString(*v, 'f', 2) : notDefined; };
+    const auto percent = [&](double v) { return loc.toString(v, 'f', 1) + QStringLiteral(" %"); };
+    const std::vector<Row> readings = {
+        {"count", tr("Readings:"), loc.toString(f.count)},
+        {"mean", tr("Mean:"), um(f.mean)},
+        {"standardDeviation", tr("Standard deviation:"), um(f.standardDeviation)},
+        {"coefficientOfVariation", tr("Coefficient of variation:"),
+         f.coefficientOfVariation ? percent(*f.coefficientOfVariation) : notDefined},
+        {"minimum", tr("Minimum:"), um(f.minimum)},
+        {"maximum", tr("Maximum:"), um(f.maximum)},
+        {"range", tr("Range:"), um(f.range)},
+    };
+    const bool set = in.limits.LimitOn;
+    const QString notSet = tr("not set");
+    const QString notCounted = tr("not counted");
+    const std::vector<Row> limits = {
+        {"upperLimit", tr("Upper limit:"), set ? micrometres(in.limits.LimitHi, loc) : notSet},
+        {"lowerLimit", tr("Lower limit:"), set ? micrometres(in.limits.LimitLo, loc) : notSet},
+        {"outsideCount", tr("Outside the limits:"), f.limitsApplied ? loc.toString(f.outsideCount) : notCounted},
+        {"outsideShare", tr("Share outside:"), f.limitsApplied ? percent(f.outsidePercent) : notCounted},
+        {"cp", tr("Cp:"), ratio(f.cp)},
+        {"cpk", tr("Cpk:"), ratio(f.cpk)},
+    };
+    double labelWidth = 0;
+    double valueWidth = kMinValueWidth;
+    for (const auto* rows : {&readings, &limits})
+        for (const Row& r : *rows) {
+            labelWidth = std::max(labelWidth, textWidth(kTextFont, r.label));
+            valueWidth = std::max(valueWidth, textWidth(kTextFont, r.value));
+        }
+    const double columnWidth = labelWidth + kLabelGap + valueWidth;
+    const double rowHeight = textHeight(kTextFont) + kRowGap;
+    addHeading(QStringLiteral("figuresHeading"), tr("Figures"));
+    if (2 * columnWidth + kColumnGap <= width_) {
+        makeRoom(rowHeight * double(readings.size()));
+        placeRows(readings, left_, cursorY_, labelWidth, valueWidth);
+        placeRows(limits, left_ + columnWidth + kColumnGap, cursorY_, labelWidth, valueWidth);
+        cursorY_ += rowHeight * double(std::max(readings.size(), limits.size()));
+    } else {   // narrow paper: the limits' column goes under the readings'
+        for (const auto* rows : {&readings, &limits}) {
+            makeRoom(rowHeight * double(rows->size()));
+            placeRows(*rows, left_, cursorY_, labelWidth, valueWidth);
+            cursorY_ += rowHeight * double(rows->size());
+        }
+    }
+    cursorY_ += kSectionGap;
+}
+
+void SummaryLayout::placeRows(const std::vector<Row>& rows, double x, double top, double labelWidth,
+                              double valueWidth)
+{
+    const double rowHeight = textHeight(kTextFont) + kRowGap;
+    double y = top;
+    for (const Row& r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        addText(name + QStringLiteral("Label"), x, y, labelWidth, r.label, kTextFont);
+        addText(name, x + labelWidth + kLabelGap, y, valueWidth, r.value, kTextFont, Qt::AlignRight);
+        y += rowHeight;
+    }
+}
+
+void SummaryLayout::placeHistogram(const SummaryInput& in)
+{
+    const double headingHeight = textHeight(kHeadingFont) + kRowGap;
+    if (in.histogram.classCount() == 0) {
+        makeRoom(headingHeight + textHeight(kTextFont));
+        addHeading(QStringLiteral("histogramHeading"), tr("Histogram"));
+        addText(QStringLiteral("histogramEmpty"), left_, cursorY_, 0, tr("No readings."), kTextFont);
+        cursorY_ += textHeight(kTextFont) + kSectionGap;
+        return;
+    }
+    const double captionHeight = textHeight(kTextFont);
+    // Lower to fit under the figures (on landscape paper), or on a page of its own.
+    const double around = headingHeight + kRowGap + captionHeight;
+    if (bottom_ - cursorY_ - around < kMinHistogramHeight)
+        makeRoom(around + kHistogramHeight);
+    // Room is kept for the start of the list below when the page allows.
+    const double listStart = headingHeight + textHeight(kListFont) + kRowGap + kSectionGap;
+    const double height = std::clamp(bottom_ - cursorY_ - around - listStart, kMinHistogramHeight, kHistogramHeight);
+    addHeading(QStringLiteral("histogramHeading"), tr("Histogram"));
+    const QRectF box(left_, cursorY_, width_, height);
+    for (PageObject& o : histogramPicture(in.histogram, in.figures, in.limits, box, fonts_, in.locale))
+        pages_.back().push_back(std::move(o));
+    cursorY_ += height + kRowGap;
+    const QString caption = tr("%n class(es) of %1, counted from %2; the curve is the normal distribution "
+                               "of the mean and standard deviation.", nullptr, in.histogram.classCount())
+                                .arg(micrometres(in.histogram.width, in.locale),
+                                     micrometres(in.histogram.start, in.locale));
+    addText(QStringLiteral("histogramCaption"), left_, cursorY_, 0, caption, kTextFont);
+    cursorY_ += captionHeight + kSectionGap;
+}
+
+void SummaryLayout::placeOutside(const SummaryInput& in)
+{
+    const double headingHeight = textHeight(kHeadingFont) + kRowGap;
+    const double rowHeight = textHeight(kListFont) + kRowGap;
+    makeRoom(headingHeight + rowHeight);
+    addHeading(QStringLiteral("outsideHeading"), tr("Readings outside the limits"));
+    if (!in.figures.limitsApplied || in.figures.outsideCount == 0) {
+        addText(QStringLiteral("outsideNone"), left_, cursorY_, 0,
+                in.figures.limitsApplied ? tr("none") : tr("none: no limits are set"), kTextFont);
+        cursorY_ += textHeight(kTextFont);
+        return;
+    }
+    const int columns = std::max(1, int((width_ + kListColumnStep - kListBoxWidth) / kListColumnStep));
+    int column = 0;
+    for (int i = 1; i <= in.data.Count; ++i) {
+        const float v = in.data.Data[size_t(i)];
+        if (!in.limits.isMarked(v))
+            continue;
+        if (column == 0 && cursorY_ + rowHeight > bottom_) {
+            newPage();
+            addHeading(QStringLiteral("outsideHeading"), tr("Readings outside the limits (continued)"));
+        }
+        addText(QStringLiteral("outside"), left_ + kListInset + column * kListColumnStep, cursorY_, kListBoxWidth,
+                in.rowText(i, v), kListFont, Qt::AlignRight);
+        if (++column == columns) {
+            column = 0;
+            cursorY_ += rowHeight;
+        }
+    }
+    if (column != 0)
+        cursorY_ += rowHeight;
+}
+
+} // namespace quorvel

@@ -1,0 +1,68 @@
+#pragma once
+// The summary report's body, laid out below the page header on as many pages
+// as it needs: the figures in two columns (one on narrow paper), the
+// histogram picture, and the readings outside the limits four or more to a
+// row, flowing on to further pages. Objects are named so that tests find them.
+
+#include "measure/DataRec.h"
+#include "measure/GroupStatistics.h"
+#include "measure/Histogram.h"
+#include "measure/Limits.h"
+#include "report/PageModel.h"
+#include "report/ReportFonts.h"
+#include <QCoreApplication>
+#include <QLocale>
+#include <functional>
+#include <vector>
+
+namespace quorvel {
+
+struct SummaryInput {
+    const TDataRec& data;
+    TLimits limits;
+    GroupFigures figures;
+    Histogram histogram;
+    QLocale locale;
+    std::function<QString(int index, float value)> rowText;   // a reading as the data report writes it
+};
+
+class SummaryLayout {
+    Q_DECLARE_TR_FUNCTIONS(SummaryLayout)
+public:
+    // bodyTop: where the body starts below the header on every page.
+    SummaryLayout(const PageSetup& page, double bodyTop);
+
+    // The body objects of each page, in page order; at least one page.
+    std::vector<std::vector<PageObject>> layOut(const SummaryInput& in);
+
+private:
+    struct Row {
+        const char* name;
+        QString label;
+        QString value;
+    };
+    void newPage();
+    void makeRoom(double height);
+    double textHeight(const FontSpec& font);
+    double textWidth(const FontSpec& font, const QString& text);
+    PageObject& addText(const QString& name, double x, double y, double width, const QString& text,
+                        const FontSpec& font, Qt::Alignment align = Qt::AlignLeft);
+    void addHeading(const QString& name, const QString& text);
+    void placeFigures(const SummaryInput& in);
+    void placeRows(const std::vector<Row>& rows, double x, double top, double labelWidth, double valueWidth);
+    void placeHistogram(const SummaryInput& in);
+    void placeOutside(const SummaryInput& in);
+    QString micrometres(double value, const QLocale& locale) const;
+
+    PageSetup page_;
+    QSizeF paper_;
+    double left_ = 0;
+    double width_ = 0;     // between the margins
+    double bodyTop_ = 0;
+    double bottom_ = 0;    // the bottom margin's top
+    double cursorY_ = 0;
+    ReportFontCache fonts_;
+    std::vector<std::vector<PageObject>> pages_;
+};
+
+} // namespace quorvel
