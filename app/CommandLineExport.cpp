@@ -60,7 +60,7 @@ ExportRun fromCsvOutcome(const CsvOutcome& o)
 ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now, ReportKind kind)
 {
     // Exactly what LOAD then PRINT would show.
-    auto cur = std::make_unique<TDataRec>();
+    auto cur = std::make_unique<CurrentGroup>();
     StoredGroup probe;
     QString why;
     const ReadResult found = store.readStoredGroup(gid, &probe, &why);
@@ -68,13 +68,13 @@ ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QD
         return problem(found == ReadResult::NoSuchGroup ? kExportNoSuchGroup : kExportDatabase, why);
     if (store.loadGroup(gid, *cur, &why) == LoadResult::Failed)
         return problem(kExportDatabase, why);
-    cur->Source = 2;
+    cur->source = 2;
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, reportCaption(), now);
     // Limits live only in a running program; a fresh start has marking off.
     SummaryReport summary(report);
-    summary.setUp(*cur, TLimits{});
+    summary.setUp(*cur, Limits{});
     const auto prepared = kind == ReportKind::Summary ? summary.prepare() : report.prepare();
     if (!prepared)
         return problem(kExportCannotWrite, QCoreApplication::translate("CommandLineExport", "The report of group %1 could not be laid out.").arg(gid));

@@ -13,29 +13,29 @@
 
 namespace quorvel {
 
-CsvGroup csvGroupOfCurrent(const TDataRec& cur, int loadedGid)
+CsvGroup csvGroupOfCurrent(const CurrentGroup& cur, int loadedGid)
 {
     CsvGroup g;
-    if (cur.Source == 2) {
+    if (cur.source == 2) {
         if (loadedGid > 0)
             g.gid = loadedGid;
-        g.time = dateTimeFromDays(cur.Time);
-        g.probe = cur.Sensor;
-        g.comment = cur.Rem;
+        g.time = dateTimeFromDays(cur.time);
+        g.probe = cur.probeType;
+        g.comment = cur.comment;
     }
-    g.readings.assign(cur.Data.begin() + 1, cur.Data.begin() + 1 + cur.Count);
+    g.readings.assign(cur.readings.begin() + 1, cur.readings.begin() + 1 + cur.count);
     return g;
 }
 
-void exportCurrentGroupCsv(const TDataRec& cur, int loadedGid, Messages& messages)
+void exportCurrentGroupCsv(const CurrentGroup& cur, int loadedGid, Messages& messages)
 {
     const QString caption = QString::fromLatin1(kErrorCaption);
-    if (cur.Count == 0 && cur.Source != 2) {
+    if (cur.count == 0 && cur.source != 2) {
         messages.show(caption, QCoreApplication::translate("MainWindow", "There are no readings to export."),
                       MsgIcon::Information);
         return;
     }
-    const QString suggested = cur.Source == 2 && loadedGid > 0 ? QStringLiteral("group-%1.csv").arg(loadedGid)
+    const QString suggested = cur.source == 2 && loadedGid > 0 ? QStringLiteral("group-%1.csv").arg(loadedGid)
                                                                : QStringLiteral("readings.csv");
     QString file = messages.askSaveFileName(QCoreApplication::translate("MainWindow", "Export to CSV"),
                                             QDir::current().filePath(suggested),

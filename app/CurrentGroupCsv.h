@@ -4,7 +4,7 @@
 // database has its number, date-time, probe type and comment; a group from
 // the gauge, never saved, has its readings only (the other columns empty).
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "records/GroupCsv.h"
 
 class QAbstractButton;
@@ -15,11 +15,11 @@ namespace quorvel {
 
 class Messages;
 
-// loadedGid: the number the group was loaded under (used when Source is 2).
-CsvGroup csvGroupOfCurrent(const TDataRec& cur, int loadedGid);
+// loadedGid: the number the group was loaded under (used when source is 2).
+CsvGroup csvGroupOfCurrent(const CurrentGroup& cur, int loadedGid);
 
 // Asks where, writes, and tells the user how it went.
-void exportCurrentGroupCsv(const TDataRec& cur, int loadedGid, Messages& messages);
+void exportCurrentGroupCsv(const CurrentGroup& cur, int loadedGid, Messages& messages);
 
 // The export's key on window and its entry in menuButton's context menu.
 QAction* addCurrentGroupCsvAction(QWidget* window, QAbstractButton* menuButton);

@@ -1,13 +1,13 @@
 #include "app/EventLogNotice.h"
 
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "platform/serial/SerialComPort.h"
 
 #include <QCoreApplication>
 
 namespace quorvel {
 
-void showEventLogFailures(SerialComPort& port, TfrmMain& window)
+void showEventLogFailures(SerialComPort& port, MainWindow& window)
 {
     QObject::connect(
         &port, &SerialComPort::eventLogNotWritten, &window,

@@ -5,10 +5,10 @@
 namespace quorvel {
 
 class SerialComPort;
-class TfrmMain;
+class MainWindow;
 
 // Shown after the port's closing has run its course, so the link's own
 // status texts of the close do not wipe it at once.
-void showEventLogFailures(SerialComPort& port, TfrmMain& window);
+void showEventLogFailures(SerialComPort& port, MainWindow& window);
 
 } // namespace quorvel

@@ -30,13 +30,13 @@ struct ButtonPlace {
 // The command row at y 408, 28 high, left to right.
 constexpr ButtonPlace kButtons[] = {
     {Button::Save, "btnSave", 18, 55, QT_TRANSLATE_NOOP("MainWindow", "SAVE"), QT_TRANSLATE_NOOP("MainWindow", "Save Current Data"), true},
-    {Button::Db, "btnDb", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
+    {Button::Records, "btnDb", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
     {Button::Print, "btnPrint", 139, 55, QT_TRANSLATE_NOOP("MainWindow", "PRINT"), QT_TRANSLATE_NOOP("MainWindow", "Print Data"), false},
     {Button::Limit, "btnLimit", 200, 55, QT_TRANSLATE_NOOP("MainWindow", "LIMIT"), QT_TRANSLATE_NOOP("MainWindow", "Limit Setting"), true},
     {Button::Clear, "btnClear", 261, 55, QT_TRANSLATE_NOOP("MainWindow", "CLEAR"), QT_TRANSLATE_NOOP("MainWindow", "Clear Current Data Cache"), true},
-    {Button::Comm, "btnComm", 322, 57, QT_TRANSLATE_NOOP("MainWindow", "CONN"), QT_TRANSLATE_NOOP("MainWindow", "Connect to the Instrument"), true},
-    {Button::WaitData, "btnWaitData", 382, 55, QT_TRANSLATE_NOOP("MainWindow", "START"), QT_TRANSLATE_NOOP("MainWindow", "START MEASUREMENT"), false},
-    {Button::ReadFile, "btnReadFile", 443, 55, QT_TRANSLATE_NOOP("MainWindow", "FILE"), QT_TRANSLATE_NOOP("MainWindow", "Download Measurement Data File Stored In The Instrument"),
+    {Button::Connect, "btnComm", 322, 57, QT_TRANSLATE_NOOP("MainWindow", "CONN"), QT_TRANSLATE_NOOP("MainWindow", "Connect to the Instrument"), true},
+    {Button::Start, "btnWaitData", 382, 55, QT_TRANSLATE_NOOP("MainWindow", "START"), QT_TRANSLATE_NOOP("MainWindow", "START MEASUREMENT"), false},
+    {Button::File, "btnReadFile", 443, 55, QT_TRANSLATE_NOOP("MainWindow", "FILE"), QT_TRANSLATE_NOOP("MainWindow", "Download Measurement Data File Stored In The Instrument"),
      false},
 };
 
@@ -66,31 +66,31 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
 
 void buildTopStrip(QWidget* window, MainWidgets& w)
 {
-    w.AbClock2 = new ClockDisplay(window);
-    w.AbClock2->setObjectName(QStringLiteral("AbClock2"));
-    w.AbClock2->setGeometry(24, 17, 241, 32);
+    w.clockDisplay = new ClockDisplay(window);
+    w.clockDisplay->setObjectName(QStringLiteral("AbClock2"));
+    w.clockDisplay->setGeometry(24, 17, 241, 32);
 
-    w.VrMatrix1 = new DotMatrixBanner(window);
-    w.VrMatrix1->setObjectName(QStringLiteral("VrMatrix1"));
-    w.VrMatrix1->setGeometry(265, 17, 282, 32);
+    w.banner = new DotMatrixBanner(window);
+    w.banner->setObjectName(QStringLiteral("VrMatrix1"));
+    w.banner->setGeometry(265, 17, 282, 32);
 
     // Hidden carriers of the texts that follow the program name.
-    w.LMDLabel_gongsi = makeLabel(window, "LMDLabel_gongsi", QStringLiteral(" "), 30, 51);
-    w.LMDLabel_gongsi->hide();
-    w.LMDLabel_mingcheng =
+    w.companyLabel = makeLabel(window, "LMDLabel_gongsi", QStringLiteral(" "), 30, 51);
+    w.companyLabel->hide();
+    w.productLabel =
         makeLabel(window, "LMDLabel_mingcheng", QCoreApplication::translate("MainWindow", "For Coating Thickness Gauge "), 142, 51);
-    w.LMDLabel_mingcheng->hide();
+    w.productLabel->hide();
 }
 
 void buildDisplayArea(QWidget* window, MainWidgets& w)
 {
-    w.LMDSimplePanel1 = new BevelPanel(window);
-    w.LMDSimplePanel1->setObjectName(QStringLiteral("LMDSimplePanel1"));
-    w.LMDSimplePanel1->setGeometry(10, 64, 543, 329);
+    w.chartPanel = new BevelPanel(window);
+    w.chartPanel->setObjectName(QStringLiteral("LMDSimplePanel1"));
+    w.chartPanel->setGeometry(10, 64, 543, 329);
 
-    w.panData = new BevelPanel(window);
-    w.panData->setObjectName(QStringLiteral("panData"));
-    w.panData->setGeometry(568, 10, 225, 447);
+    w.columnPanel = new BevelPanel(window);
+    w.columnPanel->setObjectName(QStringLiteral("panData"));
+    w.columnPanel->setGeometry(568, 10, 225, 447);
 }
 
 void buildButtonRow(QWidget* window, MainWidgets& w)
@@ -104,15 +104,15 @@ void buildButtonRow(QWidget* window, MainWidgets& w)
         w.buttons[size_t(place.id)] = button;
     }
 
-    w.btnFiles = new QToolButton(window);
-    w.btnFiles->setObjectName(QStringLiteral("btnFiles"));
-    w.btnFiles->setGeometry(505, 409, 50, 26);
-    w.btnFiles->setAutoRaise(true);   // flat until the mouse is over it
-    w.btnFiles->setIcon(QIcon(filesButtonPicture()));
-    w.btnFiles->setIconSize(QSize(20, 20));
-    w.btnFiles->setToolTip(QCoreApplication::translate("MainWindow", "Display the file downloaded"));
-    w.btnFiles->setFocusPolicy(Qt::NoFocus);
-    w.btnFiles->hide();
+    w.filesButton = new QToolButton(window);
+    w.filesButton->setObjectName(QStringLiteral("btnFiles"));
+    w.filesButton->setGeometry(505, 409, 50, 26);
+    w.filesButton->setAutoRaise(true);   // flat until the mouse is over it
+    w.filesButton->setIcon(QIcon(filesButtonPicture()));
+    w.filesButton->setIconSize(QSize(20, 20));
+    w.filesButton->setToolTip(QCoreApplication::translate("MainWindow", "Display the file downloaded"));
+    w.filesButton->setFocusPolicy(Qt::NoFocus);
+    w.filesButton->hide();
 }
 
 void buildStatisticsRow(QWidget* window)
@@ -136,29 +136,29 @@ QLabel* makeStatusPanel(QWidget* bar, int x, int width)
 
 void buildStatusBar(QWidget* window, MainWidgets& w)
 {
-    w.StatusBar = new QWidget(window);
-    w.StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    w.StatusBar->setGeometry(0, layout::kClientHeight - layout::kStatusBarHeight, layout::kClientWidth,
+    w.statusBar = new QWidget(window);
+    w.statusBar->setObjectName(QStringLiteral("StatusBar"));
+    w.statusBar->setGeometry(0, layout::kClientHeight - layout::kStatusBarHeight, layout::kClientWidth,
                              layout::kStatusBarHeight);
-    w.statusPanels[0] = makeStatusPanel(w.StatusBar, 0, 150);
+    w.statusPanels[0] = makeStatusPanel(w.statusBar, 0, 150);
     w.statusPanels[0]->setObjectName(QStringLiteral("StatusPanel0"));
-    w.statusPanels[1] = makeStatusPanel(w.StatusBar, 150, 500);
+    w.statusPanels[1] = makeStatusPanel(w.statusBar, 150, 500);
     w.statusPanels[1]->setObjectName(QStringLiteral("StatusPanel1"));
     // The lamps' container is wider than their panel and reaches past it.
-    QLabel* lampPanel = makeStatusPanel(w.StatusBar, 650, 20);
+    QLabel* lampPanel = makeStatusPanel(w.statusBar, 650, 20);
     lampPanel->setObjectName(QStringLiteral("StatusPanel2"));
 
-    auto* lamps = new QWidget(w.StatusBar);
+    auto* lamps = new QWidget(w.statusBar);
     lamps->setObjectName(QStringLiteral("StatusLamps"));
     lamps->setGeometry(657, 0, 54, layout::kStatusBarHeight);
-    w.ApdStatusLight1 = new StatusLight(lamps);
-    w.ApdStatusLight1->setObjectName(QStringLiteral("ApdStatusLight1"));
-    w.ApdStatusLight1->move(12, 6);
-    w.ApdStatusLight1->setToolTip(QCoreApplication::translate("MainWindow", "Receive"));
-    w.ApdStatusLight2 = new StatusLight(lamps);
-    w.ApdStatusLight2->setObjectName(QStringLiteral("ApdStatusLight2"));
-    w.ApdStatusLight2->move(32, 6);
-    w.ApdStatusLight2->setToolTip(QCoreApplication::translate("MainWindow", "Transmit"));
+    w.receiveLight = new StatusLight(lamps);
+    w.receiveLight->setObjectName(QStringLiteral("ApdStatusLight1"));
+    w.receiveLight->move(12, 6);
+    w.receiveLight->setToolTip(QCoreApplication::translate("MainWindow", "Receive"));
+    w.transmitLight = new StatusLight(lamps);
+    w.transmitLight->setObjectName(QStringLiteral("ApdStatusLight2"));
+    w.transmitLight->move(32, 6);
+    w.transmitLight->setToolTip(QCoreApplication::translate("MainWindow", "Transmit"));
 }
 
 } // namespace

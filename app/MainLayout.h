@@ -20,19 +20,19 @@ class StatusLight;
 class SwitchLedButton;
 
 struct MainWidgets {
-    ClockDisplay* AbClock2 = nullptr;
-    DotMatrixBanner* VrMatrix1 = nullptr;
-    QLabel* LMDLabel_gongsi = nullptr;
-    QLabel* LMDLabel_mingcheng = nullptr;
-    BevelPanel* LMDSimplePanel1 = nullptr;   // the chart goes in here
-    BevelPanel* panData = nullptr;           // the reading column goes in here
-    // By Button: btnSave, btnDb, btnPrint, btnLimit, btnClear, btnComm, btnWaitData, btnReadFile.
+    ClockDisplay* clockDisplay = nullptr;
+    DotMatrixBanner* banner = nullptr;
+    QLabel* companyLabel = nullptr;
+    QLabel* productLabel = nullptr;
+    BevelPanel* chartPanel = nullptr;    // the chart goes in here
+    BevelPanel* columnPanel = nullptr;   // the reading column goes in here
+    // By Button: SAVE, LOAD, PRINT, LIMIT, CLEAR, CONN, START, FILE.
     std::array<SwitchLedButton*, 8> buttons{};
-    QToolButton* btnFiles = nullptr;
-    QWidget* StatusBar = nullptr;
+    QToolButton* filesButton = nullptr;
+    QWidget* statusBar = nullptr;
     std::array<QLabel*, 2> statusPanels{};   // panel 0 and panel 1
-    StatusLight* ApdStatusLight1 = nullptr;  // receive
-    StatusLight* ApdStatusLight2 = nullptr;  // transmit
+    StatusLight* receiveLight = nullptr;
+    StatusLight* transmitLight = nullptr;
 
     SwitchLedButton* button(Button b) const { return buttons[size_t(b)]; }
 };

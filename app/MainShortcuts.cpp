@@ -43,13 +43,13 @@ QKeySequence commandKey(Button b)
 {
     switch (b) {
     case Button::Save: return QKeySequence(QKeySequence::Save);
-    case Button::Db: return QKeySequence(Qt::CTRL | Qt::Key_L);
+    case Button::Records: return QKeySequence(Qt::CTRL | Qt::Key_L);
     case Button::Print: return QKeySequence(QKeySequence::Print);
     case Button::Limit: return QKeySequence(Qt::CTRL | Qt::Key_M);
     case Button::Clear: return QKeySequence(Qt::CTRL | Qt::Key_Delete);
-    case Button::Comm: return QKeySequence(Qt::Key_F2);
-    case Button::WaitData: return QKeySequence(Qt::Key_F5);
-    case Button::ReadFile: return QKeySequence(Qt::CTRL | Qt::Key_F);
+    case Button::Connect: return QKeySequence(Qt::Key_F2);
+    case Button::Start: return QKeySequence(Qt::Key_F5);
+    case Button::File: return QKeySequence(Qt::CTRL | Qt::Key_F);
     }
     return {};
 }
@@ -66,21 +66,21 @@ QKeySequence statisticsKey()
 
 void installMainShortcuts(QWidget* window, const MainWidgets& w, WorkspaceDisplay& display)
 {
-    for (Button b : {Button::Save, Button::Db, Button::Print, Button::Limit, Button::Clear, Button::Comm,
-                     Button::WaitData, Button::ReadFile}) {
+    for (Button b : {Button::Save, Button::Records, Button::Print, Button::Limit, Button::Clear, Button::Connect,
+                     Button::Start, Button::File}) {
         const QKeySequence key = commandKey(b);
         clickOnKey(window, key, w.button(b));
         w.button(b)->setKeyName(key.toString(QKeySequence::NativeText));
     }
     const QKeySequence files = filesPickerKey();
-    clickOnKey(window, files, w.btnFiles);
-    w.btnFiles->setToolTip(QStringLiteral("%1 (%2)").arg(w.btnFiles->toolTip(), files.toString(QKeySequence::NativeText)));
+    clickOnKey(window, files, w.filesButton);
+    w.filesButton->setToolTip(QStringLiteral("%1 (%2)").arg(w.filesButton->toolTip(), files.toString(QKeySequence::NativeText)));
 
     // Up shows later readings like the upper arrow, Down earlier ones.
-    stepOnKey(window, QKeySequence(Qt::Key_Up), 1, &WorkspaceDisplay::ArrowUpClick, display);
-    stepOnKey(window, QKeySequence(Qt::Key_Down), 1, &WorkspaceDisplay::ArrowDownClick, display);
-    stepOnKey(window, QKeySequence(Qt::Key_PageUp), kPageSteps, &WorkspaceDisplay::ArrowUpClick, display);
-    stepOnKey(window, QKeySequence(Qt::Key_PageDown), kPageSteps, &WorkspaceDisplay::ArrowDownClick, display);
+    stepOnKey(window, QKeySequence(Qt::Key_Up), 1, &WorkspaceDisplay::onUpArrowClicked, display);
+    stepOnKey(window, QKeySequence(Qt::Key_Down), 1, &WorkspaceDisplay::onDownArrowClicked, display);
+    stepOnKey(window, QKeySequence(Qt::Key_PageUp), kPageSteps, &WorkspaceDisplay::onUpArrowClicked, display);
+    stepOnKey(window, QKeySequence(Qt::Key_PageDown), kPageSteps, &WorkspaceDisplay::onDownArrowClicked, display);
 }
 
 } // namespace quorvel

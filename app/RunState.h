@@ -2,18 +2,18 @@
 // Everything that lives for the whole run, owned by one object made at
 // start-up so that each test can have a fresh one.
 
-#include "link/FileSlots.h"
-#include "link/LinkRec.h"
-#include "measure/DataRec.h"
+#include "link/StoredFiles.h"
+#include "link/LinkState.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 
 namespace quorvel {
 
 struct RunState {
-    TDataRec CurData;
-    TLinkRec Link;
-    TFileSlots FileSlots;
-    TLimits Limits;
+    CurrentGroup currentGroup;
+    LinkState link;
+    StoredFiles storedFiles;
+    Limits limits;
 };
 
 } // namespace quorvel

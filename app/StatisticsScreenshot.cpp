@@ -1,6 +1,6 @@
 #include "app/StatisticsScreenshot.h"
 
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "measure/ui/StatisticsWindow.h"
 
 #include <QComboBox>
@@ -28,15 +28,15 @@ uint16_t demoTenths(uint32_t& seed)
     return uint16_t(520.0 + (sum - 2.0) * 55.0);
 }
 
-void feedDemoGroup(TfrmMain& window)
+void feedDemoGroup(MainWindow& window)
 {
     uint32_t seed = 2024;
     for (int i = 0; i < kDemoReadings; ++i) {
         const uint16_t tenths = demoTenths(seed);
-        TFrameRec frame;
-        frame.Cmd = 'D';
-        frame.Payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
-        frame.PayloadLen = 2;
+        Frame frame;
+        frame.command = 'D';
+        frame.payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
+        frame.payloadLength = 2;
         window.liveReading(frame);
     }
 }
@@ -51,7 +51,7 @@ void setDemoLimits(StatisticsWindow& statistics)
 
 } // namespace
 
-void scheduleStatisticsScreenshot(TfrmMain& window, const QString& file)
+void scheduleStatisticsScreenshot(MainWindow& window, const QString& file)
 {
     feedDemoGroup(window);
     window.showStatisticsWindow();

@@ -6,10 +6,10 @@
 
 namespace quorvel {
 
-class TfrmMain;
+class MainWindow;
 
 // Feeds the window a demonstration group as live readings, sets limits through
 // the statistics window, grabs that window into file and quits.
-void scheduleStatisticsScreenshot(TfrmMain& window, const QString& file);
+void scheduleStatisticsScreenshot(MainWindow& window, const QString& file);
 
 } // namespace quorvel

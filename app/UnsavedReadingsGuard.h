@@ -2,7 +2,7 @@
 // Knows whether the current group holds readings from the gauge that no save
 // has stored yet, and asks before anything would drop them.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ class Messages;
 class UnsavedReadingsGuard {
 public:
     // save opens the save dialog and tells whether the group was saved.
-    UnsavedReadingsGuard(const TDataRec& group, Messages& messages, std::function<bool()> save);
+    UnsavedReadingsGuard(const CurrentGroup& group, Messages& messages, std::function<bool()> save);
 
     // Readings came in from the gauge: a live reading or a picked file.
     void readingsChanged() { m_changed = true; }
@@ -28,7 +28,7 @@ public:
     bool mayDropGroup();
 
 private:
-    const TDataRec& m_group;
+    const CurrentGroup& m_group;
     Messages& m_messages;
     std::function<bool()> m_save;
     bool m_changed = false;

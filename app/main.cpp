@@ -10,7 +10,7 @@
 #include "app/RunState.h"
 #include "app/SingleInstance.h"
 #include "app/StatisticsScreenshot.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "platform/serial/PortList.h"
 #include "platform/serial/SerialComPort.h"
@@ -44,7 +44,7 @@ bool parseCommandLine(QApplication& app, AppOptions* options)
     return true;
 }
 
-void scheduleScreenshot(TfrmMain& window, const QString& file)
+void scheduleScreenshot(MainWindow& window, const QString& file)
 {
     QTimer::singleShot(kScreenshotDelayMs, &window, [&window, file] {
         const bool saved = window.grab().save(file);
@@ -148,25 +148,25 @@ int main(int argc, char** argv)
     SerialComPort port;
     QtMessages messages;
     const QStringList extraPorts = options.ports;
-    TfrmMain frmMain(*state, port, messages, [extraPorts] { return availablePorts(extraPorts); });
-    messages.setParentWidget(&frmMain);
+    MainWindow window(*state, port, messages, [extraPorts] { return availablePorts(extraPorts); });
+    messages.setParentWidget(&window);
 
-    QObject::connect(&port, &SerialComPort::receiveActivity, &frmMain, &TfrmMain::setReceiveLamp);
-    QObject::connect(&port, &SerialComPort::transmitActivity, &frmMain, &TfrmMain::setTransmitLamp);
-    showEventLogFailures(port, frmMain);
-    QObject::connect(&guard, &SingleInstance::activationRequested, &frmMain, [&frmMain] {
+    QObject::connect(&port, &SerialComPort::receiveActivity, &window, &MainWindow::setReceiveLamp);
+    QObject::connect(&port, &SerialComPort::transmitActivity, &window, &MainWindow::setTransmitLamp);
+    showEventLogFailures(port, window);
+    QObject::connect(&guard, &SingleInstance::activationRequested, &window, [&window] {
         std::fprintf(stderr, "quorvel: activated by a second start\n");
-        frmMain.activateFromSecondStart();
+        window.activateFromSecondStart();
     });
 
-    frmMain.setDatabase(*db);   // opened only when SAVE or LOAD needs it
+    window.setDatabase(*db);   // opened only when SAVE or LOAD needs it
 
-    frmMain.show();
+    window.show();
     if (!dataFolderProblem.isEmpty())
-        frmMain.setStatusText(1, dataFolderProblem);
+        window.setStatusText(1, dataFolderProblem);
     if (!options.screenshotFile.isEmpty())
-        scheduleScreenshot(frmMain, options.screenshotFile);
+        scheduleScreenshot(window, options.screenshotFile);
     else if (!options.statisticsScreenshotFile.isEmpty())
-        scheduleStatisticsScreenshot(frmMain, options.statisticsScreenshotFile);
+        scheduleStatisticsScreenshot(window, options.statisticsScreenshotFile);
     return app.exec();
 }

@@ -18,7 +18,7 @@ void DownloadResends::nakSent()
     mayAnswer_ = resendsDue_ + 1;
 }
 
-bool DownloadResends::isResend(const TFrameRec& frame)
+bool DownloadResends::isResend(const Frame& frame)
 {
     bool resend = false;
     if (mayAnswer_ > 0) {
@@ -38,10 +38,10 @@ bool DownloadResends::isResend(const TFrameRec& frame)
 }
 
 // Decoded and checksum-tested frames: the same fields are the same bytes.
-bool DownloadResends::sameFrame(const TFrameRec& a, const TFrameRec& b)
+bool DownloadResends::sameFrame(const Frame& a, const Frame& b)
 {
-    return a.Len == b.Len && a.Addr == b.Addr && a.Cmd == b.Cmd && a.PayloadLen == b.PayloadLen
-           && a.Payload == b.Payload;
+    return a.length == b.length && a.address == b.address && a.command == b.command && a.payloadLength == b.payloadLength
+           && a.payload == b.payload;
 }
 
 } // namespace quorvel

@@ -8,7 +8,7 @@
 // stored. Consecutive frames with the same readings and no N between them
 // are all new data.
 
-#include "CommInc.h"
+#include "FrameCodec.h"
 
 namespace quorvel {
 
@@ -21,14 +21,14 @@ public:
     // A D frame has arrived. True when it is the resend of the frame stored
     // before it: acknowledge it, store nothing. False when it is to be
     // stored; it is then remembered as the last stored.
-    bool isResend(const TFrameRec& frame);
+    bool isResend(const Frame& frame);
 
 private:
-    static bool sameFrame(const TFrameRec& a, const TFrameRec& b);
+    static bool sameFrame(const Frame& a, const Frame& b);
 
     int resendsDue_ = 0;   // Ns whose resend has not been recognised
     int mayAnswer_ = 0;    // D frames still to come that may be such a resend
-    TFrameRec lastStored_;
+    Frame lastStored_;
     bool haveLastStored_ = false;
 };
 

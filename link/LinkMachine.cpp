@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-LinkMachine::LinkMachine(TLinkRec& link, TFileSlots& files, ComPort& port, LinkView& view,
+LinkMachine::LinkMachine(LinkState& link, StoredFiles& files, ComPort& port, LinkView& view,
                          Messages& messages)
     : link_(link), files_(files), port_(port), view_(view), messages_(messages)
 {
@@ -24,63 +24,63 @@ void LinkMachine::setButtons(std::initializer_list<Button> buttons, bool enabled
 
 void LinkMachine::armReplyTimer()
 {
-    port_.setTimerTrigger(link_.TimerHandle, kReplyTicks, true);
+    port_.setTimerTrigger(link_.timerHandle, kReplyTicks, true);
 }
 
 // ---- sending ---------------------------------------------------------------
 
-void LinkMachine::SendCommand(char letter)
+void LinkMachine::sendCommand(char letter)
 {
-    TFrameRec frame;
-    frame.Addr = 0;
-    frame.Cmd = letter;
+    Frame frame;
+    frame.address = 0;
+    frame.command = letter;
     switch (letter) {
-    case 'B': link_.Task = tkDisconnect; break;
-    case 'F': link_.Task = tkDownload; resends_.reset(); break;
-    case 'H': link_.Task = tkConnect; break;
-    case 'W': link_.Task = tkMeasure; break;
-    case 'Z': link_.Task = tkStop; break;
+    case 'B': link_.task = Task::Disconnect; break;
+    case 'F': link_.task = Task::Download; resends_.reset(); break;
+    case 'H': link_.task = Task::Connect; break;
+    case 'W': link_.task = Task::Measure; break;
+    case 'Z': link_.task = Task::Stop; break;
     case 'N':
-        if (link_.Task == tkDownload)
+        if (link_.task == Task::Download)
             resends_.nakSent();
         break;
     case 'Y': break;
-    default: link_.Task = tkIdle; break;
+    default: link_.task = Task::Idle; break;
     }
-    if (link_.Task == tkIdle)
+    if (link_.task == Task::Idle)
         return;
-    if (!SendFrame(frame))
-        link_.Task = tkIdle;
+    if (!sendFrame(frame))
+        link_.task = Task::Idle;
 }
 
-bool LinkMachine::SendFrame(const TFrameRec& frame)
+bool LinkMachine::sendFrame(const Frame& frame)
 {
     if (!port_.isOpen()) {
         messages_.show(texts::kCommErrorCaption, texts::kPortError, MsgIcon::Error);
         return false;
     }
     uint8_t buffer[kFrameBufferSize];
-    const uint8_t len = EncodeFrame(frame, buffer);
-    std::copy(buffer, buffer + len, link_.LastFrame.begin());
-    link_.LastFrameLen = len;
+    const uint8_t len = encodeFrame(frame, buffer);
+    std::copy(buffer, buffer + len, link_.lastFrame.begin());
+    link_.lastFrameLength = len;
     // Without room the frame stays remembered; the reply timer brings a retry.
     if (port_.outBuffFree() >= len)
         port_.write(buffer, len);
-    if (link_.Task != tkMeasure && link_.Task != tkStop)
+    if (link_.task != Task::Measure && link_.task != Task::Stop)
         armReplyTimer();
     return true;
 }
 
-void LinkMachine::ResendLast()
+void LinkMachine::resendLast()
 {
-    if (port_.isOpen() && port_.outBuffFree() >= link_.LastFrameLen)
-        port_.write(link_.LastFrame.data(), link_.LastFrameLen);
+    if (port_.isOpen() && port_.outBuffFree() >= link_.lastFrameLength)
+        port_.write(link_.lastFrame.data(), link_.lastFrameLength);
     armReplyTimer();
 }
 
-bool LinkMachine::LinkIdle()
+bool LinkMachine::isIdle()
 {
-    if (link_.Task == tkIdle)
+    if (link_.task == Task::Idle)
         return true;
     messages_.show(texts::kCommErrorCaption, texts::kBusy, MsgIcon::Error);
     return false;
@@ -88,122 +88,122 @@ bool LinkMachine::LinkIdle()
 
 // ---- receiving and failing -------------------------------------------------
 
-void LinkMachine::DataPacketStringPacket(std::string_view data)
+void LinkMachine::onPacket(std::string_view data)
 {
     // A closed link hears nothing: whatever was still on its way belongs to a
     // link that has ended (a given-up connect, a lost port).
-    if (!link_.PortOpen)
+    if (!link_.portOpen)
         return;
-    port_.setTimerTrigger(link_.TimerHandle, 0, false);
-    HandlePacket(data);
+    port_.setTimerTrigger(link_.timerHandle, 0, false);
+    handlePacket(data);
 }
 
-void LinkMachine::ComPort1TriggerTimer(uint16_t triggerHandle)
+void LinkMachine::onReplyTimeout(uint16_t triggerHandle)
 {
-    if (link_.PortOpen && triggerHandle == link_.TimerHandle)
-        HandleLinkError();
+    if (link_.portOpen && triggerHandle == link_.timerHandle)
+        handleLinkError();
 }
 
-void LinkMachine::HandlePacket(std::string_view text)
+void LinkMachine::handlePacket(std::string_view text)
 {
-    TFrameRec frame;   // owns its payload: nothing to release by hand
-    if (!DecodeFrame(text, frame)) {
-        HandleLinkError();
+    Frame frame;   // owns its payload: nothing to release by hand
+    if (!decodeFrame(text, frame)) {
+        handleLinkError();
         return;
     }
     dispatch(frame);
 }
 
-void LinkMachine::dispatch(const TFrameRec& frame)
+void LinkMachine::dispatch(const Frame& frame)
 {
-    const uint8_t task = link_.Task;
-    switch (frame.Cmd) {
+    const Task task = link_.task;
+    switch (frame.command) {
     case 'H':
-        if (task == tkConnect) {
+        if (task == Task::Connect) {
             view_.closeConnectingNotice();
-            OnConnected();
+            onConnected();
             return;
         }
         break;
     case 'B':
-        if (task == tkIdle || task == tkDisconnect) {
-            link_.Task = tkIdle;
-            ClosePort();
-            OnDisconnected();
+        if (task == Task::Idle || task == Task::Disconnect) {
+            link_.task = Task::Idle;
+            closePort();
+            onDisconnected();
             return;
         }
         break;
     case 'D':
-        if (task == tkDownload) {
+        if (task == Task::Download) {
             if (!resends_.isResend(frame))   // a resend after N is already stored
-                StoreFileData(files_, frame);
-            link_.Retries = 0;
-            SendCommand('Y');
+                storeFileData(files_, frame);
+            link_.retries = 0;
+            sendCommand('Y');
             return;
         }
-        if (task == tkMeasure) {
+        if (task == Task::Measure) {
             // A reading needs two bytes; a shorter frame is dropped unread.
-            if (frame.PayloadLen >= 2 && frame.Payload.size() >= 2)
+            if (frame.payloadLength >= 2 && frame.payload.size() >= 2)
                 view_.liveReading(frame);
             return;
         }
         break;
     case 'Z':
-        if (task == tkDownload) {
-            FileDownloadDone();
+        if (task == Task::Download) {
+            fileDownloadDone();
             return;
         }
-        if (task == tkMeasure) {
-            MeasureStopped();
+        if (task == Task::Measure) {
+            measureStopped();
             return;
         }
         break;
     default:
         break;
     }
-    HandleLinkError();
+    handleLinkError();
 }
 
-void LinkMachine::HandleLinkError()
+void LinkMachine::handleLinkError()
 {
-    if (link_.Task == tkIdle || link_.Task == tkMeasure)
+    if (link_.task == Task::Idle || link_.task == Task::Measure)
         return;   // a live measurement expects no replies
-    if (link_.Retries < 2) {
-        if (link_.Task == tkDownload)
-            SendCommand('N');
+    if (link_.retries < 2) {
+        if (link_.task == Task::Download)
+            sendCommand('N');
         else
-            ResendLast();
-        ++link_.Retries;
+            resendLast();
+        ++link_.retries;
         view_.setStatusText(1, texts::kRetrying);
         return;
     }
     giveUp();
-    link_.Task = tkIdle;
-    link_.Retries = 0;
+    link_.task = Task::Idle;
+    link_.retries = 0;
 }
 
 void LinkMachine::giveUp()
 {
     view_.setStatusText(1, QString());
-    switch (link_.Task) {
-    case tkDownload:
-        view_.setButtonLamp(Button::ReadFile, false);
-        setButtons({Button::ReadFile, Button::Save, Button::Db, Button::Limit, Button::WaitData}, true);
+    switch (link_.task) {
+    case Task::Download:
+        view_.setButtonLamp(Button::File, false);
+        setButtons({Button::File, Button::Save, Button::Records, Button::Limit, Button::Start}, true);
         break;
-    case tkConnect:
+    case Task::Connect:
         // The link ends before the box: its message loop delivers port events,
         // and an H heard now would connect a link that is being torn down.
         view_.closeConnectingNotice();
-        ClosePort();
-        link_.Task = tkIdle;
+        closePort();
+        link_.task = Task::Idle;
         messages_.show(texts::kConnectFailedCaption, texts::kNoInstrument, MsgIcon::Warning);
-        view_.setButtonEnabled(Button::Comm, true);
+        view_.setButtonEnabled(Button::Connect, true);
         break;
-    case tkDisconnect:
-        ClosePort();
-        OnDisconnected();
+    case Task::Disconnect:
+        closePort();
+        onDisconnected();
         break;
-    case tkStop:
+    case Task::Stop:
         messages_.show(texts::kCommErrorCaption, texts::kRemoteError, MsgIcon::Error);
         break;
     default:
@@ -213,161 +213,161 @@ void LinkMachine::giveUp()
 
 // ---- live measurement ------------------------------------------------------
 
-void LinkMachine::btnWaitDataClick()
+void LinkMachine::onStartClicked()
 {
-    if (link_.Task == tkIdle) {
-        SendCommand('W');
-        MeasureStarted();
-    } else if (link_.Task == tkMeasure) {
-        SendCommand('Z');
-        MeasureStopped();
+    if (link_.task == Task::Idle) {
+        sendCommand('W');
+        measureStarted();
+    } else if (link_.task == Task::Measure) {
+        sendCommand('Z');
+        measureStopped();
     }
 }
 
-void LinkMachine::MeasureStarted()
+void LinkMachine::measureStarted()
 {
     view_.setGroupSource(1);
-    setButtons({Button::Save, Button::Db, Button::Limit, Button::ReadFile}, false);
-    view_.setButtonText(Button::WaitData, texts::kStop, texts::kStopHint);
-    view_.setButtonLamp(Button::WaitData, true);
+    setButtons({Button::Save, Button::Records, Button::Limit, Button::File}, false);
+    view_.setButtonText(Button::Start, texts::kStop, texts::kStopHint);
+    view_.setButtonLamp(Button::Start, true);
     view_.setStatusText(1, texts::kReceiving);
 }
 
-void LinkMachine::MeasureStopped()
+void LinkMachine::measureStopped()
 {
-    link_.Task = tkIdle;
-    setButtons({Button::Save, Button::Db, Button::Limit, Button::ReadFile}, true);
+    link_.task = Task::Idle;
+    setButtons({Button::Save, Button::Records, Button::Limit, Button::File}, true);
     if (view_.groupCount() > 0)
         view_.setButtonEnabled(Button::Print, true);
-    view_.setButtonText(Button::WaitData, texts::kStart, texts::kStartHint);
-    view_.setButtonLamp(Button::WaitData, false);
+    view_.setButtonText(Button::Start, texts::kStart, texts::kStartHint);
+    view_.setButtonLamp(Button::Start, false);
     view_.setStatusText(1, QString());
 }
 
 // ---- connecting ------------------------------------------------------------
 
-bool LinkMachine::OpenPort(QString* error)
+bool LinkMachine::openPort(QString* error)
 {
-    ResetLink(link_);
-    if (!port_.open(link_.PortDevice, error))
+    resetLink(link_);
+    if (!port_.open(link_.portDevice, error))
         return false;
-    link_.TimerHandle = port_.addTimerTrigger();
-    link_.PortOpen = true;
+    link_.timerHandle = port_.addTimerTrigger();
+    link_.portOpen = true;
     return true;
 }
 
-void LinkMachine::ClosePort()
+void LinkMachine::closePort()
 {
-    if (!link_.PortOpen)
+    if (!link_.portOpen)
         return;
-    link_.PortOpen = false;
-    port_.removeTimerTrigger(link_.TimerHandle);
+    link_.portOpen = false;
+    port_.removeTimerTrigger(link_.timerHandle);
     port_.close();
 }
 
-void LinkMachine::OnConnected()
+void LinkMachine::onConnected()
 {
-    link_.Task = tkIdle;
-    link_.Connected = true;
-    link_.Retries = 0;
-    view_.setButtonLamp(Button::Comm, true);
-    view_.setButtonText(Button::Comm, texts::kDiscon, texts::kDisconHint);
-    setButtons({Button::Comm, Button::ReadFile, Button::WaitData}, true);
-    view_.setStatusText(0, texts::connectedText(link_.PortName));
+    link_.task = Task::Idle;
+    link_.connected = true;
+    link_.retries = 0;
+    view_.setButtonLamp(Button::Connect, true);
+    view_.setButtonText(Button::Connect, texts::kDiscon, texts::kDisconHint);
+    setButtons({Button::Connect, Button::File, Button::Start}, true);
+    view_.setStatusText(0, texts::connectedText(link_.portName));
     view_.setStatusText(1, QString());
 }
 
-void LinkMachine::OnDisconnected()
+void LinkMachine::onDisconnected()
 {
-    MeasureStopped();
-    view_.setButtonLamp(Button::WaitData, false);
-    link_.Connected = false;
-    view_.setButtonLamp(Button::Comm, false);
-    view_.setButtonText(Button::Comm, texts::kConn, texts::kConnHint);
-    view_.setButtonEnabled(Button::Comm, true);
-    setButtons({Button::ReadFile, Button::WaitData}, false);
+    measureStopped();
+    view_.setButtonLamp(Button::Start, false);
+    link_.connected = false;
+    view_.setButtonLamp(Button::Connect, false);
+    view_.setButtonText(Button::Connect, texts::kConn, texts::kConnHint);
+    view_.setButtonEnabled(Button::Connect, true);
+    setButtons({Button::File, Button::Start}, false);
     view_.setStatusText(0, texts::kNotConnected);
     view_.setStatusText(1, QString());
 }
 
-void LinkMachine::StartConnect(const QString& portName, const QString& device)
+void LinkMachine::startConnect(const QString& portName, const QString& device)
 {
-    if (!LinkIdle())
+    if (!isIdle())
         return;
-    link_.PortName = portName;
-    link_.PortDevice = device;
+    link_.portName = portName;
+    link_.portDevice = device;
     view_.showConnectingNotice();
     QString error;
-    if (!OpenPort(&error)) {
+    if (!openPort(&error)) {
         view_.closeConnectingNotice();
-        view_.setButtonEnabled(Button::Comm, true);
+        view_.setButtonEnabled(Button::Connect, true);
         messages_.show(texts::kCommErrorCaption, texts::portOpenFailed(portName, error), MsgIcon::Error);
         return;
     }
-    SendCommand('H');
-    if (link_.Task == tkIdle) {   // the frame could not be sent: nothing will answer
+    sendCommand('H');
+    if (link_.task == Task::Idle) {   // the frame could not be sent: nothing will answer
         view_.closeConnectingNotice();
-        ClosePort();
-        view_.setButtonEnabled(Button::Comm, true);
+        closePort();
+        view_.setButtonEnabled(Button::Connect, true);
     }
 }
 
-void LinkMachine::StartDisconnect()
+void LinkMachine::startDisconnect()
 {
     view_.setStatusText(1, texts::kDisconnecting);
-    view_.setButtonLamp(Button::Comm, false);   // the link is ending
-    setButtons({Button::ReadFile, Button::WaitData}, false);
-    SendCommand('B');
+    view_.setButtonLamp(Button::Connect, false);   // the link is ending
+    setButtons({Button::File, Button::Start}, false);
+    sendCommand('B');
 }
 
-void LinkMachine::CloseLink()
+void LinkMachine::closeLink()
 {
-    if (link_.Connected) {
-        SendCommand('B');
+    if (link_.connected) {
+        sendCommand('B');
         if (port_.isOpen())
             port_.flush(250);
     }
-    ClosePort();
+    closePort();
 }
 
 void LinkMachine::onPortLost(const QString& /*reason: in the link log*/)
 {
-    if (!link_.PortOpen)
+    if (!link_.portOpen)
         return;
-    const bool wasConnected = link_.Connected;
-    ClosePort();
+    const bool wasConnected = link_.connected;
+    closePort();
     if (wasConnected) {
-        OnDisconnected();
+        onDisconnected();
     } else {
         view_.closeConnectingNotice();
-        view_.setButtonEnabled(Button::Comm, true);
+        view_.setButtonEnabled(Button::Connect, true);
     }
-    link_.Task = tkIdle;
-    link_.Retries = 0;
-    messages_.show(texts::kCommErrorCaption, texts::portLost(link_.PortName), MsgIcon::Error);
+    link_.task = Task::Idle;
+    link_.retries = 0;
+    messages_.show(texts::kCommErrorCaption, texts::portLost(link_.portName), MsgIcon::Error);
 }
 
 // ---- stored-file download --------------------------------------------------
 
-void LinkMachine::btnReadFileClick()
+void LinkMachine::onFileClicked()
 {
-    if (!LinkIdle())
+    if (!isIdle())
         return;
     view_.setStatusText(1, texts::kDownloading);
-    view_.setButtonLamp(Button::ReadFile, true);
-    setButtons({Button::ReadFile, Button::Save, Button::Db, Button::Limit, Button::WaitData}, false);
-    ClearFiles(files_);
-    SendCommand('F');
+    view_.setButtonLamp(Button::File, true);
+    setButtons({Button::File, Button::Save, Button::Records, Button::Limit, Button::Start}, false);
+    clearStoredFiles(files_);
+    sendCommand('F');
 }
 
-void LinkMachine::FileDownloadDone()
+void LinkMachine::fileDownloadDone()
 {
     view_.showFilesButton();
-    view_.setButtonLamp(Button::ReadFile, false);
-    setButtons({Button::ReadFile, Button::Save, Button::Db, Button::Limit, Button::WaitData}, true);
+    view_.setButtonLamp(Button::File, false);
+    setButtons({Button::File, Button::Save, Button::Records, Button::Limit, Button::Start}, true);
     view_.setStatusText(1, QString());
-    link_.Task = tkIdle;
-    link_.Retries = 0;
+    link_.task = Task::Idle;
+    link_.retries = 0;
     messages_.show(texts::kDownloadDoneCaption, texts::kDownloadDone, MsgIcon::Information);
 }
 

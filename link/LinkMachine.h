@@ -2,10 +2,10 @@
 // The program's side of the conversation with the gauge: one task at a time,
 // a reply timer of 91 ticks, two retries, then a give-up by task.
 
-#include "CommInc.h"
+#include "FrameCodec.h"
 #include "DownloadResends.h"
-#include "FileSlots.h"
-#include "LinkRec.h"
+#include "StoredFiles.h"
+#include "LinkState.h"
 #include "LinkView.h"
 #include "platform/ComPort.h"
 #include "platform/Messages.h"
@@ -16,57 +16,56 @@ class LinkMachine : public ComPortListener {
 public:
     static constexpr int kReplyTicks = 91;   // 5005 ms
 
-    LinkMachine(TLinkRec& link, TFileSlots& files, ComPort& port, LinkView& view, Messages& messages);
+    LinkMachine(LinkState& link, StoredFiles& files, ComPort& port, LinkView& view, Messages& messages);
     ~LinkMachine() override;
 
-    const TLinkRec& link() const { return link_; }
+    const LinkState& link() const { return link_; }
 
     // Sending.
-    void SendCommand(char letter);
-    bool SendFrame(const TFrameRec& frame);
-    void ResendLast();
-    bool LinkIdle();
+    void sendCommand(char letter);
+    bool sendFrame(const Frame& frame);
+    void resendLast();
+    bool isIdle();
 
     // Receiving and failing.
-    void HandleLinkError();
-    void HandlePacket(std::string_view text);
-    void DataPacketStringPacket(std::string_view data);
-    void ComPort1TriggerTimer(uint16_t triggerHandle);
+    void handleLinkError();
+    void handlePacket(std::string_view text);
+    void onPacket(std::string_view data) override;
+    void onReplyTimeout(uint16_t triggerHandle);
 
     // Live measurement.
-    void btnWaitDataClick();
-    void MeasureStarted();
-    void MeasureStopped();
+    void onStartClicked();
+    void measureStarted();
+    void measureStopped();
 
     // Connecting and disconnecting; the port dialog itself is the window's.
-    bool OpenPort(QString* error);
-    void ClosePort();
-    void OnConnected();
-    void OnDisconnected();
+    bool openPort(QString* error);
+    void closePort();
+    void onConnected();
+    void onDisconnected();
     // After the port dialog returned a port: the handshake.
-    void StartConnect(const QString& portName, const QString& device);
+    void startConnect(const QString& portName, const QString& device);
     // DISCON: ends the link with B, whatever task runs.
-    void StartDisconnect();
+    void startDisconnect();
     // The main window closes: B if connected (given a moment to leave), then close.
-    void CloseLink();
+    void closeLink();
 
     // Stored-file download.
-    void btnReadFileClick();
-    void FileDownloadDone();
+    void onFileClicked();
+    void fileDownloadDone();
 
     // ComPortListener
-    void onPacket(std::string_view text) override { DataPacketStringPacket(text); }
-    void onTimerTrigger(uint16_t handle) override { ComPort1TriggerTimer(handle); }
+    void onTimerTrigger(uint16_t handle) override { onReplyTimeout(handle); }
     void onPortLost(const QString& reason) override;
 
 private:
     void armReplyTimer();
     void giveUp();
     void setButtons(std::initializer_list<Button> buttons, bool enabled);
-    void dispatch(const TFrameRec& frame);
+    void dispatch(const Frame& frame);
 
-    TLinkRec& link_;
-    TFileSlots& files_;
+    LinkState& link_;
+    StoredFiles& files_;
     ComPort& port_;
     LinkView& view_;
     Messages& messages_;

@@ -2,13 +2,13 @@
 // What the link task machine asks of the main window. The window implements
 // it by setting its widgets; tests implement it with plain fields.
 
-#include "CommInc.h"
+#include "FrameCodec.h"
 #include <QString>
 #include <cstdint>
 
 namespace quorvel {
 
-enum class Button { Save, Db, Print, Limit, Clear, Comm, WaitData, ReadFile };
+enum class Button { Save, Records, Print, Limit, Clear, Connect, Start, File };
 
 class LinkView {
 public:
@@ -27,7 +27,7 @@ public:
     virtual void setGroupSource(uint8_t source) = 0;
     virtual int groupCount() const = 0;
     // A live reading: append it to the group, then show it.
-    virtual void liveReading(const TFrameRec& frame) = 0;
+    virtual void liveReading(const Frame& frame) = 0;
 };
 
 } // namespace quorvel

@@ -3,20 +3,20 @@
 // place so that the window, the printed summary and the tests agree.
 //
 // The first five (count, mean, standard deviation, minimum, maximum) are the
-// ones CalcStats gives the main window: same two-pass single-precision rule,
+// ones calculateStats gives the main window: same two-pass single-precision rule,
 // sample standard deviation (divisor n - 1, 0 for one reading), so the one
 // decimal shown in both places is always the same digit.
 //
 // Outside the limits: counted only while marking is on, with the very rule the
-// bar chart colours by (the reading itself against LimitLo/LimitHi, both
+// bar chart colours by (the reading itself against lower/upper, both
 // limits in range). With marking off the stored limits may be any pair, so
 // nothing is counted and Cp/Cpk are not defined.
 //
-// Cp  = (LimitHi - LimitLo) / (6 sd)
-// Cpk = min(LimitHi - mean, mean - LimitLo) / (3 sd)
+// Cp  = (upper - lower) / (6 sd)
+// Cpk = min(upper - mean, mean - lower) / (3 sd)
 // defined only while marking is on, with at least two readings and sd > 0.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 
 #include <optional>
@@ -26,8 +26,8 @@ namespace quorvel {
 
 struct GroupFigures {
     int count = 0;                  // readings in the group; 0: every other figure is 0 / not defined
-    double mean = 0.0;              // CalcStats' Average (single, widened)
-    double standardDeviation = 0.0; // CalcStats' StdDev: sample, 0 for one reading
+    double mean = 0.0;              // calculateStats' Average (single, widened)
+    double standardDeviation = 0.0; // calculateStats' stdDev: sample, 0 for one reading
     double minimum = 0.0;
     double maximum = 0.0;
     double range = 0.0;             // maximum - minimum
@@ -40,9 +40,9 @@ struct GroupFigures {
     std::optional<double> cpk;
 };
 
-// Readings [1..Count] of the group, in order.
-std::span<const float> groupReadings(const TDataRec& data);
+// Readings [1..count] of the group, in order.
+std::span<const float> groupReadings(const CurrentGroup& data);
 
-GroupFigures computeGroupFigures(const TDataRec& data, const TLimits& limits);
+GroupFigures computeGroupFigures(const CurrentGroup& data, const Limits& limits);
 
 } // namespace quorvel

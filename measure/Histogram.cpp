@@ -98,9 +98,9 @@ Histogram buildHistogram(std::span<const float> readings)
     return h;
 }
 
-Histogram buildHistogram(const TDataRec& data)
+Histogram buildHistogram(const CurrentGroup& data)
 {
-    return buildHistogram(std::span<const float>(data.Data.data() + 1, data.Count));
+    return buildHistogram(std::span<const float>(data.readings.data() + 1, data.count));
 }
 
 double normalCurveAt(double x, double mean, double standardDeviation, int count, double classWidth)

@@ -14,7 +14,7 @@
 // last, which also holds its upper edge, so the maximum lands in the last class
 // and every reading is counted exactly once.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 
 #include <span>
 #include <vector>
@@ -39,7 +39,7 @@ struct Histogram {
 
 // An empty group gives no classes (rule None).
 Histogram buildHistogram(std::span<const float> readings);
-Histogram buildHistogram(const TDataRec& data);
+Histogram buildHistogram(const CurrentGroup& data);
 
 // The normal density with this mean and sd scaled to the histogram's counts:
 // count * width * phi((x - mean) / sd) / sd. 0 when sd is not above 0.

@@ -32,14 +32,14 @@ std::optional<NominalTolerance> nominalFromLimits(float lo, float hi, ToleranceK
     return nt;
 }
 
-bool applyNominalTolerance(TLimits& limits, const NominalTolerance& nt)
+bool applyNominalTolerance(Limits& limits, const NominalTolerance& nt)
 {
     const auto pair = limitsFromNominal(nt);
     if (!pair)
         return false;
-    limits.LimitOn = true;
-    limits.LimitLo = pair->lo;
-    limits.LimitHi = pair->hi;
+    limits.markingOn = true;
+    limits.lower = pair->lo;
+    limits.upper = pair->hi;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A nominal thickness with a tolerance, the other way of giving the two
-// limits: LimitLo = nominal - tolerance, LimitHi = nominal + tolerance, the
+// limits: lower = nominal - tolerance, upper = nominal + tolerance, the
 // tolerance in µm or in percent of the nominal. Both describe the one pair of
 // limits the LIMIT dialog edits; nothing here is stored apart from them.
 
@@ -33,6 +33,6 @@ std::optional<NominalTolerance> nominalFromLimits(float lo, float hi, ToleranceK
 
 // Stores the pair in the limits and switches marking on, as OK with the box
 // ticked would. False, and nothing changed, when the entries give no pair.
-bool applyNominalTolerance(TLimits& limits, const NominalTolerance& nt);
+bool applyNominalTolerance(Limits& limits, const NominalTolerance& nt);
 
 } // namespace quorvel

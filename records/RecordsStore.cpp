@@ -361,7 +361,7 @@ bool RecordsStore::readReadings(int gid, int keep, std::vector<float>* values, i
     return true;
 }
 
-LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
+LoadResult RecordsStore::loadGroup(int gid, CurrentGroup& cur, QString* message)
 {
     GroupRow row;
     if (!m_open) {
@@ -384,17 +384,17 @@ LoadResult RecordsStore::loadGroup(int gid, TDataRec& cur, QString* message)
     }
     std::vector<float> values;
     int total = 0;
-    if (!readReadings(gid, TDataRec::kMaxCount, &values, &total, message))
+    if (!readReadings(gid, CurrentGroup::kMaxCount, &values, &total, message))
         return LoadResult::Failed;
     // Only now, with everything read, does the current group change.
-    cur.Sensor = uint8_t(row.sen.toInt());
-    cur.Rem = row.rem.toString();
-    cur.Time = daysFromDateTime(row.time.toDateTime());
-    std::copy(values.begin(), values.end(), cur.Data.begin() + 1);
-    cur.Count = uint16_t(values.size());
-    if (total > TDataRec::kMaxCount) {
+    cur.probeType = uint8_t(row.sen.toInt());
+    cur.comment = row.rem.toString();
+    cur.time = daysFromDateTime(row.time.toDateTime());
+    std::copy(values.begin(), values.end(), cur.readings.begin() + 1);
+    cur.count = uint16_t(values.size());
+    if (total > CurrentGroup::kMaxCount) {
         *message = QCoreApplication::translate("Records", "The group %1 holds %2 readings, more than the %3 a group can hold; "
-                                  "the first %3 were loaded.").arg(gid).arg(total).arg(TDataRec::kMaxCount);
+                                  "the first %3 were loaded.").arg(gid).arg(total).arg(CurrentGroup::kMaxCount);
         return LoadResult::LoadedFirstPart;
     }
     return LoadResult::Loaded;

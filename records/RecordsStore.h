@@ -2,7 +2,7 @@
 // Everything the program does with the records database, as operations named
 // for what they do. The dialogs never build SQL; values are always bound.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "records/DatabaseConfig.h"
 #include "records/ImportedGroup.h"
 
@@ -70,9 +70,9 @@ public:
     // stored rounded to two decimals. False leaves the database unchanged.
     bool saveGroup(const GroupParams& params, const float* readings, int count, int* gid, QString* error);
     bool listGroups(QList<GroupRow>* rows, QString* error);
-    // All or nothing into cur (Sensor, Rem, Time, Data, Count). More readings
+    // All or nothing into cur (probeType, comment, time, readings, count). More readings
     // than cur holds load the first part, with a message saying so.
-    LoadResult loadGroup(int gid, TDataRec& cur, QString* message);
+    LoadResult loadGroup(int gid, CurrentGroup& cur, QString* message);
     // The group's row and all its readings, however many, for an export.
     // Nothing of cur or the database changes.
     ReadResult readStoredGroup(int gid, StoredGroup* group, QString* error);

@@ -31,7 +31,7 @@ BandEngine::BandEngine(const ReportTemplate& tmpl, UserDataset& rows,
 std::optional<PreparedReport> BandEngine::prepare(const ProgressCallback& progress)
 {
     const int passes = std::max(1, tmpl_.passes);
-    const int total = passes * std::max(1, rows_.RangeEndCount);
+    const int total = passes * std::max(1, rows_.rowCount);
     int done = 0;
     totalPages_ = 0;
     for (int pass = 0; pass < passes; ++pass) {
@@ -59,7 +59,7 @@ bool BandEngine::runPass(const ProgressCallback& progress, int& done, int total)
     }
     if (footer_)
         placeFooter(*footer_);
-    if (rows_.RangeEndCount == 0)
+    if (rows_.rowCount == 0)
         ++done;
     return !progress || progress(done, total);
 }

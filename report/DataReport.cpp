@@ -10,53 +10,53 @@ namespace quorvel {
 
 DataReport::DataReport(ReportVariables& variables) : variables_(variables)
 {
-    spDs.OnFirst = [this] { spDsFirst(); };
-    spDs.OnNext = [this] { spDsNext(); };
-    spDs.OnPrior = [this] { spDsPrior(); };
+    rows.onFirst = [this] { firstRow(); };
+    rows.onNext = [this] { nextRow(); };
+    rows.onPrior = [this] { priorRow(); };
 }
 
-void DataReport::setUp(const TDataRec& curData, const QString& windowCaption, const QDateTime& now)
+void DataReport::setUp(const CurrentGroup& currentGroup, const QString& windowCaption, const QDateTime& now)
 {
-    curData_ = &curData;
-    spDs.RangeEndCount = curData.Count;
-    ReportRow = 1;
+    currentGroup_ = &currentGroup;
+    rows.rowCount = currentGroup.count;
+    currentRow = 1;
     variables_.set(QStringLiteral("Title"), QCoreApplication::translate("Report", "Data Report"));
     variables_.set(QStringLiteral("Describ1"), windowCaption);
-    setHeaderTexts(curData, now);
+    setHeaderTexts(currentGroup, now);
     title_ = windowCaption;
 }
 
-void DataReport::setHeaderTexts(const TDataRec& curData, const QDateTime& now)
+void DataReport::setHeaderTexts(const CurrentGroup& currentGroup, const QDateTime& now)
 {
     const QString printed = dateTimeText(now, locale_);
-    if (curData.Source != 2) {
+    if (currentGroup.source != 2) {
         variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: "));
         variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: "));
         variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time:     Print: ") + printed);
         return;
     }
     // A probe type outside the list (a database edited elsewhere) shows its number.
-    const QString probe = curData.Sensor > probeNames().size() ? QString::number(curData.Sensor)
-                                                                : probeName(curData.Sensor);
+    const QString probe = currentGroup.probeType > probeNames().size() ? QString::number(currentGroup.probeType)
+                                                                : probeName(currentGroup.probeType);
     variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: ") + probe);
-    variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: ") + curData.Rem);
+    variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: ") + currentGroup.comment);
     variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time: ")
-                   + dateTimeText(dateTimeFromDays(curData.Time), locale_)
+                   + dateTimeText(dateTimeFromDays(currentGroup.time), locale_)
                    + QCoreApplication::translate("Report", "    Print: ") + printed);
 }
 
 std::optional<PreparedReport> DataReport::prepare(const ProgressCallback& progress)
 {
-    BandEngine engine(template_, spDs, variables_,
-                      [this](const QString& name, QVariant& value) { ReportGetValue(name, value); });
+    BandEngine engine(template_, rows, variables_,
+                      [this](const QString& name, QVariant& value) { variableValue(name, value); });
     return engine.prepare(progress);
 }
 
-void DataReport::ReportGetValue(const QString& ParName, QVariant& ParValue) const
+void DataReport::variableValue(const QString& name, QVariant& value) const
 {
-    if (ParName != QLatin1String("Data") || !curData_)
+    if (name != QLatin1String("Data") || !currentGroup_)
         return;
-    ParValue = rowText(ReportRow, curData_->Data[ReportRow]);
+    value = rowText(currentRow, currentGroup_->readings[currentRow]);
 }
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The program's share of the data report: the five variables, the row
-// count, the row cursor ReportRow that follows the engine's walk, and the
+// count, the row cursor currentRow that follows the engine's walk, and the
 // text of each reading row. Lives for the run with its template, so page
 // setup choices apply to later PRINTs.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "report/BandEngine.h"
 #include "report/ReportTemplate.h"
 #include "report/ReportVariables.h"
@@ -22,19 +22,19 @@ public:
     explicit DataReport(ReportVariables& variables);
 
     // PRINT's steps 1 to 7: row count, cursor, variables and the report's title.
-    void setUp(const TDataRec& curData, const QString& windowCaption, const QDateTime& now);
+    void setUp(const CurrentGroup& currentGroup, const QString& windowCaption, const QDateTime& now);
     // Lays the pages out; no pages when cancelled.
     std::optional<PreparedReport> prepare(const ProgressCallback& progress = {});
 
-    void spDsFirst() { ReportRow = 1; }
-    void spDsNext() { ++ReportRow; }
-    void spDsPrior() { --ReportRow; }
-    // Answers exactly "Data" with the text of reading ReportRow; anything else is left unassigned.
-    void ReportGetValue(const QString& ParName, QVariant& ParValue) const;
+    void firstRow() { currentRow = 1; }
+    void nextRow() { ++currentRow; }
+    void priorRow() { --currentRow; }
+    // Answers exactly "Data" with the text of reading currentRow; anything else is left unassigned.
+    void variableValue(const QString& name, QVariant& value) const;
     QString rowText(int index, float value) const;
 
-    UserDataset spDs;
-    uint16_t ReportRow = 1;
+    UserDataset rows;
+    uint16_t currentRow = 1;
 
     ReportTemplate& reportTemplate() { return template_; }
     const QString& title() const { return title_; }
@@ -43,11 +43,11 @@ public:
     const QLocale& locale() const { return locale_; }
 
 private:
-    void setHeaderTexts(const TDataRec& curData, const QDateTime& now);
+    void setHeaderTexts(const CurrentGroup& currentGroup, const QDateTime& now);
 
     ReportVariables& variables_;
     ReportTemplate template_ = dataReportTemplate();
-    const TDataRec* curData_ = nullptr;   // read live: a page setup re-prepares with today's values
+    const CurrentGroup* currentGroup_ = nullptr;   // read live: a page setup re-prepares with today's values
     QString title_;
     QLocale locale_;
 };

@@ -90,7 +90,7 @@ PageObject label(const QString& name, const QString& text, double x, double y, Q
 
 } // namespace
 
-std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures& f, const TLimits& limits,
+std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures& f, const Limits& limits,
                                          const QRectF& box, ReportFontCache& fonts, const QLocale& locale)
 {
     std::vector<PageObject> out;
@@ -106,12 +106,12 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
     if (!std::isfinite(span) || span <= 0)   // readings no scale can hold: an empty frame
         return out;
     const auto near = [&](double limit) { return limit >= from - span && limit <= to + span; };
-    const bool showHi = limits.LimitOn && near(limits.LimitHi);
-    const bool showLo = limits.LimitOn && near(limits.LimitLo);
+    const bool showHi = limits.markingOn && near(limits.upper);
+    const bool showLo = limits.markingOn && near(limits.lower);
     if (showHi)
-        to = std::max(to, double(limits.LimitHi));
+        to = std::max(to, double(limits.upper));
     if (showLo)
-        from = std::min(from, double(limits.LimitLo));
+        from = std::min(from, double(limits.lower));
     const double pad = (to - from) * 0.02;
     from -= pad;
     to += pad;
@@ -149,9 +149,9 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
                                kLimitWidth, kLimitColour, Qt::DashLine));
     };
     if (showHi)
-        limitLine("upperLimitLine", limits.LimitHi);
+        limitLine("upperLimitLine", limits.upper);
     if (showLo)
-        limitLine("lowerLimitLine", limits.LimitLo);
+        limitLine("lowerLimitLine", limits.lower);
 
     // Scales: the largest count at the top and 0 at the bottom.
     const double labelHeight = fonts.metrics(kScaleFont).lineHeight();

@@ -18,7 +18,7 @@ namespace quorvel {
 
 // box: where the picture goes, scales included, in report units.
 std::vector<PageObject> histogramPicture(const Histogram& histogram, const GroupFigures& figures,
-                                         const TLimits& limits, const QRectF& box, ReportFontCache& fonts,
+                                         const Limits& limits, const QRectF& box, ReportFontCache& fonts,
                                          const QLocale& locale);
 
 } // namespace quorvel

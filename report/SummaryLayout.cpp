@@ -116,12 +116,12 @@ void SummaryLayout::placeFigures(const SummaryInput& in)
         {"maximum", tr("Maximum:"), um(f.maximum)},
         {"range", tr("Range:"), um(f.range)},
     };
-    const bool set = in.limits.LimitOn;
+    const bool set = in.limits.markingOn;
     const QString notSet = tr("not set");
     const QString notCounted = tr("not counted");
     const std::vector<Row> limits = {
-        {"upperLimit", tr("Upper limit:"), set ? micrometres(in.limits.LimitHi, loc) : notSet},
-        {"lowerLimit", tr("Lower limit:"), set ? micrometres(in.limits.LimitLo, loc) : notSet},
+        {"upperLimit", tr("Upper limit:"), set ? micrometres(in.limits.upper, loc) : notSet},
+        {"lowerLimit", tr("Lower limit:"), set ? micrometres(in.limits.lower, loc) : notSet},
         {"outsideCount", tr("Outside the limits:"), f.limitsApplied ? loc.toString(f.outsideCount) : notCounted},
         {"outsideShare", tr("Share outside:"), f.limitsApplied ? percent(f.outsidePercent) : notCounted},
         {"cp", tr("Cp:"), ratio(f.cp)},
@@ -210,8 +210,8 @@ void SummaryLayout::placeOutside(const SummaryInput& in)
     }
     const int columns = std::max(1, int((width_ + kListColumnStep - kListBoxWidth) / kListColumnStep));
     int column = 0;
-    for (int i = 1; i <= in.data.Count; ++i) {
-        const float v = in.data.Data[size_t(i)];
+    for (int i = 1; i <= in.data.count; ++i) {
+        const float v = in.data.readings[size_t(i)];
         if (!in.limits.isMarked(v))
             continue;
         if (column == 0 && cursorY_ + rowHeight > bottom_) {

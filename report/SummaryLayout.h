@@ -4,7 +4,7 @@
 // histogram picture, and the readings outside the limits four or more to a
 // row, flowing on to further pages. Objects are named so that tests find them.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "measure/GroupStatistics.h"
 #include "measure/Histogram.h"
 #include "measure/Limits.h"
@@ -18,8 +18,8 @@
 namespace quorvel {
 
 struct SummaryInput {
-    const TDataRec& data;
-    TLimits limits;
+    const CurrentGroup& data;
+    Limits limits;
     GroupFigures figures;
     Histogram histogram;
     QLocale locale;

@@ -50,16 +50,16 @@ QString SummaryReport::reportTitle()
     return QCoreApplication::translate("SummaryReport", "Summary Report");
 }
 
-void SummaryReport::setUp(const TDataRec& curData, const TLimits& limits)
+void SummaryReport::setUp(const CurrentGroup& currentGroup, const Limits& limits)
 {
-    curData_ = &curData;
+    currentGroup_ = &currentGroup;
     limits_ = limits;
 }
 
 std::optional<PreparedReport> SummaryReport::prepare(const ProgressCallback& progress)
 {
-    static const TDataRec kEmpty;
-    const TDataRec& data = curData_ ? *curData_ : kEmpty;
+    static const CurrentGroup kEmpty;
+    const CurrentGroup& data = currentGroup_ ? *currentGroup_ : kEmpty;
     const ReportTemplate tmpl = headerOnly(data_.reportTemplate(), reportTitle());
     UserDataset noRows;
     int pageNumber = 1;

@@ -6,7 +6,7 @@
 // SummaryLayout into the same page model, so preview, printing and PDF treat
 // both reports alike.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 #include "report/BandEngine.h"
 #include "report/DataReport.h"
@@ -20,7 +20,7 @@ public:
 
     // After the data report's setUp, which fills the header's variables.
     // The limits are taken as they are now.
-    void setUp(const TDataRec& curData, const TLimits& limits);
+    void setUp(const CurrentGroup& currentGroup, const Limits& limits);
     // No pages when cancelled through the progress callback (told pages done).
     std::optional<PreparedReport> prepare(const ProgressCallback& progress = {});
 
@@ -28,8 +28,8 @@ public:
 
 private:
     DataReport& data_;
-    const TDataRec* curData_ = nullptr;   // read live, as the data report does
-    TLimits limits_;
+    const CurrentGroup* currentGroup_ = nullptr;   // read live, as the data report does
+    Limits limits_;
 };
 
 } // namespace quorvel

@@ -5,15 +5,15 @@ namespace quorvel {
 void UserDataset::first()
 {
     recNo_ = 0;
-    if (OnFirst)
-        OnFirst();
+    if (onFirst)
+        onFirst();
 }
 
 void UserDataset::next()
 {
     ++recNo_;
-    if (recNo_ < RangeEndCount && OnNext)
-        OnNext();
+    if (recNo_ < rowCount && onNext)
+        onNext();
 }
 
 void UserDataset::prior()
@@ -21,8 +21,8 @@ void UserDataset::prior()
     if (recNo_ == 0)
         return;
     --recNo_;
-    if (OnPrior)
-        OnPrior();
+    if (onPrior)
+        onPrior();
 }
 
 } // namespace quorvel

@@ -1,5 +1,5 @@
 #pragma once
-// A row source whose end is given by a count: rows 0..RangeEndCount-1. The
+// A row source whose end is given by a count: rows 0..rowCount-1. The
 // program follows the engine's walk through the three events.
 
 #include <functional>
@@ -8,15 +8,15 @@ namespace quorvel {
 
 class UserDataset {
 public:
-    int RangeEndCount = 0;
-    std::function<void()> OnFirst;
-    std::function<void()> OnNext;    // only while the new row is below the count
-    std::function<void()> OnPrior;
+    int rowCount = 0;
+    std::function<void()> onFirst;
+    std::function<void()> onNext;   // only while the new row is below the count
+    std::function<void()> onPrior;
 
     void first();
     void next();
     void prior();
-    bool eof() const { return recNo_ >= RangeEndCount; }
+    bool eof() const { return recNo_ >= rowCount; }
     int recNo() const { return recNo_; }
 
 private:

@@ -1175,6 +1175,104 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
 </context>
 <context>
+    <name>quorvel::ConnectingNotice</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Trying to connect the instrument via serial interface...</source>
+        <translation>Trying to connect to the instrument via the serial interface...</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::EditGroupDialog</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>Modify Parameters</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comments:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FilePicker</name>
+    <message>
+        <source>Display Data Files</source>
+        <translation>Display Data Files</translation>
+    </message>
+    <message>
+        <source>Select File：</source>
+        <translation>Select File:</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Select a file</translation>
+    </message>
+    <message>
+        <source>File%1 - %2</source>
+        <translation>File%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::GroupBrowser</name>
+    <message>
+        <source>Load Data</source>
+        <translation>Load Data</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>Modify Parameters</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>Delete Data</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Data Management</source>
+        <translation>Data Management</translation>
+    </message>
+    <message>
+        <source>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
+您确认吗？</source>
+        <translation>The group of readings with ID %1 will be deleted.<byte value="xd"/>
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>删除确认</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Export to CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>The groups %1 were written to &quot;%2&quot;.</source>
+        <translation>The groups %1 were written to &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::GroupTableModel</name>
     <message>
         <source>ID</source>
@@ -1214,6 +1312,59 @@ Check that the cable is plugged in and that no other program uses the port, then
     <message>
         <source>Readings</source>
         <translation>Readings</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LimitDialog</name>
+    <message>
+        <source>Set OverBound Prompt</source>
+        <translation>Limit Alarm Settings</translation>
+    </message>
+    <message>
+        <source>Set Prompt</source>
+        <translation>Alarm outside the limits</translation>
+    </message>
+    <message>
+        <source>Upper Limit:</source>
+        <translation>Upper Limit:</translation>
+    </message>
+    <message>
+        <source>Lower Limit:</source>
+        <translation>Lower Limit:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>高限值不能小于低限值，请重新输入</source>
+        <translation>The upper limit cannot be lower than the lower limit. Please enter them again.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MainWindow</name>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistics…</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PortDialog</name>
+    <message>
+        <source>Comm Port</source>
+        <translation>Comm Port</translation>
+    </message>
+    <message>
+        <source>Please Select the Port:</source>
+        <translation>Please select the port:</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1484,25 @@ Choose another folder or file name and try again.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::SaveGroupDialog</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Save Data</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
@@ -1421,176 +1591,6 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>%1, marking off</source>
         <translation>%1, marking off</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmComTest</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Connecting</translation>
-    </message>
-    <message>
-        <source>Trying to connect the instrument via serial interface...</source>
-        <translation>Trying to connect to the instrument via the serial interface...</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmComset</name>
-    <message>
-        <source>Comm Port</source>
-        <translation>Comm Port</translation>
-    </message>
-    <message>
-        <source>Please Select the Port:</source>
-        <translation>Please select the port:</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmDb</name>
-    <message>
-        <source>Load Data</source>
-        <translation>Load Data</translation>
-    </message>
-    <message>
-        <source>Modify Parameters</source>
-        <translation>Modify Parameters</translation>
-    </message>
-    <message>
-        <source>Delete Data</source>
-        <translation>Delete Data</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Data Management</source>
-        <translation>Data Management</translation>
-    </message>
-    <message>
-        <source>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
-您确认吗？</source>
-        <translation>The group of readings with ID %1 will be deleted.<byte value="xd"/>
-Are you sure?</translation>
-    </message>
-    <message>
-        <source>删除确认</source>
-        <translation>Confirm Deletion</translation>
-    </message>
-    <message>
-        <source>Export to CSV…</source>
-        <translation>Export to CSV…</translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation>Export to CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>The groups %1 were written to &quot;%2&quot;.</source>
-        <translation>The groups %1 were written to &quot;%2&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmFiles</name>
-    <message>
-        <source>Display Data Files</source>
-        <translation>Display Data Files</translation>
-    </message>
-    <message>
-        <source>Select File：</source>
-        <translation>Select File:</translation>
-    </message>
-    <message>
-        <source>Select a file</source>
-        <translation>Select a file</translation>
-    </message>
-    <message>
-        <source>File%1 - %2</source>
-        <translation>File%1 - %2</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmLimit</name>
-    <message>
-        <source>Set OverBound Prompt</source>
-        <translation>Limit Alarm Settings</translation>
-    </message>
-    <message>
-        <source>Set Prompt</source>
-        <translation>Alarm outside the limits</translation>
-    </message>
-    <message>
-        <source>Upper Limit:</source>
-        <translation>Upper Limit:</translation>
-    </message>
-    <message>
-        <source>Lower Limit:</source>
-        <translation>Lower Limit:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>高限值不能小于低限值，请重新输入</source>
-        <translation>The upper limit cannot be lower than the lower limit. Please enter them again.</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmMain</name>
-    <message>
-        <source>Statistics…</source>
-        <translation>Statistics…</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmSave</name>
-    <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save Data</source>
-        <translation>Save Data</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Comments</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmUpdate</name>
-    <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Modify Parameters</source>
-        <translation>Modify Parameters</translation>
-    </message>
-    <message>
-        <source>Comments:</source>
-        <translation>Comments:</translation>
     </message>
 </context>
 </TS>

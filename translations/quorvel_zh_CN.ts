@@ -1174,6 +1174,104 @@ Check that the cable is plugged in and that no other program uses the port, then
     </message>
 </context>
 <context>
+    <name>quorvel::ConnectingNotice</name>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Trying to connect the instrument via serial interface...</source>
+        <translation>正在通过串口连接仪器……</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::EditGroupDialog</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>修改参数</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>备注：</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FilePicker</name>
+    <message>
+        <source>Display Data Files</source>
+        <translation>显示数据文件</translation>
+    </message>
+    <message>
+        <source>Select File：</source>
+        <translation>选择文件：</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>请选择文件</translation>
+    </message>
+    <message>
+        <source>File%1 - %2</source>
+        <translation>文件%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::GroupBrowser</name>
+    <message>
+        <source>Load Data</source>
+        <translation>载入数据</translation>
+    </message>
+    <message>
+        <source>Modify Parameters</source>
+        <translation>修改参数</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Data Management</source>
+        <translation>数据管理</translation>
+    </message>
+    <message>
+        <source>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
+您确认吗？</source>
+        <translation>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
+您确认吗？</translation>
+    </message>
+    <message>
+        <source>删除确认</source>
+        <translation>删除确认</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>导出为 CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The groups %1 were written to &quot;%2&quot;.</source>
+        <translation>第 %1 组已写入“%2”。</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::GroupTableModel</name>
     <message>
         <source>ID</source>
@@ -1213,6 +1311,59 @@ Check that the cable is plugged in and that no other program uses the port, then
     <message>
         <source>Readings</source>
         <translation>读数个数</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LimitDialog</name>
+    <message>
+        <source>Set OverBound Prompt</source>
+        <translation>超限报警设置</translation>
+    </message>
+    <message>
+        <source>Set Prompt</source>
+        <translation>超限报警</translation>
+    </message>
+    <message>
+        <source>Upper Limit:</source>
+        <translation>上限：</translation>
+    </message>
+    <message>
+        <source>Lower Limit:</source>
+        <translation>下限：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>高限值不能小于低限值，请重新输入</source>
+        <translation>高限值不能小于低限值，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MainWindow</name>
+    <message>
+        <source>Statistics…</source>
+        <translation>统计…</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PortDialog</name>
+    <message>
+        <source>Comm Port</source>
+        <translation>通讯端口</translation>
+    </message>
+    <message>
+        <source>Please Select the Port:</source>
+        <translation>请选择串口：</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1482,25 @@ Choose another folder or file name and try again.</source>
     </message>
 </context>
 <context>
+    <name>quorvel::SaveGroupDialog</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
@@ -1419,176 +1589,6 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>%1, marking off</source>
         <translation>%1，超限提示已关</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmComTest</name>
-    <message>
-        <source>Connecting</source>
-        <translation>正在连接</translation>
-    </message>
-    <message>
-        <source>Trying to connect the instrument via serial interface...</source>
-        <translation>正在通过串口连接仪器……</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmComset</name>
-    <message>
-        <source>Comm Port</source>
-        <translation>通讯端口</translation>
-    </message>
-    <message>
-        <source>Please Select the Port:</source>
-        <translation>请选择串口：</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmDb</name>
-    <message>
-        <source>Load Data</source>
-        <translation>载入数据</translation>
-    </message>
-    <message>
-        <source>Modify Parameters</source>
-        <translation>修改参数</translation>
-    </message>
-    <message>
-        <source>Delete Data</source>
-        <translation>删除数据</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Data Management</source>
-        <translation>数据管理</translation>
-    </message>
-    <message>
-        <source>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
-您确认吗？</source>
-        <translation>序号为 %1 的一组测量记录将被删除，<byte value="xd"/>
-您确认吗？</translation>
-    </message>
-    <message>
-        <source>删除确认</source>
-        <translation>删除确认</translation>
-    </message>
-    <message>
-        <source>Export to CSV…</source>
-        <translation>导出为 CSV…</translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation>导出为 CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
-    </message>
-    <message>
-        <source>The groups %1 were written to &quot;%2&quot;.</source>
-        <translation>第 %1 组已写入“%2”。</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmFiles</name>
-    <message>
-        <source>Display Data Files</source>
-        <translation>显示数据文件</translation>
-    </message>
-    <message>
-        <source>Select File：</source>
-        <translation>选择文件：</translation>
-    </message>
-    <message>
-        <source>Select a file</source>
-        <translation>请选择文件</translation>
-    </message>
-    <message>
-        <source>File%1 - %2</source>
-        <translation>文件%1 - %2</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmLimit</name>
-    <message>
-        <source>Set OverBound Prompt</source>
-        <translation>超限报警设置</translation>
-    </message>
-    <message>
-        <source>Set Prompt</source>
-        <translation>超限报警</translation>
-    </message>
-    <message>
-        <source>Upper Limit:</source>
-        <translation>上限：</translation>
-    </message>
-    <message>
-        <source>Lower Limit:</source>
-        <translation>下限：</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>高限值不能小于低限值，请重新输入</source>
-        <translation>高限值不能小于低限值，请重新输入</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmMain</name>
-    <message>
-        <source>Statistics…</source>
-        <translation>统计…</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmSave</name>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save Data</source>
-        <translation>保存数据</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>备注</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::TfrmUpdate</name>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Modify Parameters</source>
-        <translation>修改参数</translation>
-    </message>
-    <message>
-        <source>Comments:</source>
-        <translation>备注：</translation>
     </message>
 </context>
 </TS>

@@ -30,12 +30,12 @@ ChoiceDialogWidgets buildChoiceDialog(QDialog* dialog, const QString& labelText,
     w.list->setObjectName(listName);
     w.list->setGeometry(16, 34, 194, 22);
 
-    w.btnOK = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "OK"), QStringLiteral("btnOK"), 30);
-    w.btnOK->setDefault(true);
-    w.btnCancel = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "Cancel"), QStringLiteral("btnCancel"), 121);
+    w.okButton = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "OK"), QStringLiteral("btnOK"), 30);
+    w.okButton->setDefault(true);
+    w.cancelButton = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "Cancel"), QStringLiteral("btnCancel"), 121);
 
-    QWidget::setTabOrder(w.list, w.btnOK);
-    QWidget::setTabOrder(w.btnOK, w.btnCancel);
+    QWidget::setTabOrder(w.list, w.okButton);
+    QWidget::setTabOrder(w.okButton, w.cancelButton);
     return w;
 }
 

@@ -14,8 +14,8 @@ namespace quorvel {
 struct ChoiceDialogWidgets {
     QLabel* label = nullptr;
     QComboBox* list = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 ChoiceDialogWidgets buildChoiceDialog(QDialog* dialog, const QString& labelText, const QString& listName);

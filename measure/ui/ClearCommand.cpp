@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-void clearCommand(TDataRec& data, WorkspaceDisplay& display, Messages& messages,
+void clearCommand(CurrentGroup& data, WorkspaceDisplay& display, Messages& messages,
                   const std::function<void(bool)>& setLamp)
 {
     if (setLamp)
@@ -15,8 +15,8 @@ void clearCommand(TDataRec& data, WorkspaceDisplay& display, Messages& messages,
     const QString text = QCoreApplication::translate("ClearCommand", 
         "You will delete the measure data currently displayed! \r\n\r\nAre you sure?");
     if (messages.askYesNo(QCoreApplication::translate("ClearCommand", "Data Delete"), text)) {
-        ResetData(data);
-        display.ClearDisplay();
+        resetGroup(data);
+        display.clearDisplay();
     }
     if (setLamp)
         setLamp(false);

@@ -1,7 +1,7 @@
 #pragma once
 // CLEAR: asks, then empties the current group and its displays.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include <functional>
 
 namespace quorvel {
@@ -10,7 +10,7 @@ class Messages;
 class WorkspaceDisplay;
 
 // setLamp lights the CLEAR button while the question is open.
-void clearCommand(TDataRec& data, WorkspaceDisplay& display, Messages& messages,
+void clearCommand(CurrentGroup& data, WorkspaceDisplay& display, Messages& messages,
                   const std::function<void(bool)>& setLamp);
 
 } // namespace quorvel

@@ -48,7 +48,7 @@ HistogramView::HistogramView(QWidget* parent) : QWidget(parent)
     setPalette(pal);
 }
 
-void HistogramView::setGroup(const Histogram& histogram, const GroupFigures& figures, const TLimits& limits)
+void HistogramView::setGroup(const Histogram& histogram, const GroupFigures& figures, const Limits& limits)
 {
     m_histogram = histogram;
     m_figures = figures;
@@ -70,9 +70,9 @@ HistogramView::Frame HistogramView::frame() const
     const Histogram& h = m_histogram;
     f.xMin = h.edge(0);
     f.xMax = h.edge(h.classCount());
-    if (m_limits.LimitOn) {   // the limits stay in sight
-        f.xMin = std::min(f.xMin, double(m_limits.LimitLo));
-        f.xMax = std::max(f.xMax, double(m_limits.LimitHi));
+    if (m_limits.markingOn) {   // the limits stay in sight
+        f.xMin = std::min(f.xMin, double(m_limits.lower));
+        f.xMax = std::max(f.xMax, double(m_limits.upper));
     }
     const double pad = (f.xMax - f.xMin) * 0.05;
     f.xMin -= pad;
@@ -132,11 +132,11 @@ void HistogramView::paintCurve(QPainter& p, const Frame& f) const
 
 void HistogramView::paintLimits(QPainter& p, const Frame& f) const
 {
-    if (!m_limits.LimitOn)
+    if (!m_limits.markingOn)
         return;
     p.setPen(QPen(kLimitColour, 2, Qt::DashLine));
-    for (const auto& [value, name] : {std::pair{double(m_limits.LimitLo), tr("LSL")},
-                                      std::pair{double(m_limits.LimitHi), tr("USL")}}) {
+    for (const auto& [value, name] : {std::pair{double(m_limits.lower), tr("LSL")},
+                                      std::pair{double(m_limits.upper), tr("USL")}}) {
         const double x = f.x(value);
         p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
         p.drawText(QPointF(x + 3, f.plot.top() + p.fontMetrics().ascent()), name);

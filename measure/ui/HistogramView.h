@@ -18,7 +18,7 @@ class HistogramView : public QWidget {
 public:
     explicit HistogramView(QWidget* parent = nullptr);
 
-    void setGroup(const Histogram& histogram, const GroupFigures& figures, const TLimits& limits);
+    void setGroup(const Histogram& histogram, const GroupFigures& figures, const Limits& limits);
     void setUnit(ThicknessUnit unit);
 
     const Histogram& histogram() const { return m_histogram; }
@@ -38,7 +38,7 @@ private:
 
     Histogram m_histogram;
     GroupFigures m_figures;
-    TLimits m_limits;
+    Limits m_limits;
     ThicknessUnit m_unit = ThicknessUnit::Micrometre;
 };
 

@@ -1,19 +1,19 @@
 #include "measure/ui/LimitCommand.h"
 
-#include "measure/ui/TfrmLimit.h"
+#include "measure/ui/LimitDialog.h"
 #include "measure/ui/WorkspaceDisplay.h"
 
 namespace quorvel {
 
-void limitCommand(QWidget* parent, TLimits& limits, WorkspaceDisplay& display,
+void limitCommand(QWidget* parent, Limits& limits, WorkspaceDisplay& display,
                   Messages& messages, const std::function<void(bool)>& setLamp)
 {
     {
-        TfrmLimit dialog(limits, messages, parent);
+        LimitDialog dialog(limits, messages, parent);
         dialog.exec();   // OK and Cancel both just close it
     }
     if (setLamp)
-        setLamp(limits.LimitOn);
+        setLamp(limits.markingOn);
     display.recolourAfterLimit();
 }
 

@@ -12,7 +12,7 @@ class Messages;
 class WorkspaceDisplay;
 
 // setLamp shows whether marking is on once the dialog has closed.
-void limitCommand(QWidget* parent, TLimits& limits, WorkspaceDisplay& display,
+void limitCommand(QWidget* parent, Limits& limits, WorkspaceDisplay& display,
                   Messages& messages, const std::function<void(bool)>& setLamp);
 
 } // namespace quorvel

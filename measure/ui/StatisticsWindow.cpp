@@ -45,7 +45,7 @@ QString ratio(const std::optional<double>& v)
 }
 } // namespace
 
-StatisticsWindow::StatisticsWindow(const TDataRec& data, TLimits& limits, QWidget* parent)
+StatisticsWindow::StatisticsWindow(const CurrentGroup& data, Limits& limits, QWidget* parent)
     : QWidget(parent, Qt::Window), m_data(data), m_limits(limits)
 {
     setObjectName(QStringLiteral("frmStatistics"));
@@ -190,13 +190,13 @@ void StatisticsWindow::showFigures()
 
 void StatisticsWindow::showLimits()
 {
-    const auto nt = nominalFromLimits(m_limits.LimitLo, m_limits.LimitHi, toleranceKind());
+    const auto nt = nominalFromLimits(m_limits.lower, m_limits.upper, toleranceKind());
     if (nt) {
         m_nominal->setValue(nt->nominal);
         m_tolerance->setValue(nt->tolerance);
     }
-    const QString pair = tr("Limits %1 to %2").arg(thickness(m_limits.LimitLo), thickness(m_limits.LimitHi));
-    m_limitsText->setText(m_limits.LimitOn ? tr("%1, marking on").arg(pair) : tr("%1, marking off").arg(pair));
+    const QString pair = tr("Limits %1 to %2").arg(thickness(m_limits.lower), thickness(m_limits.upper));
+    m_limitsText->setText(m_limits.markingOn ? tr("%1, marking on").arg(pair) : tr("%1, marking off").arg(pair));
 }
 
 ToleranceKind StatisticsWindow::toleranceKind() const

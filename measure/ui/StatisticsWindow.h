@@ -4,7 +4,7 @@
 // tolerance. Non-modal; the main window keeps one and refreshes it whenever
 // it redraws the group. The limits it edits are the LIMIT command's own.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 #include "measure/NominalTolerance.h"
 #include "measure/ThicknessUnits.h"
@@ -28,7 +28,7 @@ public:
     // The figures whose labels the window shows, by object name "lbl<Name>".
     enum class Figure { Count, Mean, StdDev, Minimum, Maximum, Range, Cv, Outside, Cp, Cpk };
 
-    StatisticsWindow(const TDataRec& data, TLimits& limits, QWidget* parent = nullptr);
+    StatisticsWindow(const CurrentGroup& data, Limits& limits, QWidget* parent = nullptr);
 
     // Reads the group and the limits again: after every redraw of the main
     // window, after a save, after LIMIT.
@@ -59,8 +59,8 @@ private:
     ToleranceKind toleranceKind() const;
     QString thickness(double micrometres) const;
 
-    const TDataRec& m_data;
-    TLimits& m_limits;
+    const CurrentGroup& m_data;
+    Limits& m_limits;
     ThicknessUnit m_unit = ThicknessUnit::Micrometre;
     std::map<Figure, QLabel*> m_figures;
     HistogramView* m_histogram = nullptr;

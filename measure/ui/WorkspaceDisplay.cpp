@@ -45,9 +45,9 @@ NumericDisplay* makeStatDisplay(QWidget* parent, const char* name, int x, int wi
 
 } // namespace
 
-WorkspaceDisplay::WorkspaceDisplay(TDataRec& curData, const TLimits& limits, QWidget* chartPanel,
+WorkspaceDisplay::WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
                                    QWidget* dataPanel, QWidget* statsParent, QObject* parent)
-    : QObject(parent), m_data(curData), m_limits(limits)
+    : QObject(parent), m_data(currentGroup), m_limits(limits)
 {
     m_chart = new BarChart(chartPanel);
     m_chart->setObjectName(QStringLiteral("Chart1"));
@@ -77,8 +77,8 @@ void WorkspaceDisplay::buildColumn(QWidget* dataPanel)
         seg->setGeometry(23, y, 130, 40);
         m_slots[size_t(i)] = seg;
     }
-    m_lblMax = makeIndexLabel(dataPanel, "lblMax", 167, 23);
-    m_lblMin = makeIndexLabel(dataPanel, "lblMin", 167, 398);
+    m_maxLabel = makeIndexLabel(dataPanel, "lblMax", 167, 23);
+    m_minLabel = makeIndexLabel(dataPanel, "lblMin", 167, 398);
 
     m_arrowUp = new ArrowButton(ArrowButton::Direction::Up, dataPanel);
     m_arrowUp->setObjectName(QStringLiteral("ArrowUp"));
@@ -86,12 +86,12 @@ void WorkspaceDisplay::buildColumn(QWidget* dataPanel)
     m_arrowDown = new ArrowButton(ArrowButton::Direction::Down, dataPanel);
     m_arrowDown->setObjectName(QStringLiteral("ArrowDown"));
     m_arrowDown->setGeometry(170, 368, 30, 30);
-    connect(m_arrowUp, &ArrowButton::clicked, this, &WorkspaceDisplay::ArrowUpClick);
-    connect(m_arrowUp, &ArrowButton::mousePressed, this, &WorkspaceDisplay::ArrowUpMouseDown);
-    connect(m_arrowUp, &ArrowButton::mouseReleased, this, &WorkspaceDisplay::ArrowUpMouseUp);
-    connect(m_arrowDown, &ArrowButton::clicked, this, &WorkspaceDisplay::ArrowDownClick);
-    connect(m_arrowDown, &ArrowButton::mousePressed, this, &WorkspaceDisplay::ArrowDownMouseDown);
-    connect(m_arrowDown, &ArrowButton::mouseReleased, this, &WorkspaceDisplay::ArrowDownMouseUp);
+    connect(m_arrowUp, &ArrowButton::clicked, this, &WorkspaceDisplay::onUpArrowClicked);
+    connect(m_arrowUp, &ArrowButton::mousePressed, this, &WorkspaceDisplay::onUpArrowPressed);
+    connect(m_arrowUp, &ArrowButton::mouseReleased, this, &WorkspaceDisplay::onUpArrowReleased);
+    connect(m_arrowDown, &ArrowButton::clicked, this, &WorkspaceDisplay::onDownArrowClicked);
+    connect(m_arrowDown, &ArrowButton::mousePressed, this, &WorkspaceDisplay::onDownArrowPressed);
+    connect(m_arrowDown, &ArrowButton::mouseReleased, this, &WorkspaceDisplay::onDownArrowReleased);
 }
 
 void WorkspaceDisplay::buildStatistics(QWidget* statsParent)
@@ -103,22 +103,22 @@ void WorkspaceDisplay::buildStatistics(QWidget* statsParent)
     m_counter = makeStatDisplay(statsParent, "ledCounter", 730, 46, 0, QString());
 }
 
-void WorkspaceDisplay::ClearDisplay()
+void WorkspaceDisplay::clearDisplay()
 {
     m_chart->clear();
     m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     for (int i = 1; i <= 10; ++i)
         m_slots[size_t(i)]->setValue(0.0);   // the segment colour stays as it is
-    m_lblMax->clear();
-    m_lblMin->clear();
+    m_maxLabel->clear();
+    m_minLabel->clear();
     for (NumericDisplay* d : {m_average, m_sdev, m_max, m_min, m_counter})
         d->setValue(0.0);
     emit groupShown();
 }
 
-void WorkspaceDisplay::ShowAll()
+void WorkspaceDisplay::showAll()
 {
-    const int count = m_data.Count;
+    const int count = m_data.count;
     if (count == 0) {
         emit groupShown();   // nothing redrawn here, but the group did change
         return;
@@ -126,18 +126,18 @@ void WorkspaceDisplay::ShowAll()
     m_chart->clear();
     m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     for (int i = 1; i <= count; ++i) {
-        m_chart->addBar(i, m_data.Data[size_t(i)]);
-        ColourBar(i);
+        m_chart->addBar(i, m_data.readings[size_t(i)]);
+        colourBar(i);
     }
-    m_data.Top = uint16_t(std::min(count, 10));
-    ShowColumn(m_data.Top);
+    m_data.top = uint16_t(std::min(count, 10));
+    showColumn(m_data.top);
     showStatistics();
     emit groupShown();
 }
 
-void WorkspaceDisplay::ShowLatest()
+void WorkspaceDisplay::showLatest()
 {
-    const int count = m_data.Count;
+    const int count = m_data.count;
     if (count == 0)
         return;
     // A live reading that starts a new group (after a save the old group's
@@ -146,7 +146,7 @@ void WorkspaceDisplay::ShowLatest()
         m_chart->clear();
         m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     }
-    colourNewBar(m_chart->addBar(count, m_data.Data[size_t(count)]));
+    colourNewBar(m_chart->addBar(count, m_data.readings[size_t(count)]));
 
     // The window ends at the newest bar. With a full group the bar goes on
     // being added at 65530, so the window is put there rather than shifted
@@ -154,36 +154,36 @@ void WorkspaceDisplay::ShowLatest()
     const double b = count + 0.5;
     if (m_chart->windowMax() < b || count > 10)
         m_chart->setWindow(b - 10.0, b);
-    ShowColumn(uint16_t(count));
+    showColumn(uint16_t(count));
     showStatistics();
     emit groupShown();
 }
 
-void WorkspaceDisplay::ShowColumn(uint16_t n)
+void WorkspaceDisplay::showColumn(uint16_t n)
 {
     for (int j = 1; j <= 10; ++j) {
         SevenSegmentDisplay* seg = m_slots[size_t(j)];
         const int k = int(n) + j - 10;
-        if (k <= 0 || k >= TDataRec::kPlaces) {
+        if (k <= 0 || k >= CurrentGroup::kPlaces) {
             seg->setValue(0.0);
             continue;
         }
-        const float v = float(double(m_data.Data[size_t(k)]) + 0.005);
+        const float v = float(double(m_data.readings[size_t(k)]) + 0.005);
         seg->setValue(v);
         seg->setSegmentColor(m_limits.isMarked(v) ? kRed : kLime);
     }
-    m_lblMax->setText(QString::number(n));
+    m_maxLabel->setText(QString::number(n));
     if (n >= 10)
-        m_lblMin->setText(QString::number(n - 9));
+        m_minLabel->setText(QString::number(n - 9));
     else
-        m_lblMin->clear();
+        m_minLabel->clear();
 }
 
-void WorkspaceDisplay::ColourBar(int i)
+void WorkspaceDisplay::colourBar(int i)
 {
-    if (i < 1 || i >= TDataRec::kPlaces)
+    if (i < 1 || i >= CurrentGroup::kPlaces)
         return;
-    m_chart->setBarColour(i - 1, barColour(m_data.Data[size_t(i)]));
+    m_chart->setBarColour(i - 1, barColour(m_data.readings[size_t(i)]));
 }
 
 QColor WorkspaceDisplay::barColour(float reading) const
@@ -191,60 +191,60 @@ QColor WorkspaceDisplay::barColour(float reading) const
     return m_limits.isMarked(reading) ? kRed : BarChart::kGreen;
 }
 
-// The bar just added shows the newest reading. Usually it is point Count - 1
-// (ColourBar(Count)); with a full group it is the last of the bars at 65530.
+// The bar just added shows the newest reading. Usually it is point count - 1
+// (colourBar(count)); with a full group it is the last of the bars at 65530.
 void WorkspaceDisplay::colourNewBar(int pointIndex)
 {
-    m_chart->setBarColour(pointIndex, barColour(m_data.Data[m_data.Count]));
+    m_chart->setBarColour(pointIndex, barColour(m_data.readings[m_data.count]));
 }
 
-void WorkspaceDisplay::ScrollDown()
+void WorkspaceDisplay::scrollDown()
 {
-    if (m_data.Top <= 10)
+    if (m_data.top <= 10)
         return;
     m_chart->shiftWindow(-1.0);
-    --m_data.Top;
-    ShowColumn(m_data.Top);
+    --m_data.top;
+    showColumn(m_data.top);
 }
 
-void WorkspaceDisplay::ScrollUp()
+void WorkspaceDisplay::scrollUp()
 {
-    if (m_data.Top >= m_data.Count)
+    if (m_data.top >= m_data.count)
         return;
     m_chart->shiftWindow(1.0);
-    ++m_data.Top;
-    ShowColumn(m_data.Top);
+    ++m_data.top;
+    showColumn(m_data.top);
 }
 
 void WorkspaceDisplay::recolourAfterLimit()
 {
-    if (!m_limits.LimitOn || m_data.Count < 1) {
+    if (!m_limits.markingOn || m_data.count < 1) {
         emit groupShown();   // the limits may have changed all the same
         return;
     }
-    ShowColumn(m_data.Top);
-    for (int i = 1; i <= m_data.Count; ++i)
-        ColourBar(i);
+    showColumn(m_data.top);
+    for (int i = 1; i <= m_data.count; ++i)
+        colourBar(i);
     // Bars added at 65530 once the group was full: the one on top shows the
     // newest reading.
-    if (m_chart->barCount() > m_data.Count)
+    if (m_chart->barCount() > m_data.count)
         colourNewBar(m_chart->barCount() - 1);
     emit groupShown();
 }
 
 void WorkspaceDisplay::showStatistics()
 {
-    const TStats s = CalcStats(m_data);
-    m_average->setValue(s.Average);
-    m_sdev->setValue(s.StdDev);
-    m_max->setValue(s.Maximum);
-    m_min->setValue(s.Minimum);
-    m_counter->setValue(m_data.Count);
+    const GroupStats s = calculateStats(m_data);
+    m_average->setValue(s.average);
+    m_sdev->setValue(s.stdDev);
+    m_max->setValue(s.maximum);
+    m_min->setValue(s.minimum);
+    m_counter->setValue(m_data.count);
 }
 
-void WorkspaceDisplay::ArrowUpMouseDown() { m_arrowUp->setLit(true); }
-void WorkspaceDisplay::ArrowUpMouseUp() { m_arrowUp->setLit(false); }
-void WorkspaceDisplay::ArrowDownMouseDown() { m_arrowDown->setLit(true); }
-void WorkspaceDisplay::ArrowDownMouseUp() { m_arrowDown->setLit(false); }
+void WorkspaceDisplay::onUpArrowPressed() { m_arrowUp->setLit(true); }
+void WorkspaceDisplay::onUpArrowReleased() { m_arrowUp->setLit(false); }
+void WorkspaceDisplay::onDownArrowPressed() { m_arrowDown->setLit(true); }
+void WorkspaceDisplay::onDownArrowReleased() { m_arrowDown->setLit(false); }
 
 } // namespace quorvel

@@ -2,7 +2,7 @@
 // The reading column, the bar chart and the statistics row of the main
 // window, filled from the current group and coloured by the limits.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 #include <QColor>
 #include <QObject>
@@ -28,30 +28,30 @@ public:
 
     // Builds Chart1 inside chartPanel, the column inside dataPanel and the
     // five statistics displays inside statsParent, in their places.
-    WorkspaceDisplay(TDataRec& curData, const TLimits& limits, QWidget* chartPanel,
+    WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
                      QWidget* dataPanel, QWidget* statsParent, QObject* parent = nullptr);
 
-    void ClearDisplay();
-    void ShowAll();
-    void ShowLatest();
-    void ShowColumn(uint16_t n);
-    void ColourBar(int i);
-    void ScrollDown();
-    void ScrollUp();
+    void clearDisplay();
+    void showAll();
+    void showLatest();
+    void showColumn(uint16_t n);
+    void colourBar(int i);
+    void scrollDown();
+    void scrollUp();
     // The LIMIT command's redraw once its dialog has closed.
     void recolourAfterLimit();
 
-    void ArrowUpClick() { ScrollUp(); }
-    void ArrowDownClick() { ScrollDown(); }
-    void ArrowUpMouseDown();
-    void ArrowUpMouseUp();
-    void ArrowDownMouseDown();
-    void ArrowDownMouseUp();
+    void onUpArrowClicked() { scrollUp(); }
+    void onDownArrowClicked() { scrollDown(); }
+    void onUpArrowPressed();
+    void onUpArrowReleased();
+    void onDownArrowPressed();
+    void onDownArrowReleased();
 
     BarChart* chart() const { return m_chart; }
 
 signals:
-    // After every redraw of the group (ClearDisplay, ShowAll, ShowLatest and
+    // After every redraw of the group (clearDisplay, showAll, showLatest and
     // the LIMIT redraw), whether or not it changed anything on screen: what
     // else shows the group follows it from here.
     void groupShown();
@@ -67,13 +67,13 @@ private:
     void colourNewBar(int pointIndex);
     QColor barColour(float reading) const;
 
-    TDataRec& m_data;
-    const TLimits& m_limits;
+    CurrentGroup& m_data;
+    const Limits& m_limits;
     BarChart* m_chart = nullptr;
     std::array<SevenSegmentDisplay*, 11> m_slots{};   // SegSlots, indexed from 1
     BevelFrame* m_border = nullptr;
-    QLabel* m_lblMax = nullptr;
-    QLabel* m_lblMin = nullptr;
+    QLabel* m_maxLabel = nullptr;
+    QLabel* m_minLabel = nullptr;
     ArrowButton* m_arrowUp = nullptr;
     ArrowButton* m_arrowDown = nullptr;
     NumericDisplay* m_average = nullptr;

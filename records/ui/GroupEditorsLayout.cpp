@@ -36,33 +36,33 @@ void fillProbeBox(QComboBox* box, int selected)
 
 void layOutGroupEditors(QDialog* dialog, const GroupEditors& e, const QString& remLabel, bool buttonsRight)
 {
-    e.btnQuit->setObjectName(QStringLiteral("btnQuit"));
-    e.edtTime->setObjectName(QStringLiteral("edtTime"));
-    e.edtSen->setObjectName(QStringLiteral("edtSen"));
-    e.edtRem->setObjectName(QStringLiteral("edtRem"));
-    e.btnSave->setObjectName(QStringLiteral("btnSave"));
+    e.quitButton->setObjectName(QStringLiteral("btnQuit"));
+    e.timeEdit->setObjectName(QStringLiteral("edtTime"));
+    e.probeBox->setObjectName(QStringLiteral("edtSen"));
+    e.commentEdit->setObjectName(QStringLiteral("edtRem"));
+    e.saveButton->setObjectName(QStringLiteral("btnSave"));
 
     auto* grid = new QGridLayout(dialog);
     grid->addWidget(new QLabel(QCoreApplication::translate("GroupEditors", "Time:"), dialog), 0, 0);
-    grid->addWidget(e.edtTime, 0, 1);
+    grid->addWidget(e.timeEdit, 0, 1);
     grid->addWidget(new QLabel(QCoreApplication::translate("GroupEditors", "Sensor:"), dialog), 1, 0);
-    grid->addWidget(e.edtSen, 1, 1);
+    grid->addWidget(e.probeBox, 1, 1);
     grid->addWidget(new QLabel(remLabel, dialog), 2, 0);
-    grid->addWidget(e.edtRem, 2, 1);
+    grid->addWidget(e.commentEdit, 2, 1);
     auto* buttons = new QHBoxLayout;
     if (buttonsRight)
         buttons->addStretch();
-    buttons->addWidget(e.btnSave);
-    buttons->addWidget(e.btnQuit);
+    buttons->addWidget(e.saveButton);
+    buttons->addWidget(e.quitButton);
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget::setTabOrder(e.btnQuit, e.edtTime);
-    QWidget::setTabOrder(e.edtTime, e.edtSen);
-    QWidget::setTabOrder(e.edtSen, e.edtRem);
-    QWidget::setTabOrder(e.edtRem, e.btnSave);
-    e.btnQuit->setFocus();
-    new TypingGoesToComment(e.btnQuit, e.edtRem);
+    QWidget::setTabOrder(e.quitButton, e.timeEdit);
+    QWidget::setTabOrder(e.timeEdit, e.probeBox);
+    QWidget::setTabOrder(e.probeBox, e.commentEdit);
+    QWidget::setTabOrder(e.commentEdit, e.saveButton);
+    e.quitButton->setFocus();
+    new TypingGoesToComment(e.quitButton, e.commentEdit);
 }
 
 } // namespace quorvel

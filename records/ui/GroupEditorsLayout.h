@@ -16,11 +16,11 @@ namespace quorvel {
 class GroupTimeEdit;
 
 struct GroupEditors {
-    QPushButton* btnQuit = nullptr;
-    GroupTimeEdit* edtTime = nullptr;
-    QComboBox* edtSen = nullptr;
-    QLineEdit* edtRem = nullptr;
-    QPushButton* btnSave = nullptr;
+    QPushButton* quitButton = nullptr;
+    GroupTimeEdit* timeEdit = nullptr;
+    QComboBox* probeBox = nullptr;
+    QLineEdit* commentEdit = nullptr;
+    QPushButton* saveButton = nullptr;
 };
 
 // Fills the list with the probe names (number as item data) and selects `selected`.

@@ -1,22 +1,22 @@
 #include "records/ui/RecordsCommands.h"
 
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
+#include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
 
 namespace quorvel {
 
-bool runSaveDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages)
+bool runSaveDialog(QWidget* parent, CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages)
 {
-    TfrmSave frmSave(curData, db, messages, parent);
-    return frmSave.exec() == QDialog::Accepted;
+    SaveGroupDialog dialog(currentGroup, db, messages, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
-bool runDbDialog(QWidget* parent, TDataRec& curData, const DatabaseConfig& db, Messages& messages, int* loadedGid)
+bool runGroupBrowser(QWidget* parent, CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages, int* loadedGid)
 {
-    TfrmDb frmDb(curData, db, messages, parent);
-    const bool loaded = frmDb.exec() == TfrmDb::Loaded;
+    GroupBrowser browser(currentGroup, db, messages, parent);
+    const bool loaded = browser.exec() == GroupBrowser::Loaded;
     if (loaded && loadedGid)
-        *loadedGid = frmDb.loadedGroupNumber();
+        *loadedGid = browser.loadedGroupNumber();
     return loaded;
 }
 

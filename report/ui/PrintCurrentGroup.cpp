@@ -15,23 +15,23 @@ DataReport& runDataReport()
     return *report;
 }
 
-void printCurrentGroup(QWidget* parent, const TDataRec& curData, const TLimits& limits,
+void printCurrentGroup(QWidget* parent, const CurrentGroup& currentGroup, const Limits& limits,
                        const QString& windowCaption)
 {
-    printCurrentGroup(parent, runDataReport(), curData, windowCaption, QDateTime::currentDateTime(),
+    printCurrentGroup(parent, runDataReport(), currentGroup, windowCaption, QDateTime::currentDateTime(),
                       !QPrinterInfo::availablePrinters().isEmpty(), limits);
 }
 
-void printCurrentGroup(QWidget* parent, DataReport& report, const TDataRec& curData,
+void printCurrentGroup(QWidget* parent, DataReport& report, const CurrentGroup& currentGroup,
                        const QString& windowCaption, const QDateTime& now, bool printersAvailable,
-                       const TLimits& limits)
+                       const Limits& limits)
 {
-    report.setUp(curData, windowCaption, now);
+    report.setUp(currentGroup, windowCaption, now);
     auto prepared = prepareWithProgress(parent, report);
     if (!prepared)
         return;
     SummaryReport summary(report);
-    summary.setUp(curData, limits);
+    summary.setUp(currentGroup, limits);
     ReportPreview preview(report, std::move(*prepared), printersAvailable, parent);
     preview.offerSummary(summary);
     preview.exec();

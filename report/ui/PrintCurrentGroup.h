@@ -4,7 +4,7 @@
 // summary report under the present limits. Returns when the preview is
 // closed, or at once when the preparation was cancelled.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 #include "report/DataReport.h"
 #include <QDateTime>
@@ -16,13 +16,13 @@ namespace quorvel {
 
 // Uses the report state that lives for the run: its variables and the page
 // chosen in page setup carry over to the next PRINT.
-void printCurrentGroup(QWidget* parent, const TDataRec& curData, const TLimits& limits,
+void printCurrentGroup(QWidget* parent, const CurrentGroup& currentGroup, const Limits& limits,
                        const QString& windowCaption);
 
 // The same on a report state of the caller's, with the print time given.
-void printCurrentGroup(QWidget* parent, DataReport& report, const TDataRec& curData,
+void printCurrentGroup(QWidget* parent, DataReport& report, const CurrentGroup& currentGroup,
                        const QString& windowCaption, const QDateTime& now, bool printersAvailable,
-                       const TLimits& limits = {});
+                       const Limits& limits = {});
 
 // The report state for the whole run.
 DataReport& runDataReport();

@@ -27,24 +27,24 @@ protected:
     }
     bool download()
     {
-        rig.machine.btnReadFileClick();
+        rig.machine.onFileClicked();
         return rig.waitIdle(kDownloadMs);
     }
     void expectFiles(const std::vector<int>& counts)
     {
-        for (int k = 1; k <= TFileSlots::kSlots; ++k) {
+        for (int k = 1; k <= StoredFiles::kSlots; ++k) {
             const int count = k <= int(counts.size()) ? counts[k - 1] : 0;
-            ASSERT_EQ(rig.files[k].Count, count) << "slot " << k;
+            ASSERT_EQ(rig.files[k].count, count) << "slot " << k;
             for (int i = 1; i <= count; ++i)
-                ASSERT_FLOAT_EQ(rig.files[k].Values[i], sim::GaugeModel::storedReading(k - 1, i - 1) / 10.0f)
+                ASSERT_FLOAT_EQ(rig.files[k].values[i], sim::GaugeModel::storedReading(k - 1, i - 1) / 10.0f)
                     << "slot " << k << " reading " << i;
         }
     }
     void expectButtonsBack()
     {
-        for (Button b : {Button::ReadFile, Button::Save, Button::Db, Button::Limit, Button::WaitData})
+        for (Button b : {Button::File, Button::Save, Button::Records, Button::Limit, Button::Start})
             EXPECT_TRUE(rig.button(b).enabled);
-        EXPECT_FALSE(rig.button(Button::ReadFile).lamp);
+        EXPECT_FALSE(rig.button(Button::File).lamp);
         EXPECT_TRUE(rig.view.status[1].isEmpty());
     }
     bool succeeded() const
@@ -80,10 +80,10 @@ TEST_F(DownloadE2e, aFileOverSeveralFramesKeepsItsLastReadingInTheHundredthPlace
 {
     startAndConnect({"--files", "0,130"});   // 62 + 62 + 6 readings
     ASSERT_TRUE(download());
-    ASSERT_EQ(rig.files[2].Count, 100);
+    ASSERT_EQ(rig.files[2].count, 100);
     for (int i = 1; i < 100; ++i)
-        ASSERT_FLOAT_EQ(rig.files[2].Values[i], sim::GaugeModel::storedReading(1, i - 1) / 10.0f) << i;
-    EXPECT_FLOAT_EQ(rig.files[2].Values[100], sim::GaugeModel::storedReading(1, 129) / 10.0f);
+        ASSERT_FLOAT_EQ(rig.files[2].values[i], sim::GaugeModel::storedReading(1, i - 1) / 10.0f) << i;
+    EXPECT_FLOAT_EQ(rig.files[2].values[100], sim::GaugeModel::storedReading(1, 129) / 10.0f);
     EXPECT_EQ(sim.count(received('Y')), 3);
 }
 
@@ -155,11 +155,11 @@ TEST_F(DownloadE2e, consecutiveFramesWithTheSameReadingsAreAllStored)
         ASSERT_TRUE(gauge.start(args)) << gauge.error().toStdString();
         LinkRig link(kTickMs);
         ASSERT_TRUE(link.connect(gauge.device()));
-        link.machine.btnReadFileClick();
+        link.machine.onFileClicked();
         ASSERT_TRUE(link.waitIdle(kDownloadMs));
-        ASSERT_EQ(link.files[1].Count, 100);   // 124 readings, the slot holds 100
+        ASSERT_EQ(link.files[1].count, 100);   // 124 readings, the slot holds 100
         for (int i = 1; i <= 100; ++i)
-            ASSERT_FLOAT_EQ(link.files[1].Values[i], 50.0f) << i;
+            ASSERT_FLOAT_EQ(link.files[1].values[i], 50.0f) << i;
         EXPECT_EQ(gauge.count(received('N')), *junk ? 1 : 0);
         EXPECT_EQ(gauge.count(received('Y')), 2 + (*junk ? 1 : 0));
     }
@@ -175,13 +175,13 @@ TEST_F(DownloadE2e, threeFailuresInARowEndTheDownloadSilently)
     EXPECT_FALSE(rig.view.filesButtonShown);
     expectButtonsBack();
     expectFiles({});
-    EXPECT_TRUE(rig.link.Connected);
+    EXPECT_TRUE(rig.link.connected);
 }
 
 TEST_F(DownloadE2e, zStraightAfterFIsASuccessWithSixEmptyFiles)
 {
     startAndConnect({"--files", "0,0,0,0,0,0"});
-    rig.files[4].Count = 9;   // left from an earlier download
+    rig.files[4].count = 9;   // left from an earlier download
     ASSERT_TRUE(download());
     expectFiles({});
     EXPECT_TRUE(succeeded());
@@ -195,7 +195,7 @@ TEST_F(DownloadE2e, fileAgainEmptiesTheSlotsBeforeTheNewF)
     expectFiles({37, 12});
     rig.messages.shown.clear();
 
-    rig.machine.btnReadFileClick();
+    rig.machine.onFileClicked();
     expectFiles({});   // emptied before any answer
     ASSERT_TRUE(rig.waitIdle(kDownloadMs));
     expectFiles({});   // and the failed download leaves them empty

@@ -5,7 +5,7 @@
 #include "PtyPeer.h"
 #include "Wait.h"
 #include "app/EventLogNotice.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "platform/serial/SerialComPort.h"
 
 #include <QTemporaryDir>
@@ -32,7 +32,7 @@ struct EventLogNoticeTest : ::testing::Test {
     SerialComPort port;
     std::unique_ptr<RunState> state = std::make_unique<RunState>();
     FakeMessages messages;
-    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    MainWindow window{*state, port, messages, [] { return QList<PortEntry>{}; }};
 };
 
 TEST_F(EventLogNoticeTest, aLogThatCannotBeWrittenIsShownOnceInTheStatusText)

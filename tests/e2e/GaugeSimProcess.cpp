@@ -1,16 +1,16 @@
 #include "GaugeSimProcess.h"
 
 #include "Wait.h"
-#include "link/CommInc.h"
+#include "link/FrameCodec.h"
 
 namespace quorvel::test {
 
 QString received(char letter)
 {
-    TFrameRec frame;
-    frame.Cmd = letter;
+    Frame frame;
+    frame.command = letter;
     uint8_t buffer[kFrameBufferSize];
-    const uint8_t len = EncodeFrame(frame, buffer);
+    const uint8_t len = encodeFrame(frame, buffer);
     return QStringLiteral("<- ") + QString::fromLatin1(reinterpret_cast<const char*>(buffer), len - 2);
 }
 

@@ -22,15 +22,15 @@ struct LinkRig {
     // CONN on the device, then waits for the handshake to end either way.
     bool connect(const QString& device, int timeoutMs = 8000)
     {
-        machine.StartConnect(QStringLiteral("sim"), device);
-        return waitUntil([&] { return link.Connected; }, timeoutMs);
+        machine.startConnect(QStringLiteral("sim"), device);
+        return waitUntil([&] { return link.connected; }, timeoutMs);
     }
-    bool waitIdle(int timeoutMs) { return waitUntil([&] { return link.Task == tkIdle; }, timeoutMs); }
+    bool waitIdle(int timeoutMs) { return waitUntil([&] { return link.task == Task::Idle; }, timeoutMs); }
     const ButtonState& button(Button b) { return view.buttons[b]; }
 
     QTemporaryDir logDir;
-    TLinkRec link;
-    TFileSlots files;
+    LinkState link;
+    StoredFiles files;
     FakeLinkView view;
     FakeMessages messages;
     SerialComPort port;

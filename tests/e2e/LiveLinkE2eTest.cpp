@@ -41,12 +41,12 @@ TEST_F(LiveLinkE2e, connectsAndShowsTheConnectedState)
     startSim({});
     connectToSim();
     EXPECT_TRUE(rig.port.isOpen());
-    EXPECT_EQ(rig.link.Task, tkIdle);
+    EXPECT_EQ(rig.link.task, Task::Idle);
     EXPECT_FALSE(rig.view.noticeShown);
     EXPECT_EQ(rig.view.status[0], QStringLiteral("  sim Connected!"));
-    EXPECT_EQ(rig.button(Button::Comm).caption, QStringLiteral("DISCON"));
-    EXPECT_TRUE(rig.button(Button::WaitData).enabled);
-    EXPECT_TRUE(rig.button(Button::ReadFile).enabled);
+    EXPECT_EQ(rig.button(Button::Connect).caption, QStringLiteral("DISCON"));
+    EXPECT_TRUE(rig.button(Button::Start).enabled);
+    EXPECT_TRUE(rig.button(Button::File).enabled);
     EXPECT_EQ(sim.count(received('H')), 1);
 }
 
@@ -69,20 +69,20 @@ TEST_F(LiveLinkE2e, liveReadingsArriveInOrderAndStopWritesZ)
 {
     startSim({"--readings", "12.3,45.6,78.9", "--interval", "40"});
     connectToSim();
-    rig.machine.btnWaitDataClick();
-    EXPECT_EQ(rig.link.Task, tkMeasure);
-    EXPECT_EQ(rig.button(Button::WaitData).caption, QStringLiteral("STOP"));
-    ASSERT_TRUE(waitUntil([&] { return rig.view.group->Count >= 5; }, 5000));
+    rig.machine.onStartClicked();
+    EXPECT_EQ(rig.link.task, Task::Measure);
+    EXPECT_EQ(rig.button(Button::Start).caption, QStringLiteral("STOP"));
+    ASSERT_TRUE(waitUntil([&] { return rig.view.group->count >= 5; }, 5000));
 
-    rig.machine.btnWaitDataClick();
-    EXPECT_EQ(rig.link.Task, tkIdle);
-    EXPECT_EQ(rig.button(Button::WaitData).caption, QStringLiteral("START"));
+    rig.machine.onStartClicked();
+    EXPECT_EQ(rig.link.task, Task::Idle);
+    EXPECT_EQ(rig.button(Button::Start).caption, QStringLiteral("START"));
     ASSERT_TRUE(sim.waitForCount(received('Z'), 1, 3000));
 
     const float expected[] = {12.3f, 45.6f, 78.9f, 12.3f, 45.6f};
     for (int i = 0; i < 5; ++i)
-        EXPECT_FLOAT_EQ(rig.view.group->Data[i + 1], expected[i]) << "reading " << i + 1;
-    EXPECT_EQ(rig.view.group->Source, 1);
+        EXPECT_FLOAT_EQ(rig.view.group->readings[i + 1], expected[i]) << "reading " << i + 1;
+    EXPECT_EQ(rig.view.group->source, 1);
     EXPECT_TRUE(rig.button(Button::Print).enabled);
 }
 
@@ -90,10 +90,10 @@ TEST_F(LiveLinkE2e, zFromTheGaugeEndsTheMeasurement)
 {
     startSim({"--readings", "20.0", "--interval", "30", "--gauge-stop-after", "3"});
     connectToSim();
-    rig.machine.btnWaitDataClick();
-    ASSERT_TRUE(waitUntil([&] { return rig.link.Task == tkIdle; }, 5000));
-    EXPECT_EQ(rig.view.group->Count, 3);
-    EXPECT_EQ(rig.button(Button::WaitData).caption, QStringLiteral("START"));
+    rig.machine.onStartClicked();
+    ASSERT_TRUE(waitUntil([&] { return rig.link.task == Task::Idle; }, 5000));
+    EXPECT_EQ(rig.view.group->count, 3);
+    EXPECT_EQ(rig.button(Button::Start).caption, QStringLiteral("START"));
     EXPECT_TRUE(rig.button(Button::Save).enabled);
     EXPECT_EQ(sim.count(received('Z')), 0);   // the program sent no Z of its own
 }
@@ -102,16 +102,16 @@ TEST_F(LiveLinkE2e, disconWritesBAndReturnsToNotConnected)
 {
     startSim({"--interval", "30"});
     connectToSim();
-    rig.machine.btnWaitDataClick();   // DISCON during a live measurement
-    rig.machine.StartDisconnect();
-    EXPECT_EQ(rig.link.Task, tkDisconnect);
-    ASSERT_TRUE(waitUntil([&] { return !rig.link.Connected; }, 5000));
+    rig.machine.onStartClicked();   // DISCON during a live measurement
+    rig.machine.startDisconnect();
+    EXPECT_EQ(rig.link.task, Task::Disconnect);
+    ASSERT_TRUE(waitUntil([&] { return !rig.link.connected; }, 5000));
     EXPECT_FALSE(rig.port.isOpen());
     EXPECT_EQ(rig.view.status[0], texts::kNotConnected);
-    EXPECT_EQ(rig.button(Button::Comm).caption, QStringLiteral("CONN"));
-    EXPECT_TRUE(rig.button(Button::Comm).enabled);
-    EXPECT_EQ(rig.button(Button::WaitData).caption, QStringLiteral("START"));
-    EXPECT_FALSE(rig.button(Button::WaitData).enabled);
+    EXPECT_EQ(rig.button(Button::Connect).caption, QStringLiteral("CONN"));
+    EXPECT_TRUE(rig.button(Button::Connect).enabled);
+    EXPECT_EQ(rig.button(Button::Start).caption, QStringLiteral("START"));
+    EXPECT_FALSE(rig.button(Button::Start).enabled);
     EXPECT_EQ(sim.count(received('B')), 1);
     EXPECT_TRUE(rig.messages.shown.empty());
 }
@@ -120,7 +120,7 @@ TEST_F(LiveLinkE2e, closingTheLinkWhileConnectedWritesB)
 {
     startSim({});
     connectToSim();
-    rig.machine.CloseLink();
+    rig.machine.closeLink();
     EXPECT_FALSE(rig.port.isOpen());
     EXPECT_TRUE(sim.waitForCount(received('B'), 1, 3000));
 }
@@ -132,13 +132,13 @@ TEST(LiveLinkPeerE2e, bIsOnTheLineForAPeerThatReadsAfterTheClose)
     PtyPeer peer;
     ASSERT_TRUE(peer.isOpen());
     LinkRig rig;
-    rig.machine.StartConnect(QStringLiteral("peer"), peer.device());
+    rig.machine.startConnect(QStringLiteral("peer"), peer.device());
     std::string heard;
     ASSERT_TRUE(waitUntil([&] { return (heard += peer.readAvailable()) == commandFrame('H'); }, 5000));
     peer.write(commandFrame('H'));
-    ASSERT_TRUE(waitUntil([&] { return rig.link.Connected; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return rig.link.connected; }, 5000));
 
-    rig.machine.CloseLink();
+    rig.machine.closeLink();
     EXPECT_FALSE(rig.port.isOpen());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(peer.readAvailable(), commandFrame('B'));
@@ -163,8 +163,8 @@ TEST_F(LiveLinkE2e, eventLogOfTheFirstConnectionIsWrittenOnClose)
 {
     startSim({});
     connectToSim();
-    rig.machine.StartDisconnect();
-    ASSERT_TRUE(waitUntil([&] { return !rig.link.Connected; }, 5000));
+    rig.machine.startDisconnect();
+    ASSERT_TRUE(waitUntil([&] { return !rig.link.connected; }, 5000));
 
     QFile log(rig.logDir.filePath(QStringLiteral("APRO.LOG")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -179,7 +179,7 @@ TEST_F(LiveLinkE2e, deviceGoneWhileConnectedEndsTheLinkWithAMessage)
     startSim({});
     connectToSim();
     sim.stop();   // the pty goes away like a pulled USB adapter
-    ASSERT_TRUE(waitUntil([&] { return !rig.link.Connected; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !rig.link.connected; }, 5000));
     EXPECT_FALSE(rig.port.isOpen());
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(rig.messages.shown[0].caption, texts::kCommErrorCaption);
@@ -189,10 +189,10 @@ TEST_F(LiveLinkE2e, deviceGoneWhileConnectedEndsTheLinkWithAMessage)
 
 TEST_F(LiveLinkE2e, openingAMissingDeviceSaysWhy)
 {
-    rig.machine.StartConnect(QStringLiteral("nowhere"), QStringLiteral("/dev/quorvel-no-such-port"));
+    rig.machine.startConnect(QStringLiteral("nowhere"), QStringLiteral("/dev/quorvel-no-such-port"));
     EXPECT_FALSE(rig.port.isOpen());
     EXPECT_FALSE(rig.view.noticeShown);
-    EXPECT_TRUE(rig.button(Button::Comm).enabled);
+    EXPECT_TRUE(rig.button(Button::Connect).enabled);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_TRUE(rig.messages.shown[0].text.contains(QStringLiteral("nowhere")));
 }
@@ -205,7 +205,7 @@ TEST_F(LiveLinkE2e, openingADeviceTheUserMayNotUseNamesTheGroupInsteadOfTheCable
 
     EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {
         const DeviceAccess access = probeDeviceAccess(device);
-        rig.machine.StartConnect(QStringLiteral("ttyGauge"), device);
+        rig.machine.startConnect(QStringLiteral("ttyGauge"), device);
         if (rig.port.isOpen() || rig.messages.shown.size() != 1)
             return false;
         const QString& text = rig.messages.shown[0].text;
@@ -220,7 +220,7 @@ TEST_F(LiveLinkE2e, silentGaugeIsAskedThreeTimesThenTheConnectionFails)
     startSim({"--silent"});
     QElapsedTimer clock;
     clock.start();
-    rig.machine.StartConnect(QStringLiteral("sim"), sim.device());
+    rig.machine.startConnect(QStringLiteral("sim"), sim.device());
     ASSERT_TRUE(waitUntil([&] { return !rig.messages.shown.empty(); }, 20000));
     const qint64 elapsed = clock.elapsed();
 
@@ -230,8 +230,8 @@ TEST_F(LiveLinkE2e, silentGaugeIsAskedThreeTimesThenTheConnectionFails)
     EXPECT_EQ(rig.messages.shown[0].text, texts::kNoInstrument);
     EXPECT_FALSE(rig.port.isOpen());
     EXPECT_FALSE(rig.view.noticeShown);
-    EXPECT_TRUE(rig.button(Button::Comm).enabled);
-    EXPECT_EQ(rig.link.Task, tkIdle);
+    EXPECT_TRUE(rig.button(Button::Connect).enabled);
+    EXPECT_EQ(rig.link.task, Task::Idle);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "PtyPeer.h"
 
-#include "link/CommInc.h"
+#include "link/FrameCodec.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,10 +12,10 @@ namespace quorvel::test {
 
 std::string commandFrame(char letter)
 {
-    TFrameRec frame;
-    frame.Cmd = letter;
+    Frame frame;
+    frame.command = letter;
     uint8_t buffer[kFrameBufferSize];
-    const uint8_t len = EncodeFrame(frame, buffer);
+    const uint8_t len = encodeFrame(frame, buffer);
     return std::string(reinterpret_cast<const char*>(buffer), len);
 }
 

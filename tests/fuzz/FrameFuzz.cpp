@@ -1,7 +1,7 @@
 #include "FrameFuzz.h"
 
-#include "link/CommInc.h"
-#include "link/FileSlots.h"
+#include "link/FrameCodec.h"
+#include "link/StoredFiles.h"
 #include "platform/PacketCollector.h"
 
 #include <algorithm>
@@ -30,10 +30,10 @@ using Packets = std::vector<std::string>;
 
 constexpr size_t kMaxReceivedPayload = 124;   // 255-character text
 
-std::string encode(const TFrameRec& frame)
+std::string encode(const Frame& frame)
 {
     uint8_t buf[kFrameBufferSize];
-    const uint8_t n = EncodeFrame(frame, buf);
+    const uint8_t n = encodeFrame(frame, buf);
     return std::string(reinterpret_cast<const char*>(buf), n);
 }
 
@@ -46,28 +46,28 @@ void append(Packets& to, Packets&& from)
 // A decoded record is consistent whatever the verdict, and a good frame that
 // fits an outgoing one encodes back to the very bytes it came from. A good
 // frame is also stored as file data, whatever its address and length.
-void checkDecode(std::string_view text, TFileSlots& files)
+void checkDecode(std::string_view text, StoredFiles& files)
 {
-    TFrameRec frame;
-    frame.Payload.assign(3, 0xee);   // leftovers of an earlier frame
-    frame.PayloadLen = 3;
-    const bool ok = DecodeFrame(text, frame);
-    FUZZ_CHECK(frame.Payload.size() == frame.PayloadLen);
-    FUZZ_CHECK(frame.PayloadLen <= kMaxReceivedPayload);
+    Frame frame;
+    frame.payload.assign(3, 0xee);   // leftovers of an earlier frame
+    frame.payloadLength = 3;
+    const bool ok = decodeFrame(text, frame);
+    FUZZ_CHECK(frame.payload.size() == frame.payloadLength);
+    FUZZ_CHECK(frame.payloadLength <= kMaxReceivedPayload);
     if (!ok)
         return;
     FUZZ_CHECK(text.size() >= 7 && text.size() <= 255);
-    FUZZ_CHECK(frame.Len == text.size());
-    FUZZ_CHECK(frame.PayloadLen == (text.size() - 7) / 2);
-    FUZZ_CHECK(frame.Cmd == text[4]);
-    if (text.size() % 2 == 1 && frame.PayloadLen <= kMaxEncodedPayload)
+    FUZZ_CHECK(frame.length == text.size());
+    FUZZ_CHECK(frame.payloadLength == (text.size() - 7) / 2);
+    FUZZ_CHECK(frame.command == text[4]);
+    if (text.size() % 2 == 1 && frame.payloadLength <= kMaxEncodedPayload)
         FUZZ_CHECK(encode(frame) == ":" + std::string(text) + "\r\n");
-    StoreFileData(files, frame);
-    for (int k = 1; k <= TFileSlots::kSlots; ++k)
-        FUZZ_CHECK(files[k].Count <= TFileSlot::kCapacity);
+    storeFileData(files, frame);
+    for (int k = 1; k <= StoredFiles::kSlots; ++k)
+        FUZZ_CHECK(files[k].count <= StoredFile::kCapacity);
 }
 
-void checkPacket(const std::string& p, TFileSlots& files)
+void checkPacket(const std::string& p, StoredFiles& files)
 {
     // The collector hands over the text between the delimiters only.
     FUZZ_CHECK(p.size() <= PacketCollector::kMaxPacket);
@@ -90,31 +90,31 @@ Packets feedInDataChunks(PacketCollector& c, const char* s, size_t n, int64_t no
 
 // The good frame heard at the end: a live-reading or file frame whose
 // payload and address come from the data, capped at what can be sent.
-TFrameRec goodFrame(const uint8_t* data, size_t size)
+Frame goodFrame(const uint8_t* data, size_t size)
 {
     static const char kLetters[] = "BDFHNWYZ";
-    TFrameRec f;
-    f.Cmd = size ? kLetters[data[0] % 8] : 'H';
-    f.Addr = size > 1 ? data[1] : 0;
+    Frame f;
+    f.command = size ? kLetters[data[0] % 8] : 'H';
+    f.address = size > 1 ? data[1] : 0;
     const size_t n = std::min<size_t>(size > 2 ? data[2] % (kMaxEncodedPayload + 1) : 0,
                                       size > 3 ? size - 3 : 0);
     if (n > 0)
-        f.Payload.assign(data + 3, data + 3 + n);
-    f.PayloadLen = uint8_t(n);
+        f.payload.assign(data + 3, data + 3 + n);
+    f.payloadLength = uint8_t(n);
     return f;
 }
 
-void checkStillHears(PacketCollector& c, const TFrameRec& sent, int64_t now)
+void checkStillHears(PacketCollector& c, const Frame& sent, int64_t now)
 {
     const std::string bytes = encode(sent);
     FUZZ_CHECK(!bytes.empty());
     const Packets got = c.feed(bytes.data(), bytes.size(), now);
     FUZZ_CHECK(got.size() == 1);
     FUZZ_CHECK(got[0] == bytes.substr(1, bytes.size() - 3));
-    TFrameRec heard;
-    FUZZ_CHECK(DecodeFrame(got[0], heard));
-    FUZZ_CHECK(heard.Addr == sent.Addr && heard.Cmd == sent.Cmd);
-    FUZZ_CHECK(heard.Payload == sent.Payload);
+    Frame heard;
+    FUZZ_CHECK(decodeFrame(got[0], heard));
+    FUZZ_CHECK(heard.address == sent.address && heard.command == sent.command);
+    FUZZ_CHECK(heard.payload == sent.payload);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto* s = reinterpret_cast<const char*>(data);
 
     // The raw bytes as a packet text, so the decoder sees every shape.
-    TFileSlots files;
+    StoredFiles files;
     checkDecode(std::string_view(s, size), files);
 
     // How the bytes are split into reads must not change what is heard.
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // Whatever came before, a good frame is heard whole and alone.
-    const TFrameRec sent = goodFrame(data, size);
+    const Frame sent = goodFrame(data, size);
     checkStillHears(whole, sent, 0);
     checkStillHears(chunked, sent, 0);
     checkStillHears(timed, sent, now);

@@ -2,7 +2,7 @@
 // A main window reduced to plain fields, for the link task machine.
 
 #include "link/LinkView.h"
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include <map>
 #include <memory>
 
@@ -17,13 +17,13 @@ struct ButtonState {
 
 class FakeLinkView : public LinkView {
 public:
-    FakeLinkView() : group(std::make_unique<TDataRec>())
+    FakeLinkView() : group(std::make_unique<CurrentGroup>())
     {
         // The start-up state of the window.
-        for (Button b : {Button::Save, Button::Db, Button::Limit, Button::Clear, Button::Comm})
+        for (Button b : {Button::Save, Button::Records, Button::Limit, Button::Clear, Button::Connect})
             buttons[b].enabled = true;
-        buttons[Button::WaitData].caption = QStringLiteral("START");
-        buttons[Button::Comm].caption = QStringLiteral("CONN");
+        buttons[Button::Start].caption = QStringLiteral("START");
+        buttons[Button::Connect].caption = QStringLiteral("CONN");
     }
     void setButtonEnabled(Button b, bool e) override { buttons[b].enabled = e; }
     void setButtonLamp(Button b, bool lit) override { buttons[b].lamp = lit; }
@@ -36,11 +36,12 @@ public:
     void showFilesButton() override { filesButtonShown = true; }
     void showConnectingNotice() override { noticeShown = true; }
     void closeConnectingNotice() override { noticeShown = false; }
-    void setGroupSource(uint8_t s) override { group->Source = s; }
-    int groupCount() const override { return group->Count; }
-    void liveReading(const TFrameRec& frame) override
+    void setGroupSource(uint8_t s) override { group->source = s; }
+    int groupCount() const override { return group->count; }
+    void liveReading(const Frame& frame) override
     {
-        AddLiveReading(*group, frame);
+        if (const auto value = readingOf(frame))
+            addLiveReading(*group, *value);
         ++shown;
     }
 
@@ -49,7 +50,7 @@ public:
     bool filesButtonShown = false;
     bool noticeShown = false;
     int shown = 0;
-    std::unique_ptr<TDataRec> group;
+    std::unique_ptr<CurrentGroup> group;
 };
 
 } // namespace quorvel::test

@@ -19,27 +19,27 @@ uint16_t GaugeModel::heldReading(int file, int index) const
     return settings_.storedValue >= 0 ? uint16_t(settings_.storedValue) : storedReading(file, index);
 }
 
-TFrameRec GaugeModel::command(char letter)
+Frame GaugeModel::command(char letter)
 {
-    TFrameRec f;
-    f.Cmd = letter;
+    Frame f;
+    f.command = letter;
     return f;
 }
 
-TFrameRec GaugeModel::dataFrame(uint8_t addr, const std::vector<uint16_t>& tenths)
+Frame GaugeModel::dataFrame(uint8_t addr, const std::vector<uint16_t>& tenths)
 {
-    TFrameRec f;
-    f.Addr = addr;
-    f.Cmd = 'D';
+    Frame f;
+    f.address = addr;
+    f.command = 'D';
     for (uint16_t v : tenths) {
-        f.Payload.push_back(uint8_t(v & 0xff));   // low byte first
-        f.Payload.push_back(uint8_t(v >> 8));
+        f.payload.push_back(uint8_t(v & 0xff));   // low byte first
+        f.payload.push_back(uint8_t(v >> 8));
     }
-    f.PayloadLen = uint8_t(f.Payload.size());
+    f.payloadLength = uint8_t(f.payload.size());
     return f;
 }
 
-void GaugeModel::send(const TFrameRec& frame)
+void GaugeModel::send(const Frame& frame)
 {
     last_ = frame;
     haveLast_ = true;
@@ -53,13 +53,13 @@ void GaugeModel::reset()
     haveLast_ = false;
 }
 
-void GaugeModel::receive(const TFrameRec& frame, int64_t nowMs)
+void GaugeModel::receive(const Frame& frame, int64_t nowMs)
 {
-    switch (frame.Cmd) {
+    switch (frame.command) {
     case 'H':
     case 'B':
         state_ = State::Idle;
-        send(command(frame.Cmd));
+        send(command(frame.command));
         break;
     case 'W':
         startMeasuring(nowMs);

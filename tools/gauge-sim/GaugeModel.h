@@ -3,7 +3,7 @@
 // the stored files after F, one data frame per Y, the last one again on N,
 // a closing Z after the last file.
 
-#include "link/CommInc.h"
+#include "link/FrameCodec.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,10 +25,10 @@ class GaugeModel {
 public:
     static constexpr int kReadingsPerFrame = 62;   // 124 payload bytes, the most a frame holds
 
-    using SendFn = std::function<void(const TFrameRec&)>;
+    using SendFn = std::function<void(const Frame&)>;
     GaugeModel(GaugeSettings settings, SendFn send);
 
-    void receive(const TFrameRec& frame, int64_t nowMs);
+    void receive(const Frame& frame, int64_t nowMs);
     // Sends the live readings that are due.
     void tick(int64_t nowMs);
     // When the next live reading is due; -1 when none is.
@@ -45,25 +45,25 @@ public:
 private:
     enum class State { Idle, Measuring, SendingFiles };
 
-    void send(const TFrameRec& frame);
+    void send(const Frame& frame);
     void startMeasuring(int64_t nowMs);
     void startFiles();
     void sendNextFileFrame();
     uint16_t nextLiveReading();
-    static TFrameRec command(char letter);
-    static TFrameRec dataFrame(uint8_t addr, const std::vector<uint16_t>& tenths);
+    static Frame command(char letter);
+    static Frame dataFrame(uint8_t addr, const std::vector<uint16_t>& tenths);
 
     GaugeSettings settings_;
     SendFn send_;
     State state_ = State::Idle;
-    TFrameRec last_;
+    Frame last_;
     bool haveLast_ = false;
     int64_t nextReadingMs_ = 0;
     int liveSent_ = 0;
     size_t liveIndex_ = 0;
     int walk_ = 500;
     std::mt19937 random_;
-    std::vector<TFrameRec> fileFrames_;
+    std::vector<Frame> fileFrames_;
     size_t nextFileFrame_ = 0;
 };
 

@@ -30,7 +30,7 @@ SimLoop::SimLoop(int masterFd, int slaveFd, DeviceOpeners& openers, const SimOpt
       openers_(openers),
       options_(options),
       faults_(options.faults),
-      model_(options.gauge, [this](const TFrameRec& f) { sendFrame(f); }),
+      model_(options.gauge, [this](const Frame& f) { sendFrame(f); }),
       in_(options.pace ? PacedQueue::kByteNs2400 : 0),
       out_(options.pace ? PacedQueue::kByteNs2400 : 0)
 {
@@ -49,7 +49,7 @@ void SimLoop::log(const char* prefix, std::string_view bytes) const
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void SimLoop::sendFrame(const TFrameRec& frame)
+void SimLoop::sendFrame(const Frame& frame)
 {
     std::string bytes = encodeGaugeFrame(frame);
     switch (faults_.next()) {
@@ -82,8 +82,8 @@ void SimLoop::handleInput(int64_t nowNs, bool all)
     const std::string bytes = in_.due(all ? INT64_MAX : nowNs);
     in_.pop(bytes.size());
     for (const std::string& text : collector_.feed(bytes.data(), bytes.size(), nowNs / kMs)) {
-        TFrameRec frame;
-        if (!DecodeFrame(text, frame)) {
+        Frame frame;
+        if (!decodeFrame(text, frame)) {
             log("<- (bad frame) :", text);
             continue;   // a gauge ignores what it cannot read
         }

@@ -24,7 +24,7 @@ public:
     int run(const volatile std::sig_atomic_t& stop);
 
 private:
-    void sendFrame(const TFrameRec& frame);
+    void sendFrame(const Frame& frame);
     void readMaster(int64_t nowNs);
     void handleInput(int64_t nowNs, bool all);
     void writeOutput(int64_t nowNs);

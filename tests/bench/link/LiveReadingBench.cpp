@@ -1,5 +1,5 @@
 // One live reading end to end in the core, with the group already full:
-// bytes -> packet collector -> DecodeFrame -> dispatch -> AddLiveReading -> CalcStats.
+// bytes -> packet collector -> decodeFrame -> dispatch -> addLiveReading -> calculateStats.
 
 #include "FakeComPort.h"
 #include "FakeLinkView.h"
@@ -15,30 +15,31 @@ namespace {
 
 class StatsView : public FakeLinkView {
 public:
-    void liveReading(const TFrameRec& frame) override
+    void liveReading(const Frame& frame) override
     {
-        AddLiveReading(*group, frame);
-        benchmark::DoNotOptimize(CalcStats(*group));
+        if (const auto value = readingOf(frame))
+            addLiveReading(*group, *value);
+        benchmark::DoNotOptimize(calculateStats(*group));
     }
 };
 
 void BM_LiveReadingAtFullGroup(benchmark::State& state)
 {
-    TLinkRec link;
-    TFileSlots files;
+    LinkState link;
+    StoredFiles files;
     FakeComPort port;
     StatsView view;
     FakeMessages messages;
     LinkMachine machine(link, files, port, view, messages);
     PacketCollector collector;
 
-    view.group->Count = TDataRec::kMaxCount;
-    for (int i = 1; i <= TDataRec::kMaxCount; ++i)
-        view.group->Data[i] = float(i % 1000) / 10.0f;
+    view.group->count = CurrentGroup::kMaxCount;
+    for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
+        view.group->readings[i] = float(i % 1000) / 10.0f;
     port.opened = true;
-    link.PortOpen = true;
-    link.Connected = true;
-    link.Task = tkMeasure;
+    link.portOpen = true;
+    link.connected = true;
+    link.task = Task::Measure;
 
     const std::string wire = ":0b00Dd20425\r\n";
     int64_t now = 0;

@@ -10,11 +10,11 @@ using namespace quorvel;
 
 static void BM_StatisticsUpdateFullGroup(benchmark::State& state)
 {
-    auto data = std::make_unique<TDataRec>();
-    for (int i = 1; i <= TDataRec::kMaxCount; ++i)
-        data->Data[size_t(i)] = float((i * 7919) % 8000) / 10.0f;
-    data->Count = TDataRec::kMaxCount;
-    const TLimits limits{true, 600.0f, 200.0f};
+    auto data = std::make_unique<CurrentGroup>();
+    for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
+        data->readings[size_t(i)] = float((i * 7919) % 8000) / 10.0f;
+    data->count = CurrentGroup::kMaxCount;
+    const Limits limits{true, 600.0f, 200.0f};
     for (auto _ : state) {
         const GroupFigures figures = computeGroupFigures(*data, limits);
         const Histogram histogram = buildHistogram(*data);

@@ -1,5 +1,5 @@
 // The workspace display with a full group of 65530 readings, on shown
-// (offscreen) widgets: ShowAll, one ShowLatest, one arrow step, one paint.
+// (offscreen) widgets: showAll, one showLatest, one arrow step, one paint.
 
 #include "measure/ui/BarChart.h"
 #include "measure/ui/WorkspaceDisplay.h"
@@ -34,15 +34,15 @@ struct Workspace {
         dataPanel->setGeometry(568, 10, 225, 447);
         limits = {true, 60.0f, 20.0f};
         display = std::make_unique<WorkspaceDisplay>(*data, limits, chartPanel, dataPanel, &window);
-        for (int i = 1; i <= TDataRec::kMaxCount; ++i)
-            data->Data[size_t(i)] = float((i * 37) % 800) / 10.0f;
-        data->Count = TDataRec::kMaxCount;
+        for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
+            data->readings[size_t(i)] = float((i * 37) % 800) / 10.0f;
+        data->count = CurrentGroup::kMaxCount;
         window.show();
         QApplication::processEvents();
     }
     QApplication& application = app();   // before any widget
-    std::unique_ptr<TDataRec> data = std::make_unique<TDataRec>();
-    TLimits limits;
+    std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
+    Limits limits;
     QWidget window;
     std::unique_ptr<WorkspaceDisplay> display;
 };
@@ -51,7 +51,7 @@ void BM_ShowAllFullGroup(benchmark::State& state)
 {
     Workspace w;
     for (auto _ : state)
-        w.display->ShowAll();
+        w.display->showAll();
     QApplication::processEvents();   // the one repaint it asked for
     state.SetLabel("65530 readings");
 }
@@ -60,14 +60,10 @@ BENCHMARK(BM_ShowAllFullGroup)->Unit(benchmark::kMillisecond);
 void BM_ShowLatestAtFullGroup(benchmark::State& state)
 {
     Workspace w;
-    w.display->ShowAll();
-    TFrameRec frame;
-    frame.Cmd = 'D';
-    frame.Payload = {0xd2, 0x04};
-    frame.PayloadLen = 2;
+    w.display->showAll();
     for (auto _ : state) {
-        AddLiveReading(*w.data, frame);
-        w.display->ShowLatest();
+        addLiveReading(*w.data, 123.4f);
+        w.display->showLatest();
     }
     state.SetLabel("chart, column and statistics");
 }
@@ -76,13 +72,13 @@ BENCHMARK(BM_ShowLatestAtFullGroup)->Unit(benchmark::kMicrosecond);
 void BM_ArrowStepFullGroup(benchmark::State& state)
 {
     Workspace w;
-    w.display->ShowAll();
+    w.display->showAll();
     bool up = true;
     for (auto _ : state) {
         if (up)
-            w.display->ArrowUpClick();
+            w.display->onUpArrowClicked();
         else
-            w.display->ArrowDownClick();
+            w.display->onDownArrowClicked();
         up = !up;
     }
 }
@@ -91,7 +87,7 @@ BENCHMARK(BM_ArrowStepFullGroup)->Unit(benchmark::kMicrosecond);
 void BM_PaintChartFullGroup(benchmark::State& state)
 {
     Workspace w;
-    w.display->ShowAll();
+    w.display->showAll();
     BarChart& chart = *w.display->chart();
     chart.setWindow(32000.5, 32010.5);
     QImage image(chart.size(), QImage::Format_RGB32);

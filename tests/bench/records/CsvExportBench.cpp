@@ -24,7 +24,7 @@ struct FullGroupFile {
         config.file = dir.filePath(QStringLiteral("Qr.mdb"));
         QString why;
         initDatabase(config, &why);
-        std::vector<float> readings(TDataRec::kMaxCount);
+        std::vector<float> readings(CurrentGroup::kMaxCount);
         for (size_t i = 0; i < readings.size(); ++i)
             readings[i] = float(i % 60000) / 10.0f + 0.37f;
         RecordsStore store(config);
@@ -46,7 +46,7 @@ void BM_CsvFullGroupOpenStore(benchmark::State& state)
         if (!o.ok())
             state.SkipWithError(o.message.toUtf8().constData());
     }
-    state.counters["readings"] = TDataRec::kMaxCount;
+    state.counters["readings"] = CurrentGroup::kMaxCount;
 }
 BENCHMARK(BM_CsvFullGroupOpenStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -22,7 +22,7 @@ int literalReadings()
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("QUORVEL_BENCH_LITERAL_READINGS", &ok);
-    return ok && n > 0 && n <= TDataRec::kMaxCount ? n : TDataRec::kMaxCount;
+    return ok && n > 0 && n <= CurrentGroup::kMaxCount ? n : CurrentGroup::kMaxCount;
 }
 
 struct Scratch {
@@ -36,13 +36,13 @@ struct Scratch {
     }
 };
 
-TDataRec& fullGroup()
+CurrentGroup& fullGroup()
 {
     static auto cur = [] {
-        auto c = std::make_unique<TDataRec>();
-        c->Count = TDataRec::kMaxCount;
-        for (int i = 1; i <= c->Count; ++i)
-            c->Data[i] = float(i % 60000) / 10.0f;
+        auto c = std::make_unique<CurrentGroup>();
+        c->count = CurrentGroup::kMaxCount;
+        for (int i = 1; i <= c->count; ++i)
+            c->readings[i] = float(i % 60000) / 10.0f;
         return c;
     }();
     return *cur;
@@ -51,13 +51,13 @@ TDataRec& fullGroup()
 void BM_SaveFullGroup(benchmark::State& state)
 {
     Scratch s;
-    TDataRec& cur = fullGroup();
+    CurrentGroup& cur = fullGroup();
     for (auto _ : state) {
         // As the save dialog does it: open, save, close.
         RecordsStore store(s.config);
         QString why;
         int gid = 0;
-        if (!store.open(&why) || !store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &cur.Data[1], cur.Count, &gid, &why))
+        if (!store.open(&why) || !store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &cur.readings[1], cur.count, &gid, &why))
             state.SkipWithError(why.toUtf8().constData());
     }
 }
@@ -70,8 +70,8 @@ void BM_LoadFullGroup(benchmark::State& state)
     QString why;
     int gid = 0;
     store.open(&why);
-    store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().Data[1], TDataRec::kMaxCount, &gid, &why);
-    auto cur = std::make_unique<TDataRec>();
+    store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().readings[1], CurrentGroup::kMaxCount, &gid, &why);
+    auto cur = std::make_unique<CurrentGroup>();
     for (auto _ : state) {
         if (store.loadGroup(gid, *cur, &why) != LoadResult::Loaded)
             state.SkipWithError(why.toUtf8().constData());
@@ -90,7 +90,7 @@ void BM_OpenCheckedFile(benchmark::State& state)
         store.open(&why);
         for (int g = 0; g < state.range(0); ++g) {
             int gid = 0;
-            store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().Data[1], TDataRec::kMaxCount, &gid, &why);
+            store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().readings[1], CurrentGroup::kMaxCount, &gid, &why);
         }
     }
     for (auto _ : state) {
@@ -98,7 +98,7 @@ void BM_OpenCheckedFile(benchmark::State& state)
         if (!store.open(&why))
             state.SkipWithError(why.toUtf8().constData());
     }
-    state.counters["readings"] = double(state.range(0)) * TDataRec::kMaxCount;
+    state.counters["readings"] = double(state.range(0)) * CurrentGroup::kMaxCount;
 }
 BENCHMARK(BM_OpenCheckedFile)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -107,7 +107,7 @@ BENCHMARK(BM_OpenCheckedFile)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->I
 void BM_LiteralWay(benchmark::State& state)
 {
     Scratch s;
-    const TDataRec& cur = fullGroup();
+    const CurrentGroup& cur = fullGroup();
     const int readings = literalReadings();
     QElapsedTimer timer;
     for (auto _ : state) {
@@ -120,14 +120,14 @@ void BM_LiteralWay(benchmark::State& state)
             q.exec(QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Sen\", \"Rem\") VALUES (1, 1, '')"));
             for (int i = 1; i <= readings; ++i)
                 q.exec(QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES (1, %1, %2)")
-                           .arg(i).arg(QString::asprintf("%.2f", double(cur.Data[i]))));
+                           .arg(i).arg(QString::asprintf("%.2f", double(cur.readings[i]))));
             q = QSqlQuery();
             d.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("literal"));
     }
     state.counters["readings"] = readings;
-    state.counters["full_group_s"] = timer.elapsed() / 1000.0 * TDataRec::kMaxCount / readings;
+    state.counters["full_group_s"] = timer.elapsed() / 1000.0 * CurrentGroup::kMaxCount / readings;
 }
 BENCHMARK(BM_LiteralWay)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -38,10 +38,10 @@ struct FullGroup {
     FullGroup()
     {
         app();
-        data->Source = 2;
-        data->Count = TDataRec::kMaxCount;
-        for (int i = 1; i <= TDataRec::kMaxCount; ++i)
-            data->Data[size_t(i)] = float((i * 37) % 65536) / 10.0f;
+        data->source = 2;
+        data->count = CurrentGroup::kMaxCount;
+        for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
+            data->readings[size_t(i)] = float((i * 37) % 65536) / 10.0f;
         setUp();
     }
     void setUp() { report.setUp(*data, kCaption, kPrinted); }
@@ -49,16 +49,16 @@ struct FullGroup {
     std::optional<PreparedReport> prepare() { return report.prepare(); }
     std::optional<PreparedReport> prepareBaseline()
     {
-        baseline::BandEngine engine(report.reportTemplate(), report.spDs, report.variables(),
+        baseline::BandEngine engine(report.reportTemplate(), report.rows, report.variables(),
                                     [this](const QString& name, QVariant& value) {
                                         if (name == QLatin1String("Data"))
-                                            value = baseline::rowText(report.ReportRow, data->Data[report.ReportRow],
+                                            value = baseline::rowText(report.currentRow, data->readings[report.currentRow],
                                                                       report.locale());
                                     });
         return engine.prepare();
     }
 
-    std::unique_ptr<TDataRec> data = std::make_unique<TDataRec>();
+    std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
     ReportVariables variables;
     DataReport report{variables};
     QTemporaryDir dir;

@@ -37,10 +37,10 @@ void BM_DownloadSixFullFilesAt2400Baud(benchmark::State& state)
         const quint64 before = rig.port.bytesSent() + rig.port.bytesReceived();
         QElapsedTimer clock;
         clock.start();
-        rig.machine.btnReadFileClick();
+        rig.machine.onFileClicked();
         const bool done = rig.waitIdle(120000);
         measuredS += double(clock.nsecsElapsed()) / 1e9;
-        if (!done || rig.files[6].Count != 100) {
+        if (!done || rig.files[6].count != 100) {
             state.SkipWithError("the download did not complete");
             return;
         }

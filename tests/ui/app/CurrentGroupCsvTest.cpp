@@ -5,7 +5,7 @@
 
 #include "app/CommandLineExport.h"
 #include "app/CurrentGroupCsv.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "platform/widgets/SwitchLedButton.h"
 
 #include "FakeComPort.h"
@@ -13,7 +13,7 @@
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
 #include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
+#include "records/ui/GroupBrowser.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -55,12 +55,12 @@ protected:
     void loadRow(int row)
     {
         whenModal([row](QWidget* w) {
-            auto* dlg = qobject_cast<TfrmDb*>(w);
+            auto* dlg = qobject_cast<GroupBrowser*>(w);
             ASSERT_NE(dlg, nullptr);
-            dlg->gdGroup->selectRow(row);
-            QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+            dlg->groupTable->selectRow(row);
+            QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
         });
-        QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
+        QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
     }
 
     QByteArray written() const
@@ -73,7 +73,7 @@ protected:
     test::FakeComPort port;
     test::FakeMessages messages;
     test::ScratchDatabase scratch;
-    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    MainWindow window{*state, port, messages, [] { return QList<PortEntry>{}; }};
     QTemporaryDir out;
     QString target;
 };
@@ -81,7 +81,7 @@ protected:
 TEST_F(CurrentGroupCsvTest, shouldExportALoadedGroupWithItsNumberByKey)
 {
     loadRow(1);
-    ASSERT_EQ(state->CurData.Source, 2);
+    ASSERT_EQ(state->currentGroup.source, 2);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     messages.fileNames.push_back(target);
@@ -94,12 +94,12 @@ TEST_F(CurrentGroupCsvTest, shouldExportALoadedGroupWithItsNumberByKey)
 
 TEST_F(CurrentGroupCsvTest, shouldLeaveTheGroupColumnsEmptyForReadingsNeverSaved)
 {
-    state->CurData.Source = 1;
-    state->CurData.Sensor = 4;
-    state->CurData.Rem = QStringLiteral("left over from a load");
-    state->CurData.Count = 2;
-    state->CurData.Data[1] = 12.3f;
-    state->CurData.Data[2] = 0.5f;
+    state->currentGroup.source = 1;
+    state->currentGroup.probeType = 4;
+    state->currentGroup.comment = QStringLiteral("left over from a load");
+    state->currentGroup.count = 2;
+    state->currentGroup.readings[1] = 12.3f;
+    state->currentGroup.readings[2] = 0.5f;
     messages.fileNames.push_back(target);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(written(), kHeader + ",,,,1,12.30\r\n,,,,2,0.50\r\n");
@@ -128,8 +128,8 @@ TEST_F(CurrentGroupCsvTest, shouldSaySoWhenThereIsNothingToExport)
 
 TEST_F(CurrentGroupCsvTest, shouldReportAFailedWriteAndLeaveTheEarlierFile)
 {
-    state->CurData.Source = 1;
-    state->CurData.Count = 1;
+    state->currentGroup.source = 1;
+    state->currentGroup.count = 1;
     messages.fileNames.push_back(out.filePath(QStringLiteral("missing-folder/current.csv")));
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     ASSERT_EQ(messages.shown.size(), 1u);

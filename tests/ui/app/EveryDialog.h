@@ -5,18 +5,18 @@
 
 #include "FakeMessages.h"
 
-#include "link/FileSlots.h"
-#include "link/ui/TfrmComTest.h"
-#include "link/ui/TfrmComset.h"
-#include "link/ui/TfrmFiles.h"
-#include "measure/DataRec.h"
+#include "link/StoredFiles.h"
+#include "link/ui/ConnectingNotice.h"
+#include "link/ui/PortDialog.h"
+#include "link/ui/FilePicker.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 #include "measure/ui/StatisticsWindow.h"
-#include "measure/ui/TfrmLimit.h"
+#include "measure/ui/LimitDialog.h"
 #include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
-#include "records/ui/TfrmUpdate.h"
+#include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
+#include "records/ui/EditGroupDialog.h"
 #include "report/DataReport.h"
 #include "report/ReportVariables.h"
 #include "report/ui/ReportPreview.h"
@@ -38,23 +38,23 @@ public:
     explicit EveryDialog(const QString& reportCaption)
         : m_db(databaseIn(m_dir)), m_store(m_db), m_report(m_variables)
     {
-        m_files[1].Count = 3;
-        m_group->Count = 1;
-        m_group->Data[1] = 1.0f;
+        m_files[1].count = 3;
+        m_group->count = 1;
+        m_group->readings[1] = 1.0f;
         m_report.setUp(*m_group, reportCaption, QDateTime::currentDateTime());
     }
 
     std::vector<Maker> makers(bool printersAvailable)
     {
         return {
-            [this] { return std::make_unique<TfrmSave>(*m_group, m_db, messages); },
-            [this] { return std::make_unique<TfrmDb>(*m_group, m_db, messages); },
-            [this] { return std::make_unique<TfrmUpdate>(m_store, GroupRow{}, messages); },
-            [this] { return std::make_unique<TfrmLimit>(m_limits, messages); },
+            [this] { return std::make_unique<SaveGroupDialog>(*m_group, m_db, messages); },
+            [this] { return std::make_unique<GroupBrowser>(*m_group, m_db, messages); },
+            [this] { return std::make_unique<EditGroupDialog>(m_store, GroupRow{}, messages); },
+            [this] { return std::make_unique<LimitDialog>(m_limits, messages); },
             [this] { return std::make_unique<StatisticsWindow>(*m_group, m_limits); },
-            [this] { return std::make_unique<TfrmComset>([] { return QList<PortEntry>{}; }, messages); },
-            [this] { return std::make_unique<TfrmFiles>(m_files, *m_group); },
-            [] { return std::make_unique<TfrmComTest>(); },
+            [this] { return std::make_unique<PortDialog>([] { return QList<PortEntry>{}; }, messages); },
+            [this] { return std::make_unique<FilePicker>(m_files, *m_group); },
+            [] { return std::make_unique<ConnectingNotice>(); },
             [this, printersAvailable] {
                 return std::make_unique<ReportPreview>(m_report, *m_report.prepare(), printersAvailable);
             },
@@ -74,9 +74,9 @@ private:
     QTemporaryDir m_dir;
     DatabaseConfig m_db;
     RecordsStore m_store;
-    TLimits m_limits;
-    TFileSlots m_files;
-    std::unique_ptr<TDataRec> m_group = std::make_unique<TDataRec>();
+    Limits m_limits;
+    StoredFiles m_files;
+    std::unique_ptr<CurrentGroup> m_group = std::make_unique<CurrentGroup>();
     ReportVariables m_variables;
     DataReport m_report;
 };

@@ -7,24 +7,24 @@
 #include "FakeMessages.h"
 
 #include "app/AppTexts.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
-#include "link/FileSlots.h"
+#include "link/StoredFiles.h"
 #include "link/LinkTexts.h"
-#include "link/ui/TfrmComTest.h"
-#include "link/ui/TfrmComset.h"
-#include "link/ui/TfrmFiles.h"
-#include "measure/DataRec.h"
+#include "link/ui/ConnectingNotice.h"
+#include "link/ui/PortDialog.h"
+#include "link/ui/FilePicker.h"
+#include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
 #include "measure/ProbeTypes.h"
-#include "measure/ui/TfrmLimit.h"
+#include "measure/ui/LimitDialog.h"
 #include "platform/displays/CheckLed.h"
 #include "platform/displays/NumericInput.h"
 #include "platform/widgets/DotMatrixBanner.h"
 #include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
-#include "records/ui/TfrmUpdate.h"
+#include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
+#include "records/ui/EditGroupDialog.h"
 #include "report/DataReport.h"
 #include "report/ReportVariables.h"
 #include "report/SummaryReport.h"
@@ -151,7 +151,7 @@ TEST_P(Languages, mainWindowSpeaksOneLanguage)
     auto state = std::make_unique<RunState>();
     test::FakeComPort port;
     test::FakeMessages messages;
-    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    MainWindow window{*state, port, messages, [] { return QList<PortEntry>{}; }};
     expectFits(visibleTexts(window), QStringLiteral("main window"));
 }
 
@@ -171,23 +171,23 @@ TEST_P(Languages, everyDialogSpeaksOneLanguage)
 TEST_P(Languages, limitErrorBoxSpeaksOneLanguage)
 {
     test::FakeMessages messages;
-    TLimits limits;
-    TfrmLimit dialog(limits, messages);
+    Limits limits;
+    LimitDialog dialog(limits, messages);
     dialog.findChild<CheckLed*>(QStringLiteral("chkLimit"))->setChecked(true);
     dialog.findChild<NumericInput*>(QStringLiteral("edtHi"))->setValue(10.0);
     dialog.findChild<NumericInput*>(QStringLiteral("edtLo"))->setValue(20.0);
-    dialog.btnOKClick();
+    dialog.onOkClicked();
     ASSERT_EQ(messages.shown.size(), 1u);
     expectFits({messages.shown[0].caption, messages.shown[0].text}, QStringLiteral("limit error"));
 }
 
 TEST_P(Languages, reportHeaderSpeaksOneLanguage)
 {
-    auto cur = std::make_unique<TDataRec>();
-    cur->Count = 1;
-    cur->Source = 2;
-    cur->Sensor = 1;
-    cur->Rem = QStringLiteral("1");
+    auto cur = std::make_unique<CurrentGroup>();
+    cur->count = 1;
+    cur->source = 2;
+    cur->probeType = 1;
+    cur->comment = QStringLiteral("1");
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());
@@ -203,17 +203,17 @@ TEST_P(Languages, reportHeaderSpeaksOneLanguage)
 
 TEST_P(Languages, summaryReportSpeaksOneLanguage)
 {
-    auto cur = std::make_unique<TDataRec>();
-    cur->Source = 2;
-    cur->Count = 4;
+    auto cur = std::make_unique<CurrentGroup>();
+    cur->source = 2;
+    cur->count = 4;
     for (int i = 1; i <= 4; ++i)
-        cur->Data[size_t(i)] = float(10 * i);
+        cur->readings[size_t(i)] = float(10 * i);
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());
     SummaryReport summary(report);
     QStringList texts;
-    for (const TLimits& limits : {TLimits{true, 25.0f, 15.0f}, TLimits{}}) {
+    for (const Limits& limits : {Limits{true, 25.0f, 15.0f}, Limits{}}) {
         summary.setUp(*cur, limits);
         const auto pages = summary.prepare();
         ASSERT_TRUE(pages);
@@ -329,10 +329,10 @@ TEST(LanguageChoice, englishMendsTheSourceSlips)
         const char* source;
         const char* english;
     } mended[] = {
-        {"quorvel::TfrmLimit", "Set OverBound Prompt", "Limit Alarm Settings"},
-        {"quorvel::TfrmFiles", "Select File\uFF1A", "Select File:"},
+        {"quorvel::LimitDialog", "Set OverBound Prompt", "Limit Alarm Settings"},
+        {"quorvel::FilePicker", "Select File\uFF1A", "Select File:"},
         {"MainWindow", "Mininum:", "Minimum:"},
-        {"quorvel::TfrmLimit", "\u9519\u8bef", "Error"},
+        {"quorvel::LimitDialog", "\u9519\u8bef", "Error"},
         {"RecordsSchema", "\u5e8f\u53f7", "ID"},
         {"RecordsSchema", "\u63a2\u5934", "Sensor"},
     };

@@ -3,7 +3,7 @@
 // arrow and page keys step the reading column.
 
 #include "app/MainShortcuts.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 
 #include "FakeComPort.h"
 #include "FakeMessages.h"
@@ -32,13 +32,13 @@ struct KeyCase {
 
 const KeyCase kKeys[] = {
     {"save", Button::Save, Qt::Key_S, Qt::ControlModifier},
-    {"load", Button::Db, Qt::Key_L, Qt::ControlModifier},
+    {"load", Button::Records, Qt::Key_L, Qt::ControlModifier},
     {"print", Button::Print, Qt::Key_P, Qt::ControlModifier},
     {"limit", Button::Limit, Qt::Key_M, Qt::ControlModifier},
     {"clear", Button::Clear, Qt::Key_Delete, Qt::ControlModifier},
-    {"conn", Button::Comm, Qt::Key_F2, Qt::NoModifier},
-    {"start", Button::WaitData, Qt::Key_F5, Qt::NoModifier},
-    {"file", Button::ReadFile, Qt::Key_F, Qt::ControlModifier},
+    {"conn", Button::Connect, Qt::Key_F2, Qt::NoModifier},
+    {"start", Button::Start, Qt::Key_F5, Qt::NoModifier},
+    {"file", Button::File, Qt::Key_F, Qt::ControlModifier},
 };
 
 } // namespace
@@ -76,10 +76,10 @@ protected:
     void fill(int n)
     {
         for (int i = 1; i <= n; ++i)
-            state->CurData.Data[i] = float(i);
-        state->CurData.Count = uint16_t(n);
-        state->CurData.Source = 1;
-        display()->ShowAll();
+            state->currentGroup.readings[i] = float(i);
+        state->currentGroup.count = uint16_t(n);
+        state->currentGroup.source = 1;
+        display()->showAll();
     }
     WorkspaceDisplay* display() { return window.findChild<WorkspaceDisplay*>(); }
     QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("btnFiles")); }
@@ -87,7 +87,7 @@ protected:
     std::unique_ptr<RunState> state = std::make_unique<RunState>();
     test::FakeComPort port;
     test::FakeMessages messages;
-    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    MainWindow window{*state, port, messages, [] { return QList<PortEntry>{}; }};
     QTimer closer;
 };
 
@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandKeyTest, ::testing::ValuesIn(kKeys),
 
 TEST_F(MainShortcutsTest, hintsKeepNamingTheKeyWhenTheLinkChangesThem)
 {
-    window.setButtonText(Button::Comm, QStringLiteral("DISCON"), QStringLiteral("Disconnect "));
-    EXPECT_EQ(window.button(Button::Comm)->toolTip(), QStringLiteral("Disconnect  (F2)"));
-    EXPECT_EQ(window.button(Button::Comm)->hint(), QStringLiteral("Disconnect "));
+    window.setButtonText(Button::Connect, QStringLiteral("DISCON"), QStringLiteral("Disconnect "));
+    EXPECT_EQ(window.button(Button::Connect)->toolTip(), QStringLiteral("Disconnect  (F2)"));
+    EXPECT_EQ(window.button(Button::Connect)->hint(), QStringLiteral("Disconnect "));
 }
 
 TEST_F(MainShortcutsTest, filesPickerKeyOpensThePickerOnlyOnceTheButtonShows)
@@ -141,7 +141,7 @@ TEST_F(MainShortcutsTest, filesPickerKeyOpensThePickerOnlyOnceTheButtonShows)
 TEST_F(MainShortcutsTest, arrowAndPageKeysStepTheColumnLikeTheArrows)
 {
     fill(35);
-    ASSERT_EQ(state->CurData.Top, 10);   // the first ten readings
+    ASSERT_EQ(state->currentGroup.top, 10);   // the first ten readings
     const struct {
         Qt::Key key;
         int top;
@@ -159,7 +159,7 @@ TEST_F(MainShortcutsTest, arrowAndPageKeysStepTheColumnLikeTheArrows)
     };
     for (const auto& s : steps) {
         press(s.key);
-        EXPECT_EQ(state->CurData.Top, s.top) << QKeySequence(s.key).toString().toStdString();
+        EXPECT_EQ(state->currentGroup.top, s.top) << QKeySequence(s.key).toString().toStdString();
         EXPECT_NEAR(display()->slot(10)->value(), double(s.top), 0.01);
     }
 }

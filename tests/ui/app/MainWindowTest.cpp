@@ -1,10 +1,10 @@
 #include <QCoreApplication>
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 
 #include "FakeComPort.h"
 #include "FakeMessages.h"
 #include "WhenModal.h"
-#include "link/ui/TfrmComTest.h"
+#include "link/ui/ConnectingNotice.h"
 #include "platform/widgets/DotMatrixBanner.h"
 #include "platform/widgets/StatusLight.h"
 #include "platform/widgets/SwitchLedButton.h"
@@ -26,10 +26,10 @@ namespace {
 // The packet text of a frame from the gauge (between ":" and CR LF).
 std::string packet(char letter)
 {
-    TFrameRec frame;
-    frame.Cmd = letter;
+    Frame frame;
+    frame.command = letter;
     uint8_t bytes[kFrameBufferSize];
-    const uint8_t len = EncodeFrame(frame, bytes);
+    const uint8_t len = encodeFrame(frame, bytes);
     return std::string(reinterpret_cast<char*>(bytes) + 1, len - 3);
 }
 
@@ -47,7 +47,7 @@ struct MainWindowTest : ::testing::Test {
     std::unique_ptr<RunState> state = std::make_unique<RunState>();
     test::FakeComPort port;
     test::FakeMessages messages;
-    TfrmMain window{*state, port, messages, [this] { return ports; }};
+    MainWindow window{*state, port, messages, [this] { return ports; }};
 
     SwitchLedButton* button(Button b) { return window.button(b); }
     QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("btnFiles")); }
@@ -73,15 +73,15 @@ struct MainWindowTest : ::testing::Test {
     void connectOnCom4()
     {
         pickPort(1);
-        click(Button::Comm);
+        click(Button::Connect);
         port.deliver(packet('H'));
     }
     // Which buttons are enabled, as "SAVE LOAD ..." in the row's order.
     std::string enabledButtons()
     {
         QStringList on;
-        for (Button b : {Button::Save, Button::Db, Button::Print, Button::Limit, Button::Clear, Button::Comm,
-                         Button::WaitData, Button::ReadFile})
+        for (Button b : {Button::Save, Button::Records, Button::Print, Button::Limit, Button::Clear, Button::Connect,
+                         Button::Start, Button::File})
             if (button(b)->isEnabled())
                 on << button(b)->text();
         return on.join(QLatin1Char(' ')).toStdString();
@@ -101,10 +101,10 @@ TEST_F(MainWindowTest, startsWithCaptionBannerStatusAndButtonsOfAFreshRun)
         EXPECT_FALSE(b->isActive()) << b->objectName().toStdString();
     for (const char* lamp : {"ApdStatusLight1", "ApdStatusLight2"})
         EXPECT_FALSE(window.findChild<StatusLight*>(QLatin1String(lamp))->isLit()) << lamp;
-    EXPECT_EQ(state->CurData.Count, 0);
-    EXPECT_EQ(state->CurData.Sensor, 1);
-    EXPECT_FALSE(state->Limits.LimitOn);
-    EXPECT_EQ(state->Limits.LimitHi, 3000.0f);
+    EXPECT_EQ(state->currentGroup.count, 0);
+    EXPECT_EQ(state->currentGroup.probeType, 1);
+    EXPECT_FALSE(state->limits.markingOn);
+    EXPECT_EQ(state->limits.upper, 3000.0f);
     EXPECT_FALSE(window.connectingNotice()->isVisible());
 }
 
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, controlsSitAtTheirFixedPlaces)
     auto* mininum = window.findChild<QLabel*>(QStringLiteral("LMDLabel5"));
     EXPECT_EQ(mininum->text(), QStringLiteral("Mininum:"));
     EXPECT_EQ(mininum->pos(), QPoint(490, 467));
-    EXPECT_EQ(button(Button::Db)->hint(), QStringLiteral("Loat Data From the Database"));
+    EXPECT_EQ(button(Button::Records)->hint(), QStringLiteral("Loat Data From the Database"));
 }
 
 TEST_F(MainWindowTest, captionAndBannerFollowTheHiddenLabels)
@@ -145,9 +145,9 @@ TEST_F(MainWindowTest, captionAndBannerFollowTheHiddenLabels)
 TEST_F(MainWindowTest, connCancelledLeavesEverythingAsBeforeWithConnEnabledAndDark)
 {
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
-    click(Button::Comm);
+    click(Button::Connect);
     EXPECT_EQ(enabledButtons(), "SAVE LOAD LIMIT CLEAR CONN");
-    EXPECT_FALSE(button(Button::Comm)->isActive());
+    EXPECT_FALSE(button(Button::Connect)->isActive());
     EXPECT_EQ(port.openCount, 0);
     EXPECT_TRUE(port.writes.empty());
     EXPECT_EQ(window.statusText(0), QStringLiteral("No connect to instrument"));
@@ -156,22 +156,22 @@ TEST_F(MainWindowTest, connCancelledLeavesEverythingAsBeforeWithConnEnabledAndDa
 TEST_F(MainWindowTest, connectingShowsTheNoticeAndSendsH)
 {
     pickPort(1);
-    click(Button::Comm);
+    click(Button::Connect);
     EXPECT_EQ(port.openedDevice, QStringLiteral("COM4"));
     EXPECT_EQ(port.letters(), "H");
     EXPECT_TRUE(port.timerArmed());
     EXPECT_TRUE(window.connectingNotice()->isVisible());
-    EXPECT_FALSE(button(Button::Comm)->isEnabled());
-    EXPECT_EQ(state->Link.ComNumber, 4);
+    EXPECT_FALSE(button(Button::Connect)->isEnabled());
+    EXPECT_EQ(state->link.portNumber, 4);
 }
 
 TEST_F(MainWindowTest, gaugeAnsweringHGivesTheConnectedWindow)
 {
     connectOnCom4();
     EXPECT_FALSE(window.connectingNotice()->isVisible());
-    EXPECT_EQ(button(Button::Comm)->text(), QStringLiteral("DISCON"));
-    EXPECT_EQ(button(Button::Comm)->hint(), QStringLiteral("Disconnect "));
-    EXPECT_TRUE(button(Button::Comm)->isActive());
+    EXPECT_EQ(button(Button::Connect)->text(), QStringLiteral("DISCON"));
+    EXPECT_EQ(button(Button::Connect)->hint(), QStringLiteral("Disconnect "));
+    EXPECT_TRUE(button(Button::Connect)->isActive());
     EXPECT_EQ(window.statusText(0), QStringLiteral("  COM4 Connected!"));
     EXPECT_EQ(enabledButtons(), "SAVE LOAD LIMIT CLEAR DISCON START FILE");
 }
@@ -179,13 +179,13 @@ TEST_F(MainWindowTest, gaugeAnsweringHGivesTheConnectedWindow)
 TEST_F(MainWindowTest, disconWritesBAndTheGaugesBEndsTheLink)
 {
     connectOnCom4();
-    click(Button::Comm);
+    click(Button::Connect);
     EXPECT_EQ(port.letters(), "HB");
     EXPECT_EQ(window.statusText(1), QStringLiteral("Disconnecting..."));
-    EXPECT_FALSE(button(Button::Comm)->isActive());   // the link is ending
+    EXPECT_FALSE(button(Button::Connect)->isActive());   // the link is ending
     port.deliver(packet('B'));
     EXPECT_FALSE(port.isOpen());
-    EXPECT_EQ(button(Button::Comm)->text(), QStringLiteral("CONN"));
+    EXPECT_EQ(button(Button::Connect)->text(), QStringLiteral("CONN"));
     EXPECT_EQ(window.statusText(0), QStringLiteral("not connected"));
     EXPECT_EQ(enabledButtons(), "SAVE LOAD LIMIT CLEAR CONN");
 }
@@ -193,18 +193,18 @@ TEST_F(MainWindowTest, disconWritesBAndTheGaugesBEndsTheLink)
 TEST_F(MainWindowTest, liveReadingsLandInTheCurrentGroup)
 {
     connectOnCom4();
-    click(Button::WaitData);
-    EXPECT_EQ(button(Button::WaitData)->text(), QStringLiteral("STOP"));
-    TFrameRec d;
-    d.Cmd = 'D';
-    d.Payload = {0x7b, 0x00};
-    d.PayloadLen = 2;
+    click(Button::Start);
+    EXPECT_EQ(button(Button::Start)->text(), QStringLiteral("STOP"));
+    Frame d;
+    d.command = 'D';
+    d.payload = {0x7b, 0x00};
+    d.payloadLength = 2;
     uint8_t bytes[kFrameBufferSize];
-    const uint8_t len = EncodeFrame(d, bytes);
+    const uint8_t len = encodeFrame(d, bytes);
     port.deliver(std::string(reinterpret_cast<char*>(bytes) + 1, len - 3));
-    ASSERT_EQ(state->CurData.Count, 1);
-    EXPECT_FLOAT_EQ(state->CurData.Data[1], 12.3f);
-    click(Button::WaitData);
+    ASSERT_EQ(state->currentGroup.count, 1);
+    EXPECT_FLOAT_EQ(state->currentGroup.readings[1], 12.3f);
+    click(Button::Start);
     EXPECT_EQ(port.letters(), "HWZ");
     EXPECT_TRUE(button(Button::Print)->isEnabled());
 }
@@ -230,26 +230,26 @@ TEST_F(MainWindowTest, portThatCannotBeOpenedIsReportedAndConnIsUsableAgain)
 {
     port.failOpen = true;
     pickPort(0);
-    click(Button::Comm);
+    click(Button::Connect);
     EXPECT_FALSE(window.connectingNotice()->isVisible());
-    EXPECT_TRUE(button(Button::Comm)->isEnabled());
+    EXPECT_TRUE(button(Button::Connect)->isEnabled());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("COM1")));
 }
 
 TEST_F(MainWindowTest, pickedFileBecomesTheGroupAndEnablesPrint)
 {
-    state->FileSlots[2].Count = 12;
-    state->FileSlots[2].Values[12] = 45.6f;
+    state->storedFiles[2].count = 12;
+    state->storedFiles[2].values[12] = 45.6f;
     window.showFilesButton();
     whenModal([](QWidget* w) {
         w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(2);
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
-    window.btnFilesClick();
-    EXPECT_EQ(state->CurData.Count, 12);
-    EXPECT_EQ(state->CurData.Data[12], 45.6f);
-    EXPECT_EQ(state->CurData.Source, 1);
+    window.onPickFileClicked();
+    EXPECT_EQ(state->currentGroup.count, 12);
+    EXPECT_EQ(state->currentGroup.readings[12], 45.6f);
+    EXPECT_EQ(state->currentGroup.source, 1);
     EXPECT_TRUE(button(Button::Print)->isEnabled());
     EXPECT_TRUE(filesButton()->isVisibleTo(&window));
 }
@@ -257,8 +257,8 @@ TEST_F(MainWindowTest, pickedFileBecomesTheGroupAndEnablesPrint)
 TEST_F(MainWindowTest, pickerCancelledChangesNothing)
 {
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
-    window.btnFilesClick();
-    EXPECT_EQ(state->CurData.Source, 0);
+    window.onPickFileClicked();
+    EXPECT_EQ(state->currentGroup.source, 0);
     EXPECT_FALSE(button(Button::Print)->isEnabled());
 }
 
@@ -286,14 +286,14 @@ struct MainWindowLampTest : MainWindowTest, ::testing::WithParamInterface<LampPa
     {
         const bool connected = statusText(0).endsWith(QStringLiteral("Connected!"));
         const bool ending = statusText(1) == QStringLiteral("Disconnecting...");
-        EXPECT_EQ(button(Button::Comm)->text() == QStringLiteral("DISCON"), connected);
-        EXPECT_EQ(button(Button::Comm)->isActive(), connected && !ending);
-        EXPECT_EQ(button(Button::WaitData)->isActive(), button(Button::WaitData)->text() == QStringLiteral("STOP"));
-        EXPECT_EQ(button(Button::ReadFile)->isActive(),
+        EXPECT_EQ(button(Button::Connect)->text() == QStringLiteral("DISCON"), connected);
+        EXPECT_EQ(button(Button::Connect)->isActive(), connected && !ending);
+        EXPECT_EQ(button(Button::Start)->isActive(), button(Button::Start)->text() == QStringLiteral("STOP"));
+        EXPECT_EQ(button(Button::File)->isActive(),
                   statusText(1) == QStringLiteral("  Downloading The measurement data file..."));
-        for (Button b : {Button::Save, Button::Db, Button::Print, Button::Clear})
+        for (Button b : {Button::Save, Button::Records, Button::Print, Button::Clear})
             EXPECT_FALSE(button(b)->isActive()) << button(b)->text().toStdString();
-        EXPECT_EQ(button(Button::Limit)->isActive(), state->Limits.LimitOn);
+        EXPECT_EQ(button(Button::Limit)->isActive(), state->limits.markingOn);
     }
     QString statusText(int panel) { return window.statusText(panel); }
 };
@@ -302,38 +302,38 @@ TEST_P(MainWindowLampTest, lampsShowTheStateAfterThePath)
 {
     GetParam().steps(*this);
     QCoreApplication::processEvents();
-    EXPECT_EQ(button(Button::Comm)->isActive(), GetParam().conn);
-    EXPECT_EQ(button(Button::WaitData)->isActive(), GetParam().start);
-    EXPECT_EQ(button(Button::ReadFile)->isActive(), GetParam().file);
+    EXPECT_EQ(button(Button::Connect)->isActive(), GetParam().conn);
+    EXPECT_EQ(button(Button::Start)->isActive(), GetParam().start);
+    EXPECT_EQ(button(Button::File)->isActive(), GetParam().file);
     expectLampsTellTheState();
 }
 
 const LampPath kLampPaths[] = {
-    {"ConnThenCancel", [](MainWindowTest& t) { t.cancelPortDialog(); t.click(Button::Comm); }, false, false, false},
+    {"ConnThenCancel", [](MainWindowTest& t) { t.cancelPortDialog(); t.click(Button::Connect); }, false, false, false},
     {"ConnPortWillNotOpen",
      [](MainWindowTest& t) {
          t.port.failOpen = true;
          pickPort(0);
-         t.click(Button::Comm);
+         t.click(Button::Connect);
      },
      false, false, false},
     {"ConnWhileConnecting",
      [](MainWindowTest& t) {
          pickPort(1);
-         t.click(Button::Comm);
+         t.click(Button::Connect);
      },
      false, false, false},
     {"ConnNeverAnswered",
      [](MainWindowTest& t) {
          pickPort(1);
-         t.click(Button::Comm);
+         t.click(Button::Connect);
          t.timeouts(3);
      },
      false, false, false},
     {"ConnAnsweredInsideTheGiveUpBox",
      [](MainWindowTest& t) {
          pickPort(1);
-         t.click(Button::Comm);
+         t.click(Button::Connect);
          t.timeouts(2);
          t.messages.onShow = [&t, once = true]() mutable {
              if (std::exchange(once, false))
@@ -346,56 +346,56 @@ const LampPath kLampPaths[] = {
     {"Start",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::WaitData);
+         t.click(Button::Start);
      },
      true, true, false},
     {"Stop",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::WaitData);
-         t.click(Button::WaitData);
+         t.click(Button::Start);
+         t.click(Button::Start);
      },
      true, false, false},
     {"GaugeEndsTheMeasurementWithZ",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::WaitData);
+         t.click(Button::Start);
          t.port.deliver(packet('Z'));
      },
      true, false, false},
     {"StartAfterTheGaugesZ",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::WaitData);
+         t.click(Button::Start);
          t.port.deliver(packet('Z'));
-         t.click(Button::WaitData);
+         t.click(Button::Start);
      },
      true, true, false},
     {"Discon",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::Comm);
+         t.click(Button::Connect);
      },
      false, false, false},
     {"DisconDuringAMeasurement",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::WaitData);
-         t.click(Button::Comm);
+         t.click(Button::Start);
+         t.click(Button::Connect);
      },
      false, true, false},
     {"DisconAnsweredWithB",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::WaitData);
-         t.click(Button::Comm);
+         t.click(Button::Start);
+         t.click(Button::Connect);
          t.port.deliver(packet('B'));
      },
      false, false, false},
     {"DisconNeverAnswered",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::Comm);
+         t.click(Button::Connect);
          t.timeouts(3);
      },
      false, false, false},
@@ -408,7 +408,7 @@ const LampPath kLampPaths[] = {
     {"PortLostDuringAMeasurement",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::WaitData);
+         t.click(Button::Start);
          t.port.opened = false;
          t.port.listener->onPortLost(QStringLiteral("No such device"));
      },
@@ -416,20 +416,20 @@ const LampPath kLampPaths[] = {
     {"File",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::ReadFile);
+         t.click(Button::File);
      },
      true, false, true},
     {"FileEndsWithZ",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::ReadFile);
+         t.click(Button::File);
          t.port.deliver(packet('Z'));
      },
      true, false, false},
     {"FileGivenUp",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.click(Button::ReadFile);
+         t.click(Button::File);
          t.timeouts(3);
      },
      true, false, false},
@@ -443,14 +443,14 @@ INSTANTIATE_TEST_SUITE_P(Paths, MainWindowLampTest, ::testing::ValuesIn(kLampPat
 TEST_F(MainWindowTest, doubleClickOnStartStartsOnceAndOnStopStopsOnce)
 {
     connectOnCom4();
-    doubleClick(Button::WaitData);
+    doubleClick(Button::Start);
     EXPECT_EQ(port.letters(), "HW");
-    EXPECT_EQ(button(Button::WaitData)->text(), QStringLiteral("STOP"));
-    EXPECT_TRUE(button(Button::WaitData)->isActive());
-    doubleClick(Button::WaitData);
+    EXPECT_EQ(button(Button::Start)->text(), QStringLiteral("STOP"));
+    EXPECT_TRUE(button(Button::Start)->isActive());
+    doubleClick(Button::Start);
     EXPECT_EQ(port.letters(), "HWZ");
-    EXPECT_EQ(button(Button::WaitData)->text(), QStringLiteral("START"));
-    EXPECT_FALSE(button(Button::WaitData)->isActive());
+    EXPECT_EQ(button(Button::Start)->text(), QStringLiteral("START"));
+    EXPECT_FALSE(button(Button::Start)->isActive());
 }
 
 // The same through the platform's own event path, which turns the second
@@ -460,17 +460,17 @@ TEST_F(MainWindowTest, doubleClickThroughTheWindowSystemStartsOnce)
     connectOnCom4();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint centre = button(Button::WaitData)->geometry().center();
+    const QPoint centre = button(Button::Start)->geometry().center();
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(port.letters(), "HW");
-    EXPECT_EQ(button(Button::WaitData)->text(), QStringLiteral("STOP"));
-    EXPECT_TRUE(button(Button::WaitData)->isActive());
+    EXPECT_EQ(button(Button::Start)->text(), QStringLiteral("STOP"));
+    EXPECT_TRUE(button(Button::Start)->isActive());
 }
 
 TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
 {
     // CLEAR asks once.
-    state->CurData.Count = 3;
+    state->currentGroup.count = 3;
     messages.answers = {false, false};
     doubleClick(Button::Clear);
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -479,22 +479,22 @@ TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
 
     // CONN opens the port dialog once; cancelled, nothing is lit.
     cancelPortDialog();
-    doubleClick(Button::Comm);
+    doubleClick(Button::Connect);
     EXPECT_EQ(port.openCount, 0);
-    EXPECT_FALSE(button(Button::Comm)->isActive());
+    EXPECT_FALSE(button(Button::Connect)->isActive());
 
     // FILE asks the gauge once, with no busy message for a second press.
     connectOnCom4();
-    doubleClick(Button::ReadFile);
+    doubleClick(Button::File);
     EXPECT_EQ(port.letters(), "HF");
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(button(Button::ReadFile)->isActive());
+    EXPECT_TRUE(button(Button::File)->isActive());
     port.deliver(packet('Z'));
 
     // DISCON writes one B and leaves the lamp out.
-    doubleClick(Button::Comm);
+    doubleClick(Button::Connect);
     EXPECT_EQ(port.letters(), "HFB");
-    EXPECT_FALSE(button(Button::Comm)->isActive());
+    EXPECT_FALSE(button(Button::Connect)->isActive());
 }
 
 } // namespace
@@ -502,12 +502,12 @@ TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
 TEST_F(MainWindowTest, clearAsksAndLeavesItsLampOutAfterTheButtonsOwnTurnOver)
 {
     for (bool yes : {false, true}) {
-        state->CurData.Count = 3;
+        state->currentGroup.count = 3;
         messages.answers = {yes};
         click(Button::Clear);
         QCoreApplication::processEvents();
         EXPECT_EQ(messages.shown.back().caption, QStringLiteral("Data Delete"));
-        EXPECT_EQ(state->CurData.Count, yes ? 0 : 3);
+        EXPECT_EQ(state->currentGroup.count, yes ? 0 : 3);
         EXPECT_FALSE(button(Button::Clear)->isActive()) << yes;
     }
 }

@@ -2,7 +2,7 @@
 // LIMIT, whichever way the group or the limits change.
 
 #include "app/MainShortcuts.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "measure/ui/BarChart.h"
 #include "measure/ui/StatisticsWindow.h"
 #include "platform/displays/CheckLed.h"
@@ -14,8 +14,8 @@
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
 #include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
+#include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,10 +41,10 @@ protected:
     }
     void reading(uint16_t tenths)
     {
-        TFrameRec d;
-        d.Cmd = 'D';
-        d.Payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
-        d.PayloadLen = 2;
+        Frame d;
+        d.command = 'D';
+        d.payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
+        d.payloadLength = 2;
         window.liveReading(d);
     }
     StatisticsWindow* statistics()
@@ -57,7 +57,7 @@ protected:
     std::unique_ptr<RunState> state = std::make_unique<RunState>();
     test::FakeComPort port;
     test::FakeMessages messages;
-    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    MainWindow window{*state, port, messages, [] { return QList<PortEntry>{}; }};
 };
 
 } // namespace
@@ -91,7 +91,7 @@ TEST_F(StatisticsFollowsTest, followsLiveReadingsAndClear)
 
     messages.answers = {true};
     QTest::mouseClick(window.button(Button::Clear), Qt::LeftButton);
-    EXPECT_EQ(state->CurData.Count, 0);
+    EXPECT_EQ(state->currentGroup.count, 0);
     EXPECT_EQ(count(), QStringLiteral("0"));
 
     reading(100);
@@ -114,37 +114,37 @@ TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
     }
     statistics();
 
-    state->FileSlots[1].Count = 5;
-    state->FileSlots[1].Values[5] = 77.7f;
+    state->storedFiles[1].count = 5;
+    state->storedFiles[1].values[5] = 77.7f;
     window.showFilesButton();
     whenModal([](QWidget* w) {
         w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
-    window.btnFilesClick();
-    ASSERT_EQ(state->CurData.Count, 5);
+    window.onPickFileClicked();
+    ASSERT_EQ(state->currentGroup.count, 5);
     EXPECT_EQ(count(), QStringLiteral("5"));
 
     messages.saveAnswers = {SaveAnswer::Discard};   // the downloaded readings may go
     whenModal([](QWidget* w) {
-        auto* dlg = qobject_cast<TfrmDb*>(w);
+        auto* dlg = qobject_cast<GroupBrowser*>(w);
         ASSERT_NE(dlg, nullptr);
-        dlg->gdGroup->selectRow(0);
-        QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+        dlg->groupTable->selectRow(0);
+        QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
     });
-    QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
-    ASSERT_EQ(state->CurData.Count, 3);
+    QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
+    ASSERT_EQ(state->currentGroup.count, 3);
     EXPECT_EQ(count(), QStringLiteral("3"));
     EXPECT_TRUE(window.statisticsWindow()->figureText(Figure::Mean).startsWith(QStringLiteral("2.5")));
 
     // A save empties the group without a redraw of the main window.
     whenModal([](QWidget* w) {
-        auto* dlg = qobject_cast<TfrmSave*>(w);
+        auto* dlg = qobject_cast<SaveGroupDialog*>(w);
         ASSERT_NE(dlg, nullptr);
-        QTest::mouseClick(dlg->btnSave, Qt::LeftButton);
+        QTest::mouseClick(dlg->saveButton, Qt::LeftButton);
     });
     QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
-    ASSERT_EQ(state->CurData.Count, 0);
+    ASSERT_EQ(state->currentGroup.count, 0);
     EXPECT_EQ(count(), QStringLiteral("0"));
 }
 
@@ -161,9 +161,9 @@ TEST_F(StatisticsFollowsTest, nominalAndToleranceMarkTheMainWindow)
     s->findChild<QDoubleSpinBox*>(QStringLiteral("spnTolerance"))->setValue(10.0);
     QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("btnApplyLimits")), Qt::LeftButton);
 
-    EXPECT_TRUE(state->Limits.LimitOn);
-    EXPECT_EQ(state->Limits.LimitLo, 45.0f);
-    EXPECT_EQ(state->Limits.LimitHi, 65.0f);
+    EXPECT_TRUE(state->limits.markingOn);
+    EXPECT_EQ(state->limits.lower, 45.0f);
+    EXPECT_EQ(state->limits.upper, 65.0f);
     EXPECT_TRUE(window.button(Button::Limit)->isActive());
     EXPECT_EQ(chart->barAt(0).colour, BarChart::kGreen);
     EXPECT_EQ(chart->barAt(1).colour, QColor(0xFF, 0x00, 0x00));

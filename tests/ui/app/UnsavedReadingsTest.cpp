@@ -3,7 +3,7 @@
 // Discard or on a save that succeeded.
 
 #include "app/AppTexts.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "platform/widgets/SwitchLedButton.h"
 
 #include "FakeComPort.h"
@@ -11,8 +11,8 @@
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
 #include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
+#include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -49,8 +49,8 @@ protected:
         int gid = 0;
         ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 3, 4), QTime(9, 0)), 2, QStringLiteral("stored")}, stored, 2,
                                     &gid, &why));
-        state->FileSlots[1].Count = 5;
-        state->FileSlots[1].Values[5] = 77.7f;
+        state->storedFiles[1].count = 5;
+        state->storedFiles[1].values[5] = 77.7f;
         window.showFilesButton();
         window.show();
     }
@@ -59,10 +59,10 @@ protected:
     {
         window.setGroupSource(1);   // what START does
         for (int i = 0; i < n; ++i) {
-            TFrameRec d;
-            d.Cmd = 'D';
-            d.Payload = {uint8_t(100 + i), 0x00};
-            d.PayloadLen = 2;
+            Frame d;
+            d.command = 'D';
+            d.payload = {uint8_t(100 + i), 0x00};
+            d.payloadLength = 2;
             window.liveReading(d);
         }
     }
@@ -86,9 +86,9 @@ protected:
     static void answerSaveDialog(bool save)
     {
         whenModal([save](QWidget* w) {
-            auto* dlg = qobject_cast<TfrmSave*>(w);
+            auto* dlg = qobject_cast<SaveGroupDialog*>(w);
             ASSERT_NE(dlg, nullptr);
-            QTest::mouseClick(save ? dlg->btnSave : dlg->btnQuit, Qt::LeftButton);
+            QTest::mouseClick(save ? dlg->saveButton : dlg->quitButton, Qt::LeftButton);
         });
     }
     void scriptReply(Reply reply)
@@ -121,17 +121,17 @@ protected:
                 thenSave();
                 QTest::keyClick(w->focusWidget(), Qt::Key_Return);
             });
-            window.btnFilesClick();
+            window.onPickFileClicked();
             break;
         case Path::Load:
             whenModal([thenSave](QWidget* w) {
-                auto* dlg = qobject_cast<TfrmDb*>(w);
+                auto* dlg = qobject_cast<GroupBrowser*>(w);
                 ASSERT_NE(dlg, nullptr);
-                dlg->gdGroup->selectRow(0);
+                dlg->groupTable->selectRow(0);
                 thenSave();
-                QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+                QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
             });
-            QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
+            QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
             break;
         }
     }
@@ -140,7 +140,7 @@ protected:
     test::FakeComPort port;
     test::FakeMessages messages;
     test::ScratchDatabase scratch;
-    TfrmMain window{*state, port, messages, [] { return QList<PortEntry>{}; }};
+    MainWindow window{*state, port, messages, [] { return QList<PortEntry>{}; }};
 };
 
 class UnsavedReadingsPathTest : public UnsavedReadingsTest, public ::testing::WithParamInterface<UnsavedCase> {};
@@ -161,16 +161,16 @@ TEST_P(UnsavedReadingsPathTest, asksWithTheCountAndGoesOnOnlyOnDiscardOrASuccess
         EXPECT_EQ(window.isVisible(), !c.goesOn);
         break;
     case Path::Picker:
-        EXPECT_EQ(state->CurData.Source, 1);
-        EXPECT_EQ(state->CurData.Count, c.goesOn ? 5 : 3);
+        EXPECT_EQ(state->currentGroup.source, 1);
+        EXPECT_EQ(state->currentGroup.count, c.goesOn ? 5 : 3);
         if (c.goesOn) {
-            EXPECT_FLOAT_EQ(state->CurData.Data[5], 77.7f);
+            EXPECT_FLOAT_EQ(state->currentGroup.readings[5], 77.7f);
         }
         break;
     case Path::Load:
-        EXPECT_EQ(state->CurData.Source, c.goesOn ? 2 : 1);
-        EXPECT_EQ(state->CurData.Count, c.goesOn ? 2 : 3);
-        EXPECT_EQ(state->CurData.Rem, c.goesOn ? QStringLiteral("stored") : QString());
+        EXPECT_EQ(state->currentGroup.source, c.goesOn ? 2 : 1);
+        EXPECT_EQ(state->currentGroup.count, c.goesOn ? 2 : 3);
+        EXPECT_EQ(state->currentGroup.comment, c.goesOn ? QStringLiteral("stored") : QString());
         break;
     }
     if (!c.goesOn && c.path != Path::Close) {
@@ -216,12 +216,12 @@ TEST_F(UnsavedReadingsTest, nothingToLoseAsksNothing)
         // A group loaded and left unchanged, even after START without a reading.
         [this] {
             whenModal([](QWidget* w) {
-                auto* dlg = qobject_cast<TfrmDb*>(w);
-                dlg->gdGroup->selectRow(0);
-                QTest::mouseClick(dlg->btnLoad, Qt::LeftButton);
+                auto* dlg = qobject_cast<GroupBrowser*>(w);
+                dlg->groupTable->selectRow(0);
+                QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
             });
-            QTest::mouseClick(window.button(Button::Db), Qt::LeftButton);
-            ASSERT_EQ(state->CurData.Count, 2);
+            QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
+            ASSERT_EQ(state->currentGroup.count, 2);
             window.setGroupSource(1);
         },
         // Readings saved with SAVE.

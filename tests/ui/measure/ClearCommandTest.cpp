@@ -26,10 +26,10 @@ const QString kQuestion =
 
 TEST_F(ClearTest, yesEmptiesTheGroupAndEveryDisplay)
 {
-    data->Source = 2;
-    data->Sensor = 4;
-    data->Rem = QStringLiteral("kept");
-    data->Time = 45000.5;
+    data->source = 2;
+    data->probeType = 4;
+    data->comment = QStringLiteral("kept");
+    data->time = 45000.5;
     load(25);
     press("ArrowUp", 3);
 
@@ -41,13 +41,13 @@ TEST_F(ClearTest, yesEmptiesTheGroupAndEveryDisplay)
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Question);
     EXPECT_EQ(lamp, (std::vector<bool>{true, false}));
 
-    EXPECT_EQ(data->Source, 0);
-    EXPECT_EQ(data->Count, 0);
-    EXPECT_EQ(data->Top, 0);
-    EXPECT_EQ(data->Sensor, 1);
-    EXPECT_EQ(data->Rem, QStringLiteral("kept"));
-    EXPECT_DOUBLE_EQ(data->Time, 45000.5);
-    EXPECT_FLOAT_EQ(data->Data[25], 25.0f);
+    EXPECT_EQ(data->source, 0);
+    EXPECT_EQ(data->count, 0);
+    EXPECT_EQ(data->top, 0);
+    EXPECT_EQ(data->probeType, 1);
+    EXPECT_EQ(data->comment, QStringLiteral("kept"));
+    EXPECT_DOUBLE_EQ(data->time, 45000.5);
+    EXPECT_FLOAT_EQ(data->readings[25], 25.0f);
 
     EXPECT_EQ(chart().barCount(), 0);
     expectWindow(0.5, 10.5);
@@ -67,8 +67,8 @@ TEST_F(ClearTest, noChangesNothing)
     runClear(false);
 
     EXPECT_EQ(lamp, (std::vector<bool>{true, false}));
-    EXPECT_EQ(data->Count, 25);
-    EXPECT_EQ(data->Top, 13);
+    EXPECT_EQ(data->count, 25);
+    EXPECT_EQ(data->top, 13);
     EXPECT_EQ(chart().barCount(), 25);
     expectWindow(3.5, 13.5);
     expectColumnEndsAt(13);

@@ -3,7 +3,7 @@
 
 #include "WorkspaceFixture.h"
 #include "measure/ui/LimitCommand.h"
-#include "measure/ui/TfrmLimit.h"
+#include "measure/ui/LimitDialog.h"
 #include "platform/displays/CheckLed.h"
 #include "platform/displays/NumericInput.h"
 #include <QApplication>
@@ -20,7 +20,7 @@ namespace {
 
 struct MarkCase {
     const char* name;
-    TLimits limits;
+    Limits limits;
     unsigned tenths;
     bool columnRed;
     bool barRed;
@@ -56,7 +56,7 @@ TEST_P(MarkCases, columnAndChartFollowTheirOwnTest)
     limits = c.limits;
     load(1, float(c.tenths / 10.0));
     expectColours("loaded");
-    data->Count = 0;
+    data->count = 0;
     live(c.tenths);
     expectColours("live");
 }
@@ -71,23 +71,23 @@ public:
     template <typename T>
     static T* child(QWidget& dialog, const char* name) { return dialog.findChild<T*>(name); }
 
-    static void setEntries(TfrmLimit& dlg, bool ticked, double hi, double lo)
+    static void setEntries(LimitDialog& dlg, bool ticked, double hi, double lo)
     {
         child<CheckLed>(dlg, "chkLimit")->setChecked(ticked);
         child<NumericInput>(dlg, "edtHi")->setValue(hi);
         child<NumericInput>(dlg, "edtLo")->setValue(lo);
     }
-    static void click(TfrmLimit& dlg, const char* button)
+    static void click(LimitDialog& dlg, const char* button)
     {
         QTest::mouseClick(child<QPushButton>(dlg, button), Qt::LeftButton);
     }
 
     // Runs LIMIT; interact works on the open dialog, which is then closed
     // with Cancel if it is still open.
-    void runLimit(const std::function<void(TfrmLimit&)>& interact)
+    void runLimit(const std::function<void(LimitDialog&)>& interact)
     {
         QTimer::singleShot(0, [&] {
-            auto* dlg = qobject_cast<TfrmLimit*>(QApplication::activeModalWidget());
+            auto* dlg = qobject_cast<LimitDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             interact(*dlg);
             if (dlg->isVisible())
@@ -103,7 +103,7 @@ public:
 
 TEST_F(LimitDialogTest, opensWithTheCurrentSettings)
 {
-    TfrmLimit dlg(limits, messages, &window);
+    LimitDialog dlg(limits, messages, &window);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Set OverBound Prompt"));
     EXPECT_FALSE(child<CheckLed>(dlg, "chkLimit")->isChecked());
     EXPECT_FALSE(child<NumericInput>(dlg, "edtHi")->isEnabled());
@@ -116,7 +116,7 @@ TEST_F(LimitDialogTest, opensWithTheCurrentSettings)
 
 TEST_F(LimitDialogTest, tickedUpperBelowLowerIsRefusedAndTheDialogStays)
 {
-    TfrmLimit dlg(limits, messages, &window);
+    LimitDialog dlg(limits, messages, &window);
     dlg.show();
     setEntries(dlg, true, 10.0, 20.0);
     click(dlg, "btnOK");
@@ -125,25 +125,25 @@ TEST_F(LimitDialogTest, tickedUpperBelowLowerIsRefusedAndTheDialogStays)
     EXPECT_EQ(messages.shown[0].text, QStringLiteral(u"高限值不能小于低限值，请重新输入"));
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_FALSE(limits.LimitOn);
-    EXPECT_FLOAT_EQ(limits.LimitHi, 3000.0f);
-    EXPECT_FLOAT_EQ(limits.LimitLo, 0.0f);
+    EXPECT_FALSE(limits.markingOn);
+    EXPECT_FLOAT_EQ(limits.upper, 3000.0f);
+    EXPECT_FLOAT_EQ(limits.lower, 0.0f);
     EXPECT_DOUBLE_EQ(child<NumericInput>(dlg, "edtHi")->value(), 10.0);   // entries kept
 }
 
 TEST_F(LimitDialogTest, untickedPairIsStoredUntestedAndShownNextTime)
 {
-    runLimit([](TfrmLimit& dlg) {
+    runLimit([](LimitDialog& dlg) {
         setEntries(dlg, false, 10.0, 20.0);
         click(dlg, "btnOK");
     });
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(lamp, std::vector<bool>{false});
-    EXPECT_FALSE(limits.LimitOn);
-    EXPECT_FLOAT_EQ(limits.LimitHi, 10.0f);
-    EXPECT_FLOAT_EQ(limits.LimitLo, 20.0f);
+    EXPECT_FALSE(limits.markingOn);
+    EXPECT_FLOAT_EQ(limits.upper, 10.0f);
+    EXPECT_FLOAT_EQ(limits.lower, 20.0f);
 
-    TfrmLimit again(limits, messages, &window);
+    LimitDialog again(limits, messages, &window);
     again.show();
     EXPECT_FALSE(child<CheckLed>(again, "chkLimit")->isChecked());
     EXPECT_FALSE(child<NumericInput>(again, "edtHi")->isEnabled());
@@ -158,14 +158,14 @@ TEST_F(LimitDialogTest, untickedPairIsStoredUntestedAndShownNextTime)
 TEST_F(LimitDialogTest, equalLimitsAreAcceptedAndRecolourTheGroup)
 {
     load(3, 30.0f);
-    data->Data[2] = 30.1f;
-    display->ShowAll();
-    runLimit([](TfrmLimit& dlg) {
+    data->readings[2] = 30.1f;
+    display->showAll();
+    runLimit([](LimitDialog& dlg) {
         setEntries(dlg, true, 30.0, 30.0);
         click(dlg, "btnOK");
     });
     EXPECT_EQ(lamp, std::vector<bool>{true});
-    EXPECT_TRUE(limits.LimitOn);
+    EXPECT_TRUE(limits.markingOn);
     EXPECT_EQ(chart().barAt(0).colour, BarChart::kGreen);
     EXPECT_EQ(chart().barAt(1).colour, WorkspaceDisplay::kRed);
     EXPECT_EQ(slot(8).segmentColor(), WorkspaceDisplay::kRed);   // 30.0 + 0.005 is above
@@ -173,7 +173,7 @@ TEST_F(LimitDialogTest, equalLimitsAreAcceptedAndRecolourTheGroup)
 
 TEST_F(LimitDialogTest, typedValuesAndReturnAcceptThroughTheDefaultButton)
 {
-    runLimit([](TfrmLimit& dlg) {
+    runLimit([](LimitDialog& dlg) {
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
         child<CheckLed>(dlg, "chkLimit")->setChecked(true);
@@ -187,25 +187,25 @@ TEST_F(LimitDialogTest, typedValuesAndReturnAcceptThroughTheDefaultButton)
         QTest::keyClicks(lo, "7.25");
         QTest::keyClick(lo, Qt::Key_Return);
     });
-    EXPECT_TRUE(limits.LimitOn);
-    EXPECT_FLOAT_EQ(limits.LimitHi, 12.55f);
-    EXPECT_FLOAT_EQ(limits.LimitLo, 7.25f);
+    EXPECT_TRUE(limits.markingOn);
+    EXPECT_FLOAT_EQ(limits.upper, 12.55f);
+    EXPECT_FLOAT_EQ(limits.lower, 7.25f);
 }
 
 TEST_F(LimitDialogTest, cancelKeepsSettingsLampAndColours)
 {
     limits = {true, 50.0f, 20.0f};
     load(2, 60.0f);
-    data->Data[1] = 30.0f;
-    display->ShowAll();
-    runLimit([](TfrmLimit& dlg) {
+    data->readings[1] = 30.0f;
+    display->showAll();
+    runLimit([](LimitDialog& dlg) {
         setEntries(dlg, false, 1.0, 2.0);
         click(dlg, "btnCancel");
     });
     EXPECT_EQ(lamp, std::vector<bool>{true});
-    EXPECT_TRUE(limits.LimitOn);
-    EXPECT_FLOAT_EQ(limits.LimitHi, 50.0f);
-    EXPECT_FLOAT_EQ(limits.LimitLo, 20.0f);
+    EXPECT_TRUE(limits.markingOn);
+    EXPECT_FLOAT_EQ(limits.upper, 50.0f);
+    EXPECT_FLOAT_EQ(limits.lower, 20.0f);
     EXPECT_EQ(chart().barAt(0).colour, BarChart::kGreen);
     EXPECT_EQ(chart().barAt(1).colour, WorkspaceDisplay::kRed);
     EXPECT_EQ(slot(10).segmentColor(), WorkspaceDisplay::kRed);
@@ -215,7 +215,7 @@ TEST_F(LimitDialogTest, switchingMarkingOffLeavesRedUntilRedrawn)
 {
     limits = {true, 50.0f, 20.0f};
     liveReadingsNumbered(60, 60);   // 60.0, marked
-    runLimit([](TfrmLimit& dlg) {
+    runLimit([](LimitDialog& dlg) {
         child<CheckLed>(dlg, "chkLimit")->setChecked(false);
         click(dlg, "btnOK");
     });
@@ -232,7 +232,7 @@ TEST_F(LimitDialogTest, switchingMarkingOffLeavesRedUntilRedrawn)
 
 TEST_F(LimitDialogTest, markingOnWithAnEmptyGroupOnlyLightsTheLamp)
 {
-    runLimit([](TfrmLimit& dlg) {
+    runLimit([](LimitDialog& dlg) {
         setEntries(dlg, true, 50.0, 20.0);
         click(dlg, "btnOK");
     });

@@ -23,9 +23,9 @@ class StatisticsWindowTest : public ::testing::Test {
 protected:
     void fill(std::initializer_list<float> values)
     {
-        data->Count = 0;
+        data->count = 0;
         for (float v : values)
-            data->Data[++data->Count] = v;
+            data->readings[++data->count] = v;
     }
     template <typename T>
     T* child(const char* name)
@@ -38,8 +38,8 @@ protected:
     QDoubleSpinBox* tolerance() { return child<QDoubleSpinBox>("spnTolerance"); }
     QComboBox* toleranceKind() { return child<QComboBox>("cbToleranceKind"); }
 
-    std::unique_ptr<TDataRec> data = std::make_unique<TDataRec>();
-    TLimits limits;
+    std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
+    Limits limits;
     StatisticsWindow window{*data, limits};
 };
 
@@ -81,10 +81,10 @@ TEST_F(StatisticsWindowTest, milsChangeTheDisplayOnly)
     ASSERT_EQ(window.unit(), ThicknessUnit::Mil);
     EXPECT_EQ(window.figureText(Figure::Minimum), QStringLiteral("1.000 mil"));
     EXPECT_EQ(window.figureText(Figure::Maximum), QStringLiteral("2.000 mil"));
-    EXPECT_EQ(data->Data[1], 25.4f);
-    EXPECT_EQ(data->Data[2], 50.8f);
-    EXPECT_EQ(limits.LimitHi, 60.0f);
-    EXPECT_EQ(limits.LimitLo, 20.0f);
+    EXPECT_EQ(data->readings[1], 25.4f);
+    EXPECT_EQ(data->readings[2], 50.8f);
+    EXPECT_EQ(limits.upper, 60.0f);
+    EXPECT_EQ(limits.lower, 20.0f);
 
     window.setUnit(ThicknessUnit::Micrometre);
     EXPECT_TRUE(child<QRadioButton>("rbMicrometres")->isChecked());
@@ -100,19 +100,19 @@ TEST_F(StatisticsWindowTest, nominalAndToleranceSetTheLimitsAndSwitchMarkingOn)
     nominal()->setValue(50.0);
     tolerance()->setValue(10.0);
     QTest::mouseClick(child<QPushButton>("btnApplyLimits"), Qt::LeftButton);
-    EXPECT_TRUE(limits.LimitOn);
-    EXPECT_EQ(limits.LimitLo, 45.0f);
-    EXPECT_EQ(limits.LimitHi, 55.0f);
+    EXPECT_TRUE(limits.markingOn);
+    EXPECT_EQ(limits.lower, 45.0f);
+    EXPECT_EQ(limits.upper, 55.0f);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(window.figureText(Figure::Outside), QStringLiteral("1 (33.3 %)"));
 
     toleranceKind()->setCurrentIndex(0);   // the same tolerance in µm; the limits stay
     EXPECT_DOUBLE_EQ(tolerance()->value(), 5.0);
-    EXPECT_EQ(limits.LimitHi, 55.0f);
+    EXPECT_EQ(limits.upper, 55.0f);
     tolerance()->setValue(8.0);
     window.applyNominalTolerance();
-    EXPECT_EQ(limits.LimitLo, 42.0f);
-    EXPECT_EQ(limits.LimitHi, 58.0f);
+    EXPECT_EQ(limits.lower, 42.0f);
+    EXPECT_EQ(limits.upper, 58.0f);
     EXPECT_EQ(changed.count(), 2);
 }
 

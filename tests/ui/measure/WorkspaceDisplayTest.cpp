@@ -16,9 +16,9 @@ struct ColumnCase {
     std::function<void(WorkspaceFixture&)> act;
     double windowMin, windowMax;
     int topReading;   // reading in seg10
-    int top;          // CurData.Top
-    const char* lblMax;
-    const char* lblMin;
+    int top;          // currentGroup.top
+    const char* maxLabel;
+    const char* minLabel;
 };
 
 class ColumnCases : public WorkspaceFixture, public ::testing::WithParamInterface<ColumnCase> {};
@@ -72,9 +72,9 @@ TEST_P(ColumnCases, columnWindowAndLabelsAgree)
     c.act(*this);
     expectWindow(c.windowMin, c.windowMax);
     expectColumnEndsAt(c.topReading);
-    EXPECT_EQ(data->Top, c.top);
-    EXPECT_EQ(label("lblMax"), QString::fromLatin1(c.lblMax));
-    EXPECT_EQ(label("lblMin"), QString::fromLatin1(c.lblMin));
+    EXPECT_EQ(data->top, c.top);
+    EXPECT_EQ(label("lblMax"), QString::fromLatin1(c.maxLabel));
+    EXPECT_EQ(label("lblMin"), QString::fromLatin1(c.minLabel));
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ColumnCases, ::testing::ValuesIn(kColumnCases),
@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, ColumnCases, ::testing::ValuesIn(kColumnCase
 
 TEST_F(WorkspaceFixture, showAllPutsOneBarPerReadingAndTheStatistics)
 {
-    data->Data[1] = 10.0f;
-    data->Data[2] = 12.0f;
-    data->Count = 2;
-    display->ShowAll();
+    data->readings[1] = 10.0f;
+    data->readings[2] = 12.0f;
+    data->count = 2;
+    display->showAll();
     ASSERT_EQ(chart().barCount(), 2);
     EXPECT_DOUBLE_EQ(chart().barAt(1).x, 2.0);
     EXPECT_FLOAT_EQ(chart().barAt(1).y, 12.0f);
@@ -100,11 +100,11 @@ TEST_F(WorkspaceFixture, showAllOfAnEmptyGroupChangesNothing)
 {
     load(12);
     press("ArrowUp", 2);
-    data->Count = 0;
-    display->ShowAll();
+    data->count = 0;
+    display->showAll();
     EXPECT_EQ(chart().barCount(), 12);
     expectWindow(2.5, 12.5);
-    EXPECT_EQ(data->Top, 12);
+    EXPECT_EQ(data->top, 12);
     EXPECT_EQ(stat("ledCounter"), QStringLiteral("12"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(WorkspaceFixture, arrowsLightOnlyWhileHeld)
     EXPECT_TRUE(up.isLit());
     QTest::qWait(250);
     EXPECT_FALSE(up.isLit());
-    EXPECT_EQ(data->Top, 11);
+    EXPECT_EQ(data->top, 11);
 }
 
 // The arrows are mouse-only: neither clicking them nor tabbing reaches them,
@@ -137,30 +137,30 @@ TEST_F(WorkspaceFixture, arrowsTakeNoKeyboardFocus)
     QTest::mouseClick(&arrow("ArrowUp"), Qt::LeftButton);
     QTest::mouseClick(&arrow("ArrowDown"), Qt::LeftButton);
     QTest::keyClick(&window, Qt::Key_Tab);
-    ASSERT_EQ(data->Top, 15);
+    ASSERT_EQ(data->top, 15);
     for (const char* name : {"ArrowUp", "ArrowDown"})
         EXPECT_FALSE(arrow(name).hasFocus()) << name;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     QTest::keyClick(target, Qt::Key_Space);
     QTest::keyClick(target, Qt::Key_Space);
-    EXPECT_EQ(data->Top, 15);
+    EXPECT_EQ(data->top, 15);
 }
 
-// The group is full and the user had scrolled down to Top 65520: each
+// The group is full and the user had scrolled down to top 65520: each
 // further reading replaces 65530 and adds one more bar at 65530.
 TEST_F(WorkspaceFixture, fullGroupKeepsTheWindowOnTheNewestBar)
 {
-    load(TDataRec::kMaxCount);
+    load(CurrentGroup::kMaxCount);
     for (int i = 10; i < 65520; ++i)
-        display->ScrollUp();
-    ASSERT_EQ(data->Top, 65520);
+        display->scrollUp();
+    ASSERT_EQ(data->top, 65520);
     expectWindow(65510.5, 65520.5);
 
     for (unsigned reading : {123u, 456u, 789u}) {
         live(reading);
-        EXPECT_EQ(data->Count, TDataRec::kMaxCount);
-        EXPECT_EQ(data->Top, 65520);
-        EXPECT_FLOAT_EQ(data->Data[65530], float(reading / 10.0));
+        EXPECT_EQ(data->count, CurrentGroup::kMaxCount);
+        EXPECT_EQ(data->top, 65520);
+        EXPECT_FLOAT_EQ(data->readings[65530], float(reading / 10.0));
         expectWindow(65520.5, 65530.5);
         const Bar last = chart().barAt(chart().barCount() - 1);
         EXPECT_DOUBLE_EQ(last.x, 65530.0);
@@ -171,21 +171,21 @@ TEST_F(WorkspaceFixture, fullGroupKeepsTheWindowOnTheNewestBar)
         EXPECT_EQ(label("lblMax"), QStringLiteral("65530"));
         EXPECT_EQ(label("lblMin"), QStringLiteral("65521"));
     }
-    EXPECT_EQ(chart().barCount(), TDataRec::kMaxCount + 3);
+    EXPECT_EQ(chart().barCount(), CurrentGroup::kMaxCount + 3);
 }
 
 // At the cap the bar that shows is the newest one, so it is the one coloured.
 TEST_F(WorkspaceFixture, fullGroupColoursTheBarThatShows)
 {
     limits = {true, 50.0f, 20.0f};
-    load(TDataRec::kMaxCount, 30.0f);
+    load(CurrentGroup::kMaxCount, 30.0f);
     live(999);   // 99.9, marked
     EXPECT_EQ(chart().barAt(chart().barCount() - 1).colour, WorkspaceDisplay::kRed);
     live(300);   // 30.0, in range
     EXPECT_EQ(chart().barAt(chart().barCount() - 1).colour, BarChart::kGreen);
 
     // New limits recolour the group, the shown bar at 65530 included.
-    limits.LimitHi = 25.0f;
+    limits.upper = 25.0f;
     display->recolourAfterLimit();
     EXPECT_EQ(chart().barAt(0).colour, WorkspaceDisplay::kRed);
     EXPECT_EQ(chart().barAt(chart().barCount() - 1).colour, WorkspaceDisplay::kRed);
@@ -198,7 +198,7 @@ TEST_F(WorkspaceFixture, firstReadingAfterSaveStartsTheChartAfresh)
     limits = {true, 50.0f, 20.0f};
     load(30);
     press("ArrowUp", 5);
-    data->Count = 0;   // what a save leaves
+    data->count = 0;   // what a save leaves
     live(999);
     ASSERT_EQ(chart().barCount(), 1);
     EXPECT_DOUBLE_EQ(chart().barAt(0).x, 1.0);

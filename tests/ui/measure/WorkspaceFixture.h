@@ -29,24 +29,20 @@ public:
         display = std::make_unique<WorkspaceDisplay>(*data, limits, chartPanel, dataPanel, &window);
     }
 
-    // A loaded group: reading i is i µm unless given, then ShowAll.
+    // A loaded group: reading i is i µm unless given, then showAll.
     void load(int count, float value = 0.0f)
     {
         for (int i = 1; i <= count; ++i)
-            data->Data[size_t(i)] = value > 0.0f ? value : float(i);
-        data->Count = uint16_t(count);
-        display->ShowAll();
+            data->readings[size_t(i)] = value > 0.0f ? value : float(i);
+        data->count = uint16_t(count);
+        display->showAll();
     }
 
     // One live reading in tenths of a micrometre, handed over as the link does.
     void live(unsigned tenths)
     {
-        TFrameRec frame;
-        frame.Cmd = 'D';
-        frame.Payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
-        frame.PayloadLen = 2;
-        AddLiveReading(*data, frame);
-        display->ShowLatest();
+        addLiveReading(*data, float(tenths / 10.0));
+        display->showLatest();
     }
     void liveReadingsNumbered(int from, int to)
     {
@@ -79,8 +75,8 @@ public:
         EXPECT_DOUBLE_EQ(chart().windowMax(), max);
     }
 
-    std::unique_ptr<TDataRec> data = std::make_unique<TDataRec>();
-    TLimits limits;
+    std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
+    Limits limits;
     QWidget window;
     QWidget* chartPanel = nullptr;
     QWidget* dataPanel = nullptr;

@@ -13,8 +13,8 @@
 #include "records/ui/AccessImportOffer.h"
 #include "records/ui/AccessImportRunner.h"
 #include "records/ui/ProcessImportRunner.h"
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
+#include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -78,7 +78,7 @@ protected:
     QTemporaryDir dir;
     InProcessRunner runner;
     FakeMessages messages;
-    TDataRec cur;
+    CurrentGroup cur;
 };
 
 TEST_F(AccessImportOfferTest, loadAnsweredNoShouldShowTheOldMessageAndChangeNothing)
@@ -86,13 +86,13 @@ TEST_F(AccessImportOfferTest, loadAnsweredNoShouldShowTheOldMessageAndChangeNoth
     writeAccess(smallOldRecords());
     const QByteArray before = contents(qr());
     messages.answers = {false};
-    TfrmDb dlg(cur, config(), messages);
+    GroupBrowser dlg(cur, config(), messages);
     EXPECT_EQ(runner.runs, 0);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Question);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Qr.mdb.access"))) << messages.shown[0].text.toStdString();
     EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral("is an Access (Jet) database"))) << messages.shown[1].text.toStdString();
-    EXPECT_FALSE(dlg.btnLoad->isEnabled());
+    EXPECT_FALSE(dlg.loadButton->isEnabled());
     EXPECT_EQ(contents(qr()), before);
     EXPECT_FALSE(QFile::exists(qr() + QStringLiteral(".access")));
 }
@@ -102,12 +102,12 @@ TEST_F(AccessImportOfferTest, loadAnsweredYesShouldImportAndListTheGroups)
     writeAccess(smallOldRecords());
     const QByteArray before = contents(qr());
     messages.answers = {true};
-    TfrmDb dlg(cur, config(), messages);
+    GroupBrowser dlg(cur, config(), messages);
     EXPECT_EQ(runner.runs, 1);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
     EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral(": 3 (readings: 9)."))) << messages.shown[1].text.toStdString();
-    EXPECT_TRUE(dlg.btnLoad->isEnabled());
+    EXPECT_TRUE(dlg.loadButton->isEnabled());
     EXPECT_EQ(contents(qr() + QStringLiteral(".access")), before);
 }
 
@@ -116,38 +116,38 @@ TEST_F(AccessImportOfferTest, aFailedImportShouldSayWhyOnceAndLeaveTheFile)
     writeAccess(textSensorOldRecords());
     const QByteArray before = contents(qr());
     messages.answers = {true};
-    TfrmDb dlg(cur, config(), messages);
+    GroupBrowser dlg(cur, config(), messages);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].icon, MsgIcon::Error);
     EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral("\u63a2\u5934"))) << messages.shown[1].text.toStdString();
-    EXPECT_FALSE(dlg.btnLoad->isEnabled());
+    EXPECT_FALSE(dlg.loadButton->isEnabled());
     EXPECT_EQ(contents(qr()), before);
 }
 
 TEST_F(AccessImportOfferTest, saveAnsweredYesShouldStoreTheGroupInTheNewDatabase)
 {
     writeAccess(smallOldRecords());
-    cur.Count = 2;
-    cur.Data[1] = 1.5f;
-    cur.Data[2] = 2.5f;
+    cur.count = 2;
+    cur.readings[1] = 1.5f;
+    cur.readings[2] = 2.5f;
     messages.answers = {true};
-    TfrmSave dlg(cur, config(), messages);
-    dlg.btnSave->click();
+    SaveGroupDialog dlg(cur, config(), messages);
+    dlg.saveButton->click();
     EXPECT_EQ(runner.runs, 1);
-    EXPECT_EQ(cur.Count, 0);   // saved
+    EXPECT_EQ(cur.count, 0);   // saved
     EXPECT_EQ(storedGroups(), 4);
 }
 
 TEST_F(AccessImportOfferTest, saveAnsweredNoShouldKeepTheReadings)
 {
     writeAccess(smallOldRecords());
-    cur.Count = 1;
-    cur.Data[1] = 1.5f;
+    cur.count = 1;
+    cur.readings[1] = 1.5f;
     messages.answers = {false};
-    TfrmSave dlg(cur, config(), messages);
-    dlg.btnSave->click();
+    SaveGroupDialog dlg(cur, config(), messages);
+    dlg.saveButton->click();
     EXPECT_EQ(runner.runs, 0);
-    EXPECT_EQ(cur.Count, 1);
+    EXPECT_EQ(cur.count, 1);
     EXPECT_FALSE(QFile::exists(qr() + QStringLiteral(".access")));
 }
 

@@ -7,7 +7,7 @@
 #include "StoreTestSupport.h"
 
 #include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
+#include "records/ui/GroupBrowser.h"
 
 #include <QAction>
 #include <QDir>
@@ -54,29 +54,29 @@ protected:
         target = out.filePath(QStringLiteral("picked.csv"));
     }
 
-    void clickRow(TfrmDb& dlg, int row, Qt::KeyboardModifiers modifiers)
+    void clickRow(GroupBrowser& dlg, int row, Qt::KeyboardModifiers modifiers)
     {
-        const QRect cell = dlg.gdGroup->visualRect(dlg.gdGroup->model()->index(row, 1));
-        QTest::mouseClick(dlg.gdGroup->viewport(), Qt::LeftButton, modifiers, cell.center());
+        const QRect cell = dlg.groupTable->visualRect(dlg.groupTable->model()->index(row, 1));
+        QTest::mouseClick(dlg.groupTable->viewport(), Qt::LeftButton, modifiers, cell.center());
     }
 
     test::ScratchDatabase scratch;
     test::FakeMessages messages;
-    TDataRec cur;
+    CurrentGroup cur;
     QTemporaryDir out;
     QString target;
 };
 
 TEST_F(GroupCsvExportTest, shouldExportTheRowsPickedWithCtrlAndShiftInGridOrder)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(cur, scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     clickRow(dlg, 3, Qt::NoModifier);
     clickRow(dlg, 0, Qt::ControlModifier);
     EXPECT_EQ(dlg.selectedGroups(), (QList<int>{1, 4}));
     messages.fileNames.push_back(target);
-    QTest::keyClick(dlg.gdGroup, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(dlg.groupTable, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(groupsIn(target), (QStringList{"1", "4"}));
     ASSERT_EQ(messages.fileQuestions.size(), 1u);
     EXPECT_TRUE(messages.fileQuestions[0].filter.contains(QStringLiteral("*.csv")));
@@ -85,7 +85,7 @@ TEST_F(GroupCsvExportTest, shouldExportTheRowsPickedWithCtrlAndShiftInGridOrder)
 
     // Shift+Down from the current row (1) adds the next one; Shift-click a range.
     clickRow(dlg, 1, Qt::NoModifier);
-    QTest::keyClick(dlg.gdGroup, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(dlg.groupTable, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(dlg.selectedGroups(), (QList<int>{2, 3}));
     clickRow(dlg, 3, Qt::ShiftModifier);
     EXPECT_EQ(dlg.selectedGroups(), (QList<int>{2, 3, 4}));
@@ -93,34 +93,34 @@ TEST_F(GroupCsvExportTest, shouldExportTheRowsPickedWithCtrlAndShiftInGridOrder)
 
 TEST_F(GroupCsvExportTest, shouldOfferTheExportInTheGridsContextMenu)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
-    EXPECT_EQ(dlg.gdGroup->contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_TRUE(dlg.gdGroup->actions().contains(dlg.actExportCsv));
-    EXPECT_TRUE(dlg.actExportCsv->isEnabled());
-    dlg.gdGroup->selectRow(2);
+    GroupBrowser dlg(cur, scratch.config(), messages);
+    EXPECT_EQ(dlg.groupTable->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_TRUE(dlg.groupTable->actions().contains(dlg.exportCsvAction));
+    EXPECT_TRUE(dlg.exportCsvAction->isEnabled());
+    dlg.groupTable->selectRow(2);
     messages.fileNames.push_back(target);
-    dlg.actExportCsv->trigger();
+    dlg.exportCsvAction->trigger();
     EXPECT_EQ(groupsIn(target), QStringList{"3"});
 }
 
 TEST_F(GroupCsvExportTest, shouldKeepLoadOnTheCurrentRowWhenSeveralArePicked)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(cur, scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     clickRow(dlg, 0, Qt::NoModifier);
     clickRow(dlg, 2, Qt::ControlModifier);
-    ASSERT_EQ(dlg.gdGroup->currentIndex().row(), 2);
-    QTest::mouseClick(dlg.btnLoad, Qt::LeftButton);
-    EXPECT_EQ(dlg.result(), TfrmDb::Loaded);
+    ASSERT_EQ(dlg.groupTable->currentIndex().row(), 2);
+    QTest::mouseClick(dlg.loadButton, Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), GroupBrowser::Loaded);
     EXPECT_EQ(dlg.loadedGroupNumber(), 3);
-    EXPECT_EQ(cur.Rem, QStringLiteral("c2"));
+    EXPECT_EQ(cur.comment, QStringLiteral("c2"));
 }
 
 TEST_F(GroupCsvExportTest, shouldWriteNothingWhenTheFileDialogIsCancelled)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
-    dlg.actExportCsv->trigger();   // no scripted name: cancelled
+    GroupBrowser dlg(cur, scratch.config(), messages);
+    dlg.exportCsvAction->trigger();   // no scripted name: cancelled
     EXPECT_EQ(messages.fileQuestions.size(), 1u);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(QDir(out.path()).isEmpty());
@@ -128,9 +128,9 @@ TEST_F(GroupCsvExportTest, shouldWriteNothingWhenTheFileDialogIsCancelled)
 
 TEST_F(GroupCsvExportTest, shouldReportAFileThatCannotBeWritten)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(cur, scratch.config(), messages);
     messages.fileNames.push_back(out.filePath(QStringLiteral("no-such-folder/picked.csv")));
-    dlg.actExportCsv->trigger();
+    dlg.exportCsvAction->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("picked.csv"))) << messages.shown[0].text.toStdString();
@@ -139,20 +139,20 @@ TEST_F(GroupCsvExportTest, shouldReportAFileThatCannotBeWritten)
 
 TEST_F(GroupCsvExportTest, shouldAddTheCsvEndingToANameWithoutOne)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(cur, scratch.config(), messages);
     messages.fileNames.push_back(out.filePath(QStringLiteral("plain")));
-    dlg.actExportCsv->trigger();
+    dlg.exportCsvAction->trigger();
     EXPECT_EQ(groupsIn(out.filePath(QStringLiteral("plain.csv"))), QStringList{"1"});
 }
 
 TEST_F(GroupCsvExportTest, shouldKeepTheGridAndTheButtonRowAsTheyWere)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
-    EXPECT_EQ(dlg.gdGroup->geometry(), QRect(0, 0, 550, 240));
+    GroupBrowser dlg(cur, scratch.config(), messages);
+    EXPECT_EQ(dlg.groupTable->geometry(), QRect(0, 0, 550, 240));
     const QList<QPushButton*> buttons = dlg.findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 4);
     for (QPushButton* b : buttons)
-        EXPECT_EQ(b->y(), dlg.btnLoad->y()) << b->objectName().toStdString();
+        EXPECT_EQ(b->y(), dlg.loadButton->y()) << b->objectName().toStdString();
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 #include "records/RecordsStore.h"
 #include "records/ui/GroupTimeEdit.h"
-#include "records/ui/TfrmSave.h"
-#include "records/ui/TfrmUpdate.h"
+#include "records/ui/SaveGroupDialog.h"
+#include "records/ui/EditGroupDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,10 +27,10 @@ namespace {
 // The editors and buttons both dialogs share.
 struct Editors {
     QDialog* dialog;
-    QPushButton* btnQuit;
-    GroupTimeEdit* edtTime;
-    QComboBox* edtSen;
-    QLineEdit* edtRem;
+    QPushButton* quitButton;
+    GroupTimeEdit* timeEdit;
+    QComboBox* probeBox;
+    QLineEdit* commentEdit;
 };
 
 class GroupDialogKeysTest : public ::testing::TestWithParam<const char*> {
@@ -41,36 +41,36 @@ protected:
         ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
         store = std::make_unique<RecordsStore>(scratch.config());
         if (QByteArray(GetParam()) == "save") {
-            auto* d = new TfrmSave(cur, scratch.config(), messages);
+            auto* d = new SaveGroupDialog(cur, scratch.config(), messages);
             dialog.reset(d);
-            e = {d, d->btnQuit, d->edtTime, d->edtSen, d->edtRem};
+            e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit};
         } else {
             GroupRow row;
             row.gid = 1;
             row.time = QDateTime(QDate(2024, 1, 2), QTime(8, 30));
             row.sen = 3;
             row.rem = QStringLiteral("old");
-            auto* d = new TfrmUpdate(*store, row, messages);
+            auto* d = new EditGroupDialog(*store, row, messages);
             dialog.reset(d);
-            e = {d, d->btnQuit, d->edtTime, d->edtSen, d->edtRem};
+            e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit};
         }
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        ASSERT_EQ(QApplication::focusWidget(), e.btnQuit);
+        ASSERT_EQ(QApplication::focusWidget(), e.quitButton);
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     // The editor holding the focus: the date-time editor's own line edit counts as it.
     QWidget* focusedEditor() const
     {
         QWidget* f = focus();
-        return f && f->parentWidget() == e.edtTime ? e.edtTime : f;
+        return f && f->parentWidget() == e.timeEdit ? e.timeEdit : f;
     }
 
     test::ScratchDatabase scratch;
     std::unique_ptr<RecordsStore> store;
     test::FakeMessages messages;
-    TDataRec cur;
+    CurrentGroup cur;
     std::unique_ptr<QDialog> dialog;
     Editors e{};
 };
@@ -81,16 +81,16 @@ TEST_P(GroupDialogKeysTest, aCharacterTypedOnQuitGoesToTheCommentAndTheDialogSta
     for (const char typed : {'a', ' ', 'Q', '7'}) {
         const QString text(QLatin1Char{typed});
         SCOPED_TRACE(text.toStdString());
-        e.edtRem->clear();
-        e.btnQuit->setFocus();
-        QTest::keyClick(e.btnQuit, typed);
+        e.commentEdit->clear();
+        e.quitButton->setFocus();
+        QTest::keyClick(e.quitButton, typed);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), 0);
-        EXPECT_EQ(focus(), e.edtRem);
-        EXPECT_EQ(e.edtRem->text(), text);
+        EXPECT_EQ(focus(), e.commentEdit);
+        EXPECT_EQ(e.commentEdit->text(), text);
         if (focus())
             QTest::keyClicks(focus(), QStringLiteral("bc"));
-        EXPECT_EQ(e.edtRem->text(), text + QStringLiteral("bc"));
+        EXPECT_EQ(e.commentEdit->text(), text + QStringLiteral("bc"));
     }
 }
 
@@ -98,8 +98,8 @@ TEST_P(GroupDialogKeysTest, enterAndEscapeOnQuitStillQuit)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         dialog->show();
-        e.btnQuit->setFocus();
-        QTest::keyClick(e.btnQuit, key);
+        e.quitButton->setFocus();
+        QTest::keyClick(e.quitButton, key);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     }
@@ -108,20 +108,20 @@ TEST_P(GroupDialogKeysTest, enterAndEscapeOnQuitStillQuit)
 TEST_P(GroupDialogKeysTest, tabPassesTheDateTimeEditorInOneStep)
 {
     QTest::keyClick(focus(), Qt::Key_Tab);
-    EXPECT_EQ(focusedEditor(), e.edtTime);
+    EXPECT_EQ(focusedEditor(), e.timeEdit);
     QTest::keyClick(focus(), Qt::Key_Tab);
-    EXPECT_TRUE(focus() == e.edtSen || focus() == e.edtSen->lineEdit());
+    EXPECT_TRUE(focus() == e.probeBox || focus() == e.probeBox->lineEdit());
     QTest::keyClick(focus(), Qt::Key_Backtab);
-    EXPECT_EQ(focusedEditor(), e.edtTime);
+    EXPECT_EQ(focusedEditor(), e.timeEdit);
     QTest::keyClick(focus(), Qt::Key_Backtab);
-    EXPECT_EQ(focus(), e.btnQuit);
+    EXPECT_EQ(focus(), e.quitButton);
 }
 
 TEST_P(GroupDialogKeysTest, leftAndRightGoFromFieldToFieldInTheDateTimeEditor)
 {
-    e.edtTime->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-    e.edtTime->setFocus();
-    e.edtTime->setSelectedSection(QDateTimeEdit::YearSection);
+    e.timeEdit->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    e.timeEdit->setFocus();
+    e.timeEdit->setSelectedSection(QDateTimeEdit::YearSection);
     const struct {
         Qt::Key key;
         QDateTimeEdit::Section section;
@@ -136,26 +136,26 @@ TEST_P(GroupDialogKeysTest, leftAndRightGoFromFieldToFieldInTheDateTimeEditor)
         {Qt::Key_Left, QDateTimeEdit::MinuteSection},
     };
     for (const auto& s : steps) {
-        QTest::keyClick(e.edtTime, s.key);
-        EXPECT_EQ(e.edtTime->currentSection(), s.section);
-        EXPECT_EQ(focusedEditor(), e.edtTime);
+        QTest::keyClick(e.timeEdit, s.key);
+        EXPECT_EQ(e.timeEdit->currentSection(), s.section);
+        EXPECT_EQ(focusedEditor(), e.timeEdit);
     }
     // The field reached takes what is typed next.
-    QTest::keyClicks(e.edtTime, QStringLiteral("42"));
-    QTest::keyClick(e.edtTime, Qt::Key_Tab);
-    EXPECT_EQ(e.edtTime->dateTime(), QDateTime(QDate(2026, 3, 4), QTime(5, 42, 7)));
+    QTest::keyClicks(e.timeEdit, QStringLiteral("42"));
+    QTest::keyClick(e.timeEdit, Qt::Key_Tab);
+    EXPECT_EQ(e.timeEdit->dateTime(), QDateTime(QDate(2026, 3, 4), QTime(5, 42, 7)));
 }
 
 TEST_P(GroupDialogKeysTest, aTwoDigitYearStillReadsFrom1950AfterLeftAndRight)
 {
-    e.edtTime->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-    e.edtTime->setFocus();
-    e.edtTime->setSelectedSection(QDateTimeEdit::MonthSection);
-    QTest::keyClick(e.edtTime, Qt::Key_Left);
-    QTest::keyClicks(e.edtTime, QStringLiteral("87"));
-    QTest::keyClick(e.edtTime, Qt::Key_Right);
-    EXPECT_EQ(e.edtTime->currentSection(), QDateTimeEdit::MonthSection);
-    EXPECT_EQ(e.edtTime->fullDateTime().date(), QDate(1987, 3, 4));
+    e.timeEdit->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    e.timeEdit->setFocus();
+    e.timeEdit->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(e.timeEdit, Qt::Key_Left);
+    QTest::keyClicks(e.timeEdit, QStringLiteral("87"));
+    QTest::keyClick(e.timeEdit, Qt::Key_Right);
+    EXPECT_EQ(e.timeEdit->currentSection(), QDateTimeEdit::MonthSection);
+    EXPECT_EQ(e.timeEdit->fullDateTime().date(), QDate(1987, 3, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, GroupDialogKeysTest, ::testing::Values("save", "modify"));

@@ -6,7 +6,7 @@
 
 #include "records/RecordsStore.h"
 #include "records/ui/GroupTimeEdit.h"
-#include "records/ui/TfrmSave.h"
+#include "records/ui/SaveGroupDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -81,15 +81,15 @@ TEST(GroupTimeEdit, theSaveDialogShouldStoreTheYearTypedWithTwoDigits)
     QString why;
     ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
     test::FakeMessages messages;
-    TDataRec cur;
-    cur.Count = 1;
-    cur.Data[1] = 4.5f;
-    TfrmSave dlg(cur, scratch.config(), messages);
+    CurrentGroup cur;
+    cur.count = 1;
+    cur.readings[1] = 4.5f;
+    SaveGroupDialog dlg(cur, scratch.config(), messages);
     dlg.show();
     QApplication::setActiveWindow(&dlg);
-    dlg.edtTime->setDateTime(kShown);
-    typeYear(*dlg.edtTime, QStringLiteral("87"));
-    QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+    dlg.timeEdit->setDateTime(kShown);
+    typeYear(*dlg.timeEdit, QStringLiteral("87"));
+    QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
 
     RecordsStore store(scratch.config());

@@ -5,7 +5,7 @@
 #include "StoreTestSupport.h"
 
 #include "records/RecordsStore.h"
-#include "records/ui/TfrmDb.h"
+#include "records/ui/GroupBrowser.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -44,15 +44,15 @@ protected:
 
     test::ScratchDatabase scratch;
     test::FakeMessages messages;
-    TDataRec cur;
+    CurrentGroup cur;
 };
 
 TEST_F(ManagementGridTest, theCurrentRowIsMarkedInAVisibleIndicatorColumn)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(cur, scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QHeaderView* indicator = dlg.gdGroup->verticalHeader();
+    QHeaderView* indicator = dlg.groupTable->verticalHeader();
     ASSERT_TRUE(indicator->isVisible());
     EXPECT_GE(indicator->width(), 10);
     EXPECT_LE(indicator->width(), 16);
@@ -65,17 +65,17 @@ TEST_F(ManagementGridTest, theCurrentRowIsMarkedInAVisibleIndicatorColumn)
     };
     EXPECT_GT(marksOnRow(0), 4);
     EXPECT_EQ(marksOnRow(2), 0);
-    dlg.gdGroup->selectRow(2);
+    dlg.groupTable->selectRow(2);
     EXPECT_EQ(marksOnRow(0), 0);
     EXPECT_GT(marksOnRow(2), 4);
 }
 
 TEST_F(ManagementGridTest, cellTextIsDrawnInTheHighlightColour)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(cur, scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QTableView* grid = dlg.gdGroup;
+    QTableView* grid = dlg.groupTable;
     const QImage image = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect cell = grid->visualRect(grid->model()->index(1, 3)).intersected(image.rect());   // not selected
     const QRgb highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();

@@ -9,9 +9,9 @@
 #include "records/ui/ClippedTipDelegate.h"
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/GroupTimeEdit.h"
-#include "records/ui/TfrmDb.h"
-#include "records/ui/TfrmSave.h"
-#include "records/ui/TfrmUpdate.h"
+#include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
+#include "records/ui/EditGroupDialog.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -67,22 +67,22 @@ protected:
 
     test::ScratchDatabase scratch;
     FakeMessages messages;
-    TDataRec cur;
+    CurrentGroup cur;
 };
 
 TEST_F(RecordsDialogsTest, saveDialogShouldOpenWithQuitFocusedAndTheCurrentProbe)
 {
-    cur.Sensor = 5;
-    TfrmSave dlg(cur, scratch.config(), messages);
+    cur.probeType = 5;
+    SaveGroupDialog dlg(cur, scratch.config(), messages);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Save Data"));
-    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget() : dlg.focusWidget(), dlg.btnQuit);
-    EXPECT_EQ(dlg.edtSen->currentText(), QStringLiteral("KB-R"));
-    EXPECT_EQ(dlg.edtSen->count(), 10);
-    EXPECT_LE(qAbs(dlg.edtTime->dateTime().secsTo(QDateTime::currentDateTime())), 5);
-    EXPECT_TRUE(dlg.edtTime->calendarPopup());
-    EXPECT_EQ(dlg.edtRem->maxLength(), 50);
-    const QList<QWidget*> order = {dlg.btnQuit, dlg.edtTime, dlg.edtSen, dlg.edtRem, dlg.btnSave};
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget() : dlg.focusWidget(), dlg.quitButton);
+    EXPECT_EQ(dlg.probeBox->currentText(), QStringLiteral("KB-R"));
+    EXPECT_EQ(dlg.probeBox->count(), 10);
+    EXPECT_LE(qAbs(dlg.timeEdit->dateTime().secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_TRUE(dlg.timeEdit->calendarPopup());
+    EXPECT_EQ(dlg.commentEdit->maxLength(), 50);
+    const QList<QWidget*> order = {dlg.quitButton, dlg.timeEdit, dlg.probeBox, dlg.commentEdit, dlg.saveButton};
     for (int i = 0; i + 1 < order.size(); ++i) {
         QWidget* w = order[i];
         do
@@ -94,26 +94,26 @@ TEST_F(RecordsDialogsTest, saveDialogShouldOpenWithQuitFocusedAndTheCurrentProbe
 
 TEST_F(RecordsDialogsTest, saveDialogShouldCloseSilentlyOnAnEmptyGroupAndSaveAFullOne)
 {
-    cur.Sensor = 2;
+    cur.probeType = 2;
     {
-        TfrmSave dlg(cur, scratch.config(), messages);
-        dlg.edtSen->setCurrentIndex(6);
-        QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+        SaveGroupDialog dlg(cur, scratch.config(), messages);
+        dlg.probeBox->setCurrentIndex(6);
+        QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(groups().isEmpty());
-    EXPECT_EQ(cur.Sensor, 2);
+    EXPECT_EQ(cur.probeType, 2);
 
-    cur.Count = 2;
-    cur.Data[1] = 1.5f;
-    cur.Data[2] = 2.5f;
-    TfrmSave dlg(cur, scratch.config(), messages);
-    dlg.edtSen->setCurrentIndex(6);
-    dlg.edtRem->setText(QStringLiteral("o'clock"));
-    QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+    cur.count = 2;
+    cur.readings[1] = 1.5f;
+    cur.readings[2] = 2.5f;
+    SaveGroupDialog dlg(cur, scratch.config(), messages);
+    dlg.probeBox->setCurrentIndex(6);
+    dlg.commentEdit->setText(QStringLiteral("o'clock"));
+    QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(cur.Count, 0);
-    EXPECT_EQ(cur.Sensor, 7);
+    EXPECT_EQ(cur.count, 0);
+    EXPECT_EQ(cur.probeType, 7);
     ASSERT_EQ(groups().size(), 1);
     EXPECT_EQ(groups()[0].rem.toString(), QStringLiteral("o'clock"));
     EXPECT_EQ(groups()[0].time.toDateTime().time().msec(), 0);   // the preset "now", as shown
@@ -124,17 +124,17 @@ TEST_F(RecordsDialogsTest, saveDialogShouldStayOpenAndKeepTheGroupWhenTheFileIsM
 {
     DatabaseConfig missing;
     missing.file = scratch.dir() + QStringLiteral("/none.mdb");
-    cur.Count = 3;
-    cur.Sensor = 2;
-    TfrmSave dlg(cur, missing, messages);
-    dlg.edtSen->setCurrentIndex(6);
-    QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+    cur.count = 3;
+    cur.probeType = 2;
+    SaveGroupDialog dlg(cur, missing, messages);
+    dlg.probeBox->setCurrentIndex(6);
+    QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Quorvel "));
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("does not exist")));
-    EXPECT_EQ(cur.Count, 3);
-    EXPECT_EQ(cur.Sensor, 2);
+    EXPECT_EQ(cur.count, 3);
+    EXPECT_EQ(cur.probeType, 2);
 }
 
 TEST_F(RecordsDialogsTest, twoDigitYearsShouldBeReadFrom1950)
@@ -147,19 +147,19 @@ TEST_F(RecordsDialogsTest, twoDigitYearsShouldBeReadFrom1950)
 TEST_F(RecordsDialogsTest, managementDialogShouldListGroupsAndStartOnTheFirstRow)
 {
     saveGroups(2);
-    TfrmDb dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(cur, scratch.config(), messages);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Data Management"));
-    const auto* model = dlg.gdGroup->model();
+    const auto* model = dlg.groupTable->model();
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Time"));
     EXPECT_EQ(model->index(0, 1).data().toString(), dateTimeText(QDateTime(QDate(2024, 1, 2), QTime(8, 30))));
     EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("MB"));
-    EXPECT_EQ(dlg.gdGroup->currentIndex().row(), 0);
-    EXPECT_EQ(dlg.gdGroup->size(), QSize(550, 240));
-    EXPECT_EQ(dlg.btnLoad->size(), QSize(100, 25));
-    EXPECT_EQ(dlg.gdGroup->editTriggers(), QAbstractItemView::NoEditTriggers);
-    const auto* header = dlg.gdGroup->horizontalHeader();
+    EXPECT_EQ(dlg.groupTable->currentIndex().row(), 0);
+    EXPECT_EQ(dlg.groupTable->size(), QSize(550, 240));
+    EXPECT_EQ(dlg.loadButton->size(), QSize(100, 25));
+    EXPECT_EQ(dlg.groupTable->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const auto* header = dlg.groupTable->horizontalHeader();
     EXPECT_NEAR(double(header->sectionSize(1)) / header->sectionSize(0), 3.0, 0.1);
     EXPECT_GE(header->length(), 470);
 }
@@ -186,21 +186,21 @@ TEST_F(RecordsDialogsTest, sensorOutsideTheListShouldShowAnEmptyCell)
 TEST_F(RecordsDialogsTest, deleteShouldAskAndKeepTheGroupOnNoAndDropItOnYes)
 {
     saveGroups(3);
-    TfrmDb dlg(cur, scratch.config(), messages);
-    dlg.gdGroup->selectRow(1);
+    GroupBrowser dlg(cur, scratch.config(), messages);
+    dlg.groupTable->selectRow(1);
     messages.answers = {false, true};
-    QTest::mouseClick(dlg.btnDel, Qt::LeftButton);
+    QTest::mouseClick(dlg.deleteButton, Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("\u5220\u9664\u786e\u8ba4"));
     EXPECT_EQ(messages.shown[0].text, kQuestion);
-    EXPECT_EQ(dlg.gdGroup->model()->rowCount(), 3);
+    EXPECT_EQ(dlg.groupTable->model()->rowCount(), 3);
 
     // Ctrl+Delete in the grid asks the same question.
-    QTest::keyClick(dlg.gdGroup, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(dlg.groupTable, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text, kQuestion);
-    EXPECT_EQ(dlg.gdGroup->model()->rowCount(), 2);
-    dlg.done(TfrmDb::Quit);
+    EXPECT_EQ(dlg.groupTable->model()->rowCount(), 2);
+    dlg.done(GroupBrowser::Quit);
     const auto left = groups();
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(left[1].gid, 3);
@@ -208,56 +208,56 @@ TEST_F(RecordsDialogsTest, deleteShouldAskAndKeepTheGroupOnNoAndDropItOnYes)
 
 TEST_F(RecordsDialogsTest, withNoGroupsTheButtonsShouldDoNothing)
 {
-    TfrmDb dlg(cur, scratch.config(), messages);
-    cur.Count = 4;
-    QTest::mouseClick(dlg.btnDel, Qt::LeftButton);
-    QTest::mouseClick(dlg.btnLoad, Qt::LeftButton);
-    QTest::mouseClick(dlg.btnUpdate, Qt::LeftButton);
+    GroupBrowser dlg(cur, scratch.config(), messages);
+    cur.count = 4;
+    QTest::mouseClick(dlg.deleteButton, Qt::LeftButton);
+    QTest::mouseClick(dlg.loadButton, Qt::LeftButton);
+    QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dlg.result(), 0);
-    EXPECT_EQ(cur.Count, 4);
+    EXPECT_EQ(cur.count, 4);
 }
 
 TEST_F(RecordsDialogsTest, aFailedOpenShouldShowTheErrorAndLeaveOnlyQuit)
 {
     DatabaseConfig missing;
     missing.file = scratch.dir() + QStringLiteral("/none.mdb");
-    TfrmDb dlg(cur, missing, messages);
+    GroupBrowser dlg(cur, missing, messages);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Quorvel "));
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(dlg.btnLoad->isEnabled());
-    EXPECT_FALSE(dlg.btnUpdate->isEnabled());
-    EXPECT_FALSE(dlg.btnDel->isEnabled());
-    EXPECT_TRUE(dlg.btnClose->isEnabled());
+    EXPECT_FALSE(dlg.loadButton->isEnabled());
+    EXPECT_FALSE(dlg.modifyButton->isEnabled());
+    EXPECT_FALSE(dlg.deleteButton->isEnabled());
+    EXPECT_TRUE(dlg.closeButton->isEnabled());
 }
 
 TEST_F(RecordsDialogsTest, loadButtonAndEnterShouldCopyTheSelectedGroupAndEndWithResultOne)
 {
     saveGroups(2);
-    const std::function<void(TfrmDb&)> ways[] = {
-        [](TfrmDb& d) { QTest::mouseClick(d.btnLoad, Qt::LeftButton); },
-        [](TfrmDb& d) { QTest::keyClick(d.gdGroup, Qt::Key_Return); },
+    const std::function<void(GroupBrowser&)> ways[] = {
+        [](GroupBrowser& d) { QTest::mouseClick(d.loadButton, Qt::LeftButton); },
+        [](GroupBrowser& d) { QTest::keyClick(d.groupTable, Qt::Key_Return); },
     };
     for (const auto& loadWith : ways) {
-        cur.Count = 0;
-        cur.Rem.clear();
-        TfrmDb dlg(cur, scratch.config(), messages);
-        dlg.gdGroup->selectRow(1);
+        cur.count = 0;
+        cur.comment.clear();
+        GroupBrowser dlg(cur, scratch.config(), messages);
+        dlg.groupTable->selectRow(1);
         loadWith(dlg);
-        EXPECT_EQ(dlg.result(), TfrmDb::Loaded);
-        EXPECT_EQ(cur.Count, 3);
-        EXPECT_EQ(cur.Rem, QStringLiteral("g2"));
-        EXPECT_FLOAT_EQ(cur.Data[2], 45.6f);
+        EXPECT_EQ(dlg.result(), GroupBrowser::Loaded);
+        EXPECT_EQ(cur.count, 3);
+        EXPECT_EQ(cur.comment, QStringLiteral("g2"));
+        EXPECT_FLOAT_EQ(cur.readings[2], 45.6f);
     }
 }
 
 // Acts on the modify dialog once it runs modally, from inside its event loop.
-void onModifyDialog(std::function<void(TfrmUpdate*)> act)
+void onModifyDialog(std::function<void(EditGroupDialog*)> act)
 {
     QTimer::singleShot(0, [act] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* upd = qobject_cast<TfrmUpdate*>(w); upd && upd->isVisible()) {
+            if (auto* upd = qobject_cast<EditGroupDialog*>(w); upd && upd->isVisible()) {
                 act(upd);
                 if (upd->isVisible())
                     upd->reject();
@@ -271,38 +271,38 @@ void onModifyDialog(std::function<void(TfrmUpdate*)> act)
 TEST_F(RecordsDialogsTest, modifyShouldShowTheRowSaveOnSaveAndKeepItOnQuit)
 {
     saveGroups(1);
-    TfrmDb dlg(cur, scratch.config(), messages);
-    onModifyDialog([](TfrmUpdate* upd) {
+    GroupBrowser dlg(cur, scratch.config(), messages);
+    onModifyDialog([](EditGroupDialog* upd) {
         EXPECT_EQ(upd->windowTitle(), QStringLiteral("Modify Parameters"));
-        EXPECT_EQ(upd->edtSen->currentText(), QStringLiteral("MB"));
-        EXPECT_EQ(upd->edtRem->text(), QStringLiteral("g1"));
-        EXPECT_EQ(upd->edtTime->dateTime(), QDateTime(QDate(2024, 1, 2), QTime(8, 30)));
-        upd->edtRem->setText(QStringLiteral("discarded"));
-        QTest::mouseClick(upd->btnQuit, Qt::LeftButton);
+        EXPECT_EQ(upd->probeBox->currentText(), QStringLiteral("MB"));
+        EXPECT_EQ(upd->commentEdit->text(), QStringLiteral("g1"));
+        EXPECT_EQ(upd->timeEdit->dateTime(), QDateTime(QDate(2024, 1, 2), QTime(8, 30)));
+        upd->commentEdit->setText(QStringLiteral("discarded"));
+        QTest::mouseClick(upd->quitButton, Qt::LeftButton);
     });
-    QTest::mouseClick(dlg.btnUpdate, Qt::LeftButton);
-    EXPECT_EQ(dlg.gdGroup->model()->index(0, 3).data().toString(), QStringLiteral("g1"));
+    QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
+    EXPECT_EQ(dlg.groupTable->model()->index(0, 3).data().toString(), QStringLiteral("g1"));
 
-    onModifyDialog([](TfrmUpdate* upd) {
-        upd->edtSen->setCurrentIndex(9);
-        upd->edtRem->setText(QStringLiteral("changed"));
-        upd->edtTime->setDateTime(QDateTime(QDate(2023, 6, 7), QTime(9, 10, 11)));
-        QTest::mouseClick(upd->btnSave, Qt::LeftButton);
+    onModifyDialog([](EditGroupDialog* upd) {
+        upd->probeBox->setCurrentIndex(9);
+        upd->commentEdit->setText(QStringLiteral("changed"));
+        upd->timeEdit->setDateTime(QDateTime(QDate(2023, 6, 7), QTime(9, 10, 11)));
+        QTest::mouseClick(upd->saveButton, Qt::LeftButton);
     });
-    QTest::mouseClick(dlg.btnUpdate, Qt::LeftButton);
-    EXPECT_EQ(dlg.gdGroup->model()->index(0, 2).data().toString(), QStringLiteral("MC"));
-    EXPECT_EQ(dlg.gdGroup->model()->index(0, 3).data().toString(), QStringLiteral("changed"));
+    QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
+    EXPECT_EQ(dlg.groupTable->model()->index(0, 2).data().toString(), QStringLiteral("MC"));
+    EXPECT_EQ(dlg.groupTable->model()->index(0, 3).data().toString(), QStringLiteral("changed"));
 
     dlg.show();
     // A double-click on a row loads it; a view sees a press first, as from a real mouse.
-    const QPoint cell = dlg.gdGroup->visualRect(dlg.gdGroup->model()->index(0, 1)).center();
-    QTest::mouseClick(dlg.gdGroup->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(dlg.gdGroup->viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(dlg.result(), TfrmDb::Loaded);
-    EXPECT_EQ(cur.Sensor, 10);
-    EXPECT_EQ(cur.Rem, QStringLiteral("changed"));
-    EXPECT_EQ(dateTimeFromDays(cur.Time), QDateTime(QDate(2023, 6, 7), QTime(9, 10, 11)));
-    EXPECT_EQ(cur.Count, 3);
+    const QPoint cell = dlg.groupTable->visualRect(dlg.groupTable->model()->index(0, 1)).center();
+    QTest::mouseClick(dlg.groupTable->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(dlg.groupTable->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(dlg.result(), GroupBrowser::Loaded);
+    EXPECT_EQ(cur.probeType, 10);
+    EXPECT_EQ(cur.comment, QStringLiteral("changed"));
+    EXPECT_EQ(dateTimeFromDays(cur.time), QDateTime(QDate(2023, 6, 7), QTime(9, 10, 11)));
+    EXPECT_EQ(cur.count, 3);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -312,30 +312,30 @@ TEST_F(RecordsDialogsTest, modifyShouldKeepALongStoredCommentThatWasNotEditedAnd
     const QString longRem = QStringLiteral("written by another program, longer than fifty characters: %1")
                                 .arg(QString(20, QLatin1Char('z')));
     ASSERT_TRUE(test::rawSql(scratch.config(), QStringLiteral("UPDATE \"group\" SET \"Rem\" = '%1'").arg(longRem)));
-    TfrmDb dlg(cur, scratch.config(), messages);
-    onModifyDialog([&](TfrmUpdate* upd) {
-        EXPECT_EQ(upd->edtRem->text(), longRem);
-        upd->edtSen->setCurrentIndex(4);
-        QTest::mouseClick(upd->btnSave, Qt::LeftButton);
+    GroupBrowser dlg(cur, scratch.config(), messages);
+    onModifyDialog([&](EditGroupDialog* upd) {
+        EXPECT_EQ(upd->commentEdit->text(), longRem);
+        upd->probeBox->setCurrentIndex(4);
+        QTest::mouseClick(upd->saveButton, Qt::LeftButton);
         EXPECT_FALSE(upd->isVisible());
     });
-    QTest::mouseClick(dlg.btnUpdate, Qt::LeftButton);
-    EXPECT_EQ(dlg.gdGroup->model()->index(0, 3).data().toString(), longRem);
-    EXPECT_EQ(dlg.gdGroup->model()->index(0, 2).data().toString(), QStringLiteral("KB-R"));
+    QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
+    EXPECT_EQ(dlg.groupTable->model()->index(0, 3).data().toString(), longRem);
+    EXPECT_EQ(dlg.groupTable->model()->index(0, 2).data().toString(), QStringLiteral("KB-R"));
     EXPECT_TRUE(messages.shown.empty());
 
     // What the user types is held to the limit: the dialog says so and stays open.
-    onModifyDialog([&](TfrmUpdate* upd) {
-        upd->edtRem->setFocus();
-        QTest::keyClick(upd->edtRem, Qt::Key_End);
-        QTest::keyClick(upd->edtRem, Qt::Key_Backspace);
-        QTest::mouseClick(upd->btnSave, Qt::LeftButton);
+    onModifyDialog([&](EditGroupDialog* upd) {
+        upd->commentEdit->setFocus();
+        QTest::keyClick(upd->commentEdit, Qt::Key_End);
+        QTest::keyClick(upd->commentEdit, Qt::Key_Backspace);
+        QTest::mouseClick(upd->saveButton, Qt::LeftButton);
         EXPECT_TRUE(upd->isVisible());
     });
-    QTest::mouseClick(dlg.btnUpdate, Qt::LeftButton);
+    QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("50"))) << messages.shown[0].text.toStdString();
-    dlg.done(TfrmDb::Quit);
+    dlg.done(GroupBrowser::Quit);
     EXPECT_EQ(groups()[0].rem.toString(), longRem);
 }
 
@@ -346,22 +346,22 @@ TEST_F(RecordsDialogsTest, saveDialogShouldStayOpenWhileAnotherStationHoldsTheDa
     test::ScratchDatabase server;
     QString why;
     ASSERT_TRUE(server.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
-    cur.Count = 2;
-    cur.Data[1] = 1.5f;
-    cur.Data[2] = 2.5f;
-    TfrmSave dlg(cur, server.config(), messages);
+    cur.count = 2;
+    cur.readings[1] = 1.5f;
+    cur.readings[2] = 2.5f;
+    SaveGroupDialog dlg(cur, server.config(), messages);
     {
         test::StationHoldingTheLock other(server.config());
         ASSERT_TRUE(other.holds()) << other.error().toStdString();
-        QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+        QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
         EXPECT_EQ(dlg.result(), 0);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("another station"))) << messages.shown[0].text.toStdString();
-        EXPECT_EQ(cur.Count, 2);
+        EXPECT_EQ(cur.count, 2);
     }
-    QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+    QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(cur.Count, 0);
+    EXPECT_EQ(cur.count, 0);
 }
 
 } // namespace

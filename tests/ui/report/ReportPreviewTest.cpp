@@ -30,10 +30,10 @@ class ReportPreviewTest : public ::testing::Test {
 protected:
     PreparedReport prepare(int count)
     {
-        data->Source = 1;
-        data->Count = uint16_t(count);
+        data->source = 1;
+        data->count = uint16_t(count);
         for (int i = 1; i <= count; ++i)
-            data->Data[size_t(i)] = float(i % 500);
+            data->readings[size_t(i)] = float(i % 500);
         report.setUp(*data, kCaption, kNow);
         return *report.prepare();
     }
@@ -48,14 +48,14 @@ protected:
         });
     }
 
-    std::unique_ptr<TDataRec> data = std::make_unique<TDataRec>();
+    std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
     ReportVariables variables;
     DataReport report{variables};
 };
 
 TEST_F(ReportPreviewTest, aFullGroupOpensAtPageWidthPaintingOnlyThePagesInView)
 {
-    ReportPreview preview(report, prepare(TDataRec::kMaxCount), true);
+    ReportPreview preview(report, prepare(CurrentGroup::kMaxCount), true);
     preview.resize(800, 900);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
@@ -136,13 +136,13 @@ TEST_F(ReportPreviewTest, pageSetupReprepareKeepsTheNewPageForLaterPrints)
     EXPECT_EQ(preview.pages().pages.at(0).size, QSizeF(1071, 758));
     EXPECT_GT(preview.pages().pageCount(), portraitPages);
     EXPECT_EQ(report.reportTemplate().page.left, 36);
-    EXPECT_EQ(report.ReportRow, 200);   // the rows were walked again from 1
+    EXPECT_EQ(report.currentRow, 200);   // the rows were walked again from 1
     EXPECT_EQ(prepare(5).pages.at(0).size, QSizeF(1071, 758));
 }
 
 TEST_F(ReportPreviewTest, aCancelledPageSetupPreparationKeepsTheFormerPageAndPages)
 {
-    ReportPreview preview(report, prepare(TDataRec::kMaxCount), true);
+    ReportPreview preview(report, prepare(CurrentGroup::kMaxCount), true);
     preview.setProgressDelay(0);
     cancelProgressWhenShown();
     EXPECT_FALSE(preview.applyPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
@@ -165,8 +165,8 @@ TEST_F(ReportPreviewTest, exportWritesAPdfAndSaysWhere)
 
 TEST_F(ReportPreviewTest, printShowsThePreviewOfTheGroupAndReturnsWhenItCloses)
 {
-    data->Source = 0;
-    data->Count = 9;
+    data->source = 0;
+    data->count = 9;
     int pages = 0;
     bool summaryOffered = false;
     QString upperLimit;
@@ -181,11 +181,11 @@ TEST_F(ReportPreviewTest, printShowsThePreviewOfTheGroupAndReturnsWhenItCloses)
                     upperLimit = o.text;
         preview->reject();
     });
-    printCurrentGroup(nullptr, report, *data, kCaption, kNow, false, TLimits{true, 80.0f, 20.0f});
+    printCurrentGroup(nullptr, report, *data, kCaption, kNow, false, Limits{true, 80.0f, 20.0f});
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(summaryOffered);
     EXPECT_EQ(upperLimit, QString::fromUtf8("80.0 μm"));   // the limits PRINT was given
-    EXPECT_EQ(report.ReportRow, 9);
+    EXPECT_EQ(report.currentRow, 9);
     EXPECT_EQ(variables.value(QStringLiteral("Describ1")), kCaption);
 }
 
@@ -204,7 +204,7 @@ TEST_F(ReportPreviewTest, theReportChoiceSwitchesBetweenDataAndSummaryUnderOnePa
     ASSERT_NE(choice, nullptr);
     EXPECT_FALSE(choice->isEnabled());   // nothing to choose from yet
     SummaryReport summary(report);
-    summary.setUp(*data, TLimits{true, 400.0f, 10.0f});
+    summary.setUp(*data, Limits{true, 400.0f, 10.0f});
     preview.offerSummary(summary);
     EXPECT_TRUE(choice->isEnabled());
     EXPECT_EQ(choice->currentText(), QStringLiteral("Data report"));
@@ -228,14 +228,14 @@ TEST_F(ReportPreviewTest, theReportChoiceSwitchesBetweenDataAndSummaryUnderOnePa
     EXPECT_EQ(preview.shownReport(), ReportKind::Data);
     EXPECT_EQ(titleOf(preview.pages()), QStringLiteral("Data Report"));
     EXPECT_EQ(preview.pages().pages.at(0).size, QSizeF(1071, 758));
-    EXPECT_EQ(report.ReportRow, 200);
+    EXPECT_EQ(report.currentRow, 200);
 }
 
 TEST_F(ReportPreviewTest, aCancelledSwitchKeepsTheReportShown)
 {
-    ReportPreview preview(report, prepare(TDataRec::kMaxCount), false);
+    ReportPreview preview(report, prepare(CurrentGroup::kMaxCount), false);
     SummaryReport summary(report);
-    summary.setUp(*data, TLimits{true, 100.0f, 0.0f});   // most readings outside: many pages
+    summary.setUp(*data, Limits{true, 100.0f, 0.0f});   // most readings outside: many pages
     preview.offerSummary(summary);
     preview.setProgressDelay(0);
     cancelProgressWhenShown();
@@ -247,7 +247,7 @@ TEST_F(ReportPreviewTest, aCancelledSwitchKeepsTheReportShown)
 
 TEST_F(ReportPreviewTest, cancellingThePreparationMeansNoPreview)
 {
-    prepare(TDataRec::kMaxCount);
+    prepare(CurrentGroup::kMaxCount);
     cancelProgressWhenShown();
     EXPECT_FALSE(prepareWithProgress(nullptr, report, 0).has_value());
 }

@@ -165,11 +165,11 @@ TEST_P(AccessImportTest, aLoadedGroupShouldCarryTheChineseCommentAndTheReadings)
     qputenv("MDBICONV", asked);
     ASSERT_TRUE(imported) << error.toStdString();
     const int gid = tables[0].rows[0][0].toInt();
-    TDataRec cur;
+    CurrentGroup cur;
     QString why;
     ASSERT_EQ(store->loadGroup(gid, cur, &why), LoadResult::Loaded) << why.toStdString();
-    EXPECT_EQ(cur.Rem, tables[0].rows[0][3].toString());
-    EXPECT_TRUE(cur.Rem.contains(QChar(0x6d82)));   // 涂
+    EXPECT_EQ(cur.comment, tables[0].rows[0][3].toString());
+    EXPECT_TRUE(cur.comment.contains(QChar(0x6d82)));   // 涂
 }
 
 TEST_P(AccessImportTest, takenNumbersShouldMoveAboveTheHighestAndTheSummarySaySo)
@@ -332,12 +332,12 @@ TEST_P(AccessImportSqliteTest, aRepeatedGroupNumberShouldKeepTheFirstLoadableRow
     EXPECT_EQ(got.at(1).sen, 2);
     EXPECT_TRUE((got.at(1).readings == std::map<int, double>{{1, 10.25}, {2, 20.5}, {3, 21.0}}));
     EXPECT_TRUE((got.at(2).readings == std::map<int, double>{{3, 3.0}, {7, 7.0}}));   // positions kept
-    TDataRec cur;
+    CurrentGroup cur;
     QString why;
     ASSERT_EQ(store->loadGroup(2, cur, &why), LoadResult::Loaded) << why.toStdString();
-    ASSERT_EQ(cur.Count, 2);
-    EXPECT_FLOAT_EQ(cur.Data[1], 3.0f);
-    EXPECT_FLOAT_EQ(cur.Data[2], 7.0f);
+    ASSERT_EQ(cur.count, 2);
+    EXPECT_FLOAT_EQ(cur.readings[1], 3.0f);
+    EXPECT_FLOAT_EQ(cur.readings[2], 7.0f);
 }
 
 TEST_P(AccessImportSqliteTest, aColumnOfTheWrongKindOrAMissingOneShouldRefuseEverything)

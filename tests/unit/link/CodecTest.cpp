@@ -1,20 +1,20 @@
-#include "link/CommInc.h"
+#include "link/FrameCodec.h"
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace quorvel;
 
 namespace {
-std::string encode(const TFrameRec& f)
+std::string encode(const Frame& f)
 {
     uint8_t buf[kFrameBufferSize];
-    const uint8_t n = EncodeFrame(f, buf);
+    const uint8_t n = encodeFrame(f, buf);
     return std::string(reinterpret_cast<char*>(buf), n);
 }
-TFrameRec command(char letter)
+Frame command(char letter)
 {
-    TFrameRec f;
-    f.Cmd = letter;
+    Frame f;
+    f.command = letter;
     return f;
 }
 } // namespace
@@ -31,19 +31,19 @@ TEST(Codec, shouldEncodeEveryCommandFrameByteExact)
 
 TEST(Codec, shouldEncodeALiveReadingFrame)
 {
-    TFrameRec f = command('D');
-    f.Payload = {0xd2, 0x04};
-    f.PayloadLen = 2;
+    Frame f = command('D');
+    f.payload = {0xd2, 0x04};
+    f.payloadLength = 2;
     EXPECT_EQ(encode(f), ":0b00Dd20425\r\n");
 }
 
 TEST(Codec, shouldSendOnlyTheFirst120PayloadBytes)
 {
-    TFrameRec f = command('D');
-    f.Payload.resize(130);
+    Frame f = command('D');
+    f.payload.resize(130);
     for (int i = 0; i < 130; ++i)
-        f.Payload[i] = uint8_t(i);
-    f.PayloadLen = 130;
+        f.payload[i] = uint8_t(i);
+    f.payloadLength = 130;
     const std::string out = encode(f);
     ASSERT_EQ(out.size(), 250u);
     EXPECT_EQ(out.substr(1, 2), "f7");
@@ -51,7 +51,7 @@ TEST(Codec, shouldSendOnlyTheFirst120PayloadBytes)
     for (int i = 0; i < 120; ++i)
         sum += i;
     char hex[3] = {};
-    ByteToHex(uint8_t(sum), hex);
+    byteToHex(uint8_t(sum), hex);
     EXPECT_EQ(out.substr(246, 2), hex);
     EXPECT_EQ(out.substr(248), "\r\n");
 }
@@ -60,51 +60,51 @@ TEST(Codec, shouldRefuseARecordThatClaimsPayloadItDoesNotHold)
 {
     uint8_t buf[kFrameBufferSize];
     std::fill(std::begin(buf), std::end(buf), 0xAA);
-    TFrameRec f = command('D');
-    f.PayloadLen = 3;
-    EXPECT_EQ(EncodeFrame(f, buf), 0);
-    f.Payload = {1};   // fewer bytes than claimed is refused too
-    EXPECT_EQ(EncodeFrame(f, buf), 0);
+    Frame f = command('D');
+    f.payloadLength = 3;
+    EXPECT_EQ(encodeFrame(f, buf), 0);
+    f.payload = {1};   // fewer bytes than claimed is refused too
+    EXPECT_EQ(encodeFrame(f, buf), 0);
     EXPECT_TRUE(std::all_of(std::begin(buf), std::end(buf), [](uint8_t b) { return b == 0xAA; }));
 }
 
 TEST(Codec, shouldDecodeWellFormedTexts)
 {
-    TFrameRec f;
-    ASSERT_TRUE(DecodeFrame("0700H4f", f));
-    EXPECT_EQ(f.Len, 7);
-    EXPECT_EQ(f.Addr, 0);
-    EXPECT_EQ(f.Cmd, 'H');
-    EXPECT_EQ(f.PayloadLen, 0);
-    EXPECT_TRUE(f.Payload.empty());
+    Frame f;
+    ASSERT_TRUE(decodeFrame("0700H4f", f));
+    EXPECT_EQ(f.length, 7);
+    EXPECT_EQ(f.address, 0);
+    EXPECT_EQ(f.command, 'H');
+    EXPECT_EQ(f.payloadLength, 0);
+    EXPECT_TRUE(f.payload.empty());
 
-    ASSERT_TRUE(DecodeFrame("0b00Dd20425", f));
-    EXPECT_EQ(f.Cmd, 'D');
-    EXPECT_EQ(f.Payload, (std::vector<uint8_t>{0xd2, 0x04}));
+    ASSERT_TRUE(decodeFrame("0b00Dd20425", f));
+    EXPECT_EQ(f.command, 'D');
+    EXPECT_EQ(f.payload, (std::vector<uint8_t>{0xd2, 0x04}));
 
-    ASSERT_TRUE(DecodeFrame("0f02D7b00c80199", f));
-    EXPECT_EQ(f.Addr, 2);
-    EXPECT_EQ(f.PayloadLen, 4);
+    ASSERT_TRUE(decodeFrame("0f02D7b00c80199", f));
+    EXPECT_EQ(f.address, 2);
+    EXPECT_EQ(f.payloadLength, 4);
 }
 
 TEST(Codec, shouldAcceptAnEvenTextWithoutLookingAtItsLastCharacter)
 {
-    TFrameRec f;
+    Frame f;
     for (char last : {'0', 'Z', '\x01'}) {
-        ASSERT_TRUE(DecodeFrame(std::string("0800H50") + last, f)) << int(last);
-        EXPECT_EQ(f.PayloadLen, 0);
+        ASSERT_TRUE(decodeFrame(std::string("0800H50") + last, f)) << int(last);
+        EXPECT_EQ(f.payloadLength, 0);
     }
 }
 
 TEST(Codec, shouldAcceptAnyCharacterAsTheCommand)
 {
-    TFrameRec f;
+    Frame f;
     std::string text = "0700";
     text += '\0';
     text += "07";
-    EXPECT_TRUE(DecodeFrame(text, f));
-    EXPECT_EQ(f.Cmd, '\0');
-    EXPECT_TRUE(DecodeFrame("0700~85", f));
+    EXPECT_TRUE(decodeFrame(text, f));
+    EXPECT_EQ(f.command, '\0');
+    EXPECT_TRUE(decodeFrame("0700~85", f));
 }
 
 TEST(Codec, shouldRejectMalformedTexts)
@@ -123,44 +123,69 @@ TEST(Codec, shouldRejectMalformedTexts)
         "0700 H4f",
     };
     for (const char* text : table) {
-        TFrameRec f;
-        EXPECT_FALSE(DecodeFrame(text, f)) << text;
+        Frame f;
+        EXPECT_FALSE(decodeFrame(text, f)) << text;
     }
 }
 
 TEST(Codec, shouldRejectAWrongLengthBeforeAllocatingPayload)
 {
-    TFrameRec f;
-    EXPECT_FALSE(DecodeFrame("0c00Dd20425", f));
-    EXPECT_TRUE(f.Payload.empty());
-    EXPECT_FALSE(DecodeFrame(std::string(300, '0'), f));   // longer than any length field
-    EXPECT_TRUE(f.Payload.empty());
+    Frame f;
+    EXPECT_FALSE(decodeFrame("0c00Dd20425", f));
+    EXPECT_TRUE(f.payload.empty());
+    EXPECT_FALSE(decodeFrame(std::string(300, '0'), f));   // longer than any length field
+    EXPECT_TRUE(f.payload.empty());
 }
 
 TEST(Codec, shouldRoundTripTheLargestReceivedFrame)
 {
-    TFrameRec in;
-    in.Cmd = 'D';
-    in.Addr = 5;
-    in.Payload.assign(120, 0x7b);
-    in.PayloadLen = 120;
+    Frame in;
+    in.command = 'D';
+    in.address = 5;
+    in.payload.assign(120, 0x7b);
+    in.payloadLength = 120;
     const std::string wire = encode(in);
-    TFrameRec out;
-    ASSERT_TRUE(DecodeFrame(std::string_view(wire).substr(1, wire.size() - 3), out));
-    EXPECT_EQ(out.Payload, in.Payload);
-    EXPECT_EQ(out.Addr, 5);
+    Frame out;
+    ASSERT_TRUE(decodeFrame(std::string_view(wire).substr(1, wire.size() - 3), out));
+    EXPECT_EQ(out.payload, in.payload);
+    EXPECT_EQ(out.address, 5);
 }
 
 TEST(Codec, hexHelpersShouldUseLowercaseOnly)
 {
     char two[2];
-    ByteToHex(0xab, two);
+    byteToHex(0xab, two);
     EXPECT_EQ(std::string(two, 2), "ab");
     uint8_t v = 0;
-    EXPECT_TRUE(HexToByte("ff", v));
+    EXPECT_TRUE(hexToByte("ff", v));
     EXPECT_EQ(v, 255);
-    EXPECT_FALSE(HexToByte("fF", v));
+    EXPECT_FALSE(hexToByte("fF", v));
     uint8_t sum = 0xff;
-    SumStep(sum, 2);
+    addToSum(sum, 2);
     EXPECT_EQ(sum, 1);
+}
+
+TEST(Codec, aLiveFrameCarriesItsReadingLowByteFirstInTenths)
+{
+    struct Case {
+        std::vector<uint8_t> payload;
+        std::optional<float> reading;
+    };
+    const Case cases[] = {
+        {{0xd2, 0x04}, 123.4f},
+        {{0xff, 0xff}, 6553.5f},
+        {{0x01, 0x00, 0x7f}, 0.1f},   // bytes after the first two play no part
+        {{0x05}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Frame frame;
+        frame.command = 'D';
+        frame.payload = c.payload;
+        frame.payloadLength = uint8_t(c.payload.size());
+        const std::optional<float> got = readingOf(frame);
+        ASSERT_EQ(got.has_value(), c.reading.has_value()) << c.payload.size() << " bytes";
+        if (got)
+            EXPECT_FLOAT_EQ(*got, *c.reading);
+    }
 }

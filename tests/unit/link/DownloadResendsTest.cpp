@@ -10,14 +10,14 @@ using namespace quorvel::test;
 
 namespace {
 
-TFrameRec dataFrame(char readings, uint8_t addr = 0)
+Frame dataFrame(char readings, uint8_t addr = 0)
 {
-    TFrameRec f;
-    f.Cmd = 'D';
-    f.Addr = addr;
-    f.Payload = {uint8_t(readings), 0};
-    f.PayloadLen = 2;
-    f.Len = 10;
+    Frame f;
+    f.command = 'D';
+    f.address = addr;
+    f.payload = {uint8_t(readings), 0};
+    f.payloadLength = 2;
+    f.length = 10;
     return f;
 }
 
@@ -70,10 +70,10 @@ TEST(DownloadResends, framesForDifferentFilesAreNeverTheSame)
     EXPECT_TRUE(resends.isResend(dataFrame('a', 1)));
 }
 
-std::string frameText(const TFrameRec& f)
+std::string frameText(const Frame& f)
 {
     uint8_t buf[kFrameBufferSize];
-    const int n = EncodeFrame(f, buf);
+    const int n = encodeFrame(f, buf);
     return std::string(reinterpret_cast<char*>(buf) + 1, size_t(n - 3));
 }
 
@@ -81,28 +81,28 @@ std::string frameText(const TFrameRec& f)
 // gauge repeats the frame it sent in reply to the Y before it.
 TEST(DownloadResendsLink, aJunkPacketBetweenFramesStoresNothingTwice)
 {
-    TLinkRec link;
-    TFileSlots files;
+    LinkState link;
+    StoredFiles files;
     FakeComPort port;
     FakeLinkView view;
     FakeMessages messages;
     LinkMachine machine{link, files, port, view, messages};
-    machine.StartConnect("COM4", "COM4");
-    port.deliver(frameText(TFrameRec{0, 0, 'H', {}, 0}));
-    ASSERT_TRUE(link.Connected);
+    machine.startConnect("COM4", "COM4");
+    port.deliver(frameText(Frame{0, 0, 'H', {}, 0}));
+    ASSERT_TRUE(link.connected);
 
-    machine.btnReadFileClick();
+    machine.onFileClicked();
     port.deliver(frameText(dataFrame(10)));
     port.deliver("zz");
     port.deliver(frameText(dataFrame(20)));
     port.deliver(frameText(dataFrame(20)));
     port.deliver(frameText(dataFrame(30)));
-    port.deliver(frameText(TFrameRec{0, 0, 'Z', {}, 0}));
+    port.deliver(frameText(Frame{0, 0, 'Z', {}, 0}));
     EXPECT_EQ(port.letters(), "HFYNYYY");
-    ASSERT_EQ(files[1].Count, 3);
-    EXPECT_FLOAT_EQ(files[1].Values[1], 1.0f);
-    EXPECT_FLOAT_EQ(files[1].Values[2], 2.0f);
-    EXPECT_FLOAT_EQ(files[1].Values[3], 3.0f);
+    ASSERT_EQ(files[1].count, 3);
+    EXPECT_FLOAT_EQ(files[1].values[1], 1.0f);
+    EXPECT_FLOAT_EQ(files[1].values[2], 2.0f);
+    EXPECT_FLOAT_EQ(files[1].values[3], 3.0f);
     EXPECT_TRUE(view.filesButtonShown);
 }
 

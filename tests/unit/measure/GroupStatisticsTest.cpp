@@ -9,19 +9,19 @@ using namespace quorvel;
 
 namespace {
 
-std::unique_ptr<TDataRec> groupOf(const std::vector<float>& values)
+std::unique_ptr<CurrentGroup> groupOf(const std::vector<float>& values)
 {
-    auto rec = std::make_unique<TDataRec>();
-    rec->Data.fill(999.0f);   // places above Count must not count
+    auto group = std::make_unique<CurrentGroup>();
+    group->readings.fill(999.0f);   // places above count must not count
     for (float v : values)
-        rec->Data[++rec->Count] = v;
-    return rec;
+        group->readings[++group->count] = v;
+    return group;
 }
 
 std::vector<float> fullGroup()
 {
     std::vector<float> v;
-    for (int i = 1; i <= TDataRec::kMaxCount; ++i)
+    for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
         v.push_back(float((i * 7919) % 65536) / 10.0f);
     return v;
 }
@@ -47,23 +47,23 @@ TEST(GroupStatisticsTest, sharedFiguresEqualTheMainWindowsFigures)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto rec = groupOf(c.readings);
-        const TStats s = CalcStats(*rec);
-        const GroupFigures f = computeGroupFigures(*rec, TLimits{});
+        const auto group = groupOf(c.readings);
+        const GroupStats s = calculateStats(*group);
+        const GroupFigures f = computeGroupFigures(*group, Limits{});
         EXPECT_EQ(f.count, int(c.readings.size()));
-        EXPECT_EQ(f.mean, double(s.Average));
-        EXPECT_EQ(f.standardDeviation, double(s.StdDev));
-        EXPECT_EQ(f.minimum, double(s.Minimum));
-        EXPECT_EQ(f.maximum, double(s.Maximum));
-        EXPECT_EQ(oneDecimal(f.mean), oneDecimal(s.Average));
-        EXPECT_EQ(oneDecimal(f.standardDeviation), oneDecimal(s.StdDev));
+        EXPECT_EQ(f.mean, double(s.average));
+        EXPECT_EQ(f.standardDeviation, double(s.stdDev));
+        EXPECT_EQ(f.minimum, double(s.minimum));
+        EXPECT_EQ(f.maximum, double(s.maximum));
+        EXPECT_EQ(oneDecimal(f.mean), oneDecimal(s.average));
+        EXPECT_EQ(oneDecimal(f.standardDeviation), oneDecimal(s.stdDev));
         EXPECT_DOUBLE_EQ(f.range, f.maximum - f.minimum);
     }
 }
 
 TEST(GroupStatisticsTest, twoReadingsGiveTheSampleDeviation)
 {
-    const auto f = computeGroupFigures(*groupOf({10.0f, 12.0f}), TLimits{});
+    const auto f = computeGroupFigures(*groupOf({10.0f, 12.0f}), Limits{});
     EXPECT_DOUBLE_EQ(f.mean, 11.0);
     EXPECT_FLOAT_EQ(float(f.standardDeviation), 1.4142135f);
     EXPECT_DOUBLE_EQ(f.range, 2.0);
@@ -73,7 +73,7 @@ TEST(GroupStatisticsTest, twoReadingsGiveTheSampleDeviation)
 
 TEST(GroupStatisticsTest, anEmptyGroupHasNoFigures)
 {
-    const auto f = computeGroupFigures(*groupOf({}), TLimits{true, 50.0f, 20.0f});
+    const auto f = computeGroupFigures(*groupOf({}), Limits{true, 50.0f, 20.0f});
     EXPECT_EQ(f.count, 0);
     EXPECT_EQ(f.mean, 0.0);
     EXPECT_EQ(f.outsideCount, 0);
@@ -86,7 +86,7 @@ TEST(GroupStatisticsTest, anEmptyGroupHasNoFigures)
 // A deviation of 0 (one reading, or all equal) must not divide by zero.
 TEST(GroupStatisticsTest, capabilityIsNotDefinedWithoutSpread)
 {
-    const TLimits limits{true, 50.0f, 20.0f};
+    const Limits limits{true, 50.0f, 20.0f};
     for (const auto& readings : {std::vector<float>{25.4f}, std::vector<float>(40, 30.0f)}) {
         const auto f = computeGroupFigures(*groupOf(readings), limits);
         EXPECT_EQ(f.standardDeviation, 0.0);
@@ -100,20 +100,20 @@ TEST(GroupStatisticsTest, capabilityIsNotDefinedWithoutSpread)
 
 TEST(GroupStatisticsTest, aMeanOfZeroHasNoCoefficientOfVariation)
 {
-    const auto f = computeGroupFigures(*groupOf({0.0f, 0.0f}), TLimits{});
+    const auto f = computeGroupFigures(*groupOf({0.0f, 0.0f}), Limits{});
     EXPECT_FALSE(f.coefficientOfVariation);
 }
 
 // The chart's rule: both limits belong to the range, the reading itself is tested.
 TEST(GroupStatisticsTest, outsideCountsFollowTheMarkingRule)
 {
-    const auto rec = groupOf({50.1f, 50.0f, 20.0f, 19.9f, 35.0f});
-    const auto on = computeGroupFigures(*rec, TLimits{true, 50.0f, 20.0f});
+    const auto group = groupOf({50.1f, 50.0f, 20.0f, 19.9f, 35.0f});
+    const auto on = computeGroupFigures(*group, Limits{true, 50.0f, 20.0f});
     EXPECT_TRUE(on.limitsApplied);
     EXPECT_EQ(on.outsideCount, 2);
     EXPECT_DOUBLE_EQ(on.outsidePercent, 40.0);
 
-    const auto off = computeGroupFigures(*rec, TLimits{false, 50.0f, 20.0f});
+    const auto off = computeGroupFigures(*group, Limits{false, 50.0f, 20.0f});
     EXPECT_FALSE(off.limitsApplied);
     EXPECT_EQ(off.outsideCount, 0);
     EXPECT_FALSE(off.cp);
@@ -123,14 +123,14 @@ TEST(GroupStatisticsTest, outsideCountsFollowTheMarkingRule)
 TEST(GroupStatisticsTest, capabilityFromTheLimitsAndTheSpread)
 {
     // Mean 11, sd sqrt(2); limits 5..20.
-    const auto f = computeGroupFigures(*groupOf({10.0f, 12.0f}), TLimits{true, 20.0f, 5.0f});
+    const auto f = computeGroupFigures(*groupOf({10.0f, 12.0f}), Limits{true, 20.0f, 5.0f});
     ASSERT_TRUE(f.cp);
     ASSERT_TRUE(f.cpk);
     EXPECT_NEAR(*f.cp, 15.0 / (6.0 * 1.4142135), 1e-6);
     EXPECT_NEAR(*f.cpk, 6.0 / (3.0 * 1.4142135), 1e-6);   // nearer the lower limit
 
     // A mean outside the limits gives a negative Cpk.
-    const auto outside = computeGroupFigures(*groupOf({30.0f, 32.0f}), TLimits{true, 20.0f, 5.0f});
+    const auto outside = computeGroupFigures(*groupOf({30.0f, 32.0f}), Limits{true, 20.0f, 5.0f});
     ASSERT_TRUE(outside.cpk);
     EXPECT_LT(*outside.cpk, 0.0);
 }

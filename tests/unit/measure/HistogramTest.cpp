@@ -132,9 +132,9 @@ TEST(HistogramTest, equalReadingsGiveOneClassAroundTheValue)
 
 TEST(HistogramTest, anEmptyGroupHasNoClasses)
 {
-    auto rec = std::make_unique<TDataRec>();
-    rec->Data[1] = 5.0f;   // above Count: not part of the group
-    const Histogram h = buildHistogram(*rec);
+    auto group = std::make_unique<CurrentGroup>();
+    group->readings[1] = 5.0f;   // above count: not part of the group
+    const Histogram h = buildHistogram(*group);
     EXPECT_EQ(h.classCount(), 0);
     EXPECT_EQ(h.rule, BinRule::None);
     EXPECT_EQ(h.largestCount(), 0);

@@ -35,11 +35,11 @@ TEST(NominalToleranceTest, entriesThatGiveNoLimitsAreRefused)
                                        NominalTolerance{NAN, 5.0, ToleranceKind::Micrometres},
                                        NominalTolerance{100.0, INFINITY, ToleranceKind::Micrometres}}) {
         EXPECT_FALSE(limitsFromNominal(nt));
-        TLimits limits;
+        Limits limits;
         EXPECT_FALSE(applyNominalTolerance(limits, nt));
-        EXPECT_FALSE(limits.LimitOn);
-        EXPECT_EQ(limits.LimitHi, 3000.0f);
-        EXPECT_EQ(limits.LimitLo, 0.0f);
+        EXPECT_FALSE(limits.markingOn);
+        EXPECT_EQ(limits.upper, 3000.0f);
+        EXPECT_EQ(limits.lower, 0.0f);
     }
 }
 
@@ -61,13 +61,13 @@ TEST(NominalToleranceTest, limitsGiveBackNominalAndTolerance)
 
 TEST(NominalToleranceTest, applyingSwitchesMarkingOnWithTheNewPair)
 {
-    TLimits limits;
+    Limits limits;
     ASSERT_TRUE(applyNominalTolerance(limits, {40.0, 25.0, ToleranceKind::Percent}));
-    EXPECT_TRUE(limits.LimitOn);
-    EXPECT_EQ(limits.LimitLo, 30.0f);
-    EXPECT_EQ(limits.LimitHi, 50.0f);
+    EXPECT_TRUE(limits.markingOn);
+    EXPECT_EQ(limits.lower, 30.0f);
+    EXPECT_EQ(limits.upper, 50.0f);
     // And back again to what was entered.
-    const auto back = nominalFromLimits(limits.LimitLo, limits.LimitHi, ToleranceKind::Percent);
+    const auto back = nominalFromLimits(limits.lower, limits.upper, ToleranceKind::Percent);
     ASSERT_TRUE(back);
     EXPECT_DOUBLE_EQ(back->nominal, 40.0);
     EXPECT_DOUBLE_EQ(back->tolerance, 25.0);

@@ -66,10 +66,10 @@ TEST(ConcurrentSaveTest, shouldGiveEveryGroupOfTwoStationsItsOwnNumberAndAllItsR
     ASSERT_TRUE(store.open(&why)) << why.toStdString();
     for (const auto& [gids, mark] : {std::pair{a, 1.5f}, std::pair{b, 2.5f}}) {
         for (size_t i = 0; i < gids.size(); ++i) {
-            TDataRec cur;
+            CurrentGroup cur;
             ASSERT_EQ(store.loadGroup(gids[i], cur, &why), LoadResult::Loaded) << why.toStdString();
-            EXPECT_EQ(cur.Count, 40 + int(i));
-            EXPECT_EQ(cur.Data[cur.Count], mark);
+            EXPECT_EQ(cur.count, 40 + int(i));
+            EXPECT_EQ(cur.readings[cur.count], mark);
         }
     }
 }
@@ -107,10 +107,10 @@ TEST(ConcurrentSaveTest, shouldKeepNumbersUniqueAndReadingsWholeWhenTwoProgramsS
     EXPECT_EQ(rows.size(), 2 * kGroups);
     for (const auto& [gids, mark] : {std::pair{ga, 1.5f}, std::pair{gb, 2.5f}}) {
         for (int i = 0; i < gids.size(); ++i) {
-            TDataRec cur;
+            CurrentGroup cur;
             ASSERT_EQ(store.loadGroup(gids[i], cur, &why), LoadResult::Loaded) << why.toStdString();
-            EXPECT_EQ(cur.Count, kReadings + i);
-            EXPECT_TRUE(std::all_of(&cur.Data[1], &cur.Data[cur.Count + 1], [&](float v) { return v == mark; }))
+            EXPECT_EQ(cur.count, kReadings + i);
+            EXPECT_TRUE(std::all_of(&cur.readings[1], &cur.readings[cur.count + 1], [&](float v) { return v == mark; }))
                 << "group " << gids[i];
         }
     }
@@ -149,9 +149,9 @@ TEST(ConcurrentSaveTest, shouldGiveUpWithinSecondsWhileAnotherStationHoldsTheDat
             EXPECT_TRUE(why.contains(QStringLiteral("another station"))) << why.toStdString();
         }
     }
-    TDataRec cur;
+    CurrentGroup cur;
     ASSERT_EQ(store.loadGroup(1, cur, &why), LoadResult::Loaded) << why.toStdString();
-    EXPECT_EQ(cur.Rem, QStringLiteral("first"));
+    EXPECT_EQ(cur.comment, QStringLiteral("first"));
     QList<GroupRow> rows;
     ASSERT_TRUE(store.listGroups(&rows, &why));
     EXPECT_EQ(rows.size(), 1);

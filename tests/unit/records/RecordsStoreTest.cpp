@@ -68,10 +68,10 @@ TEST_P(RecordsStoreTest, shouldNumberFromOneAndReuseADeletedHighestNumberWithOnl
     EXPECT_EQ(store->nextGroupNumber(&why), 2);
     EXPECT_EQ(save({9.9f}), 2);
 
-    TDataRec cur;
+    CurrentGroup cur;
     ASSERT_EQ(store->loadGroup(2, cur, &why), LoadResult::Loaded) << why.toStdString();
-    ASSERT_EQ(cur.Count, 1);
-    EXPECT_FLOAT_EQ(cur.Data[1], 9.9f);
+    ASSERT_EQ(cur.count, 1);
+    EXPECT_FLOAT_EQ(cur.readings[1], 9.9f);
     EXPECT_EQ(peek(QStringLiteral("SELECT COUNT(*) FROM \"data\"")).at(0).at(0).toInt(), 4);
 }
 
@@ -87,18 +87,18 @@ TEST_P(RecordsStoreTest, shouldWriteNothingForAnEmptyGroup)
 TEST_P(RecordsStoreTest, shouldLoadReadingsBackInOrderWithProbeCommentAndTime)
 {
     const int gid = save({12.3f, 45.6f, 7.8f}, QStringLiteral("north wall"), 4);
-    TDataRec cur;
-    cur.Data[4] = 99.0f;
+    CurrentGroup cur;
+    cur.readings[4] = 99.0f;
     QString why;
     ASSERT_EQ(store->loadGroup(gid, cur, &why), LoadResult::Loaded) << why.toStdString();
-    ASSERT_EQ(cur.Count, 3);
-    EXPECT_FLOAT_EQ(cur.Data[1], 12.3f);
-    EXPECT_FLOAT_EQ(cur.Data[2], 45.6f);
-    EXPECT_FLOAT_EQ(cur.Data[3], 7.8f);
-    EXPECT_EQ(cur.Data[4], 99.0f);   // places above Count are not touched
-    EXPECT_EQ(cur.Sensor, 4);
-    EXPECT_EQ(cur.Rem, QStringLiteral("north wall"));
-    EXPECT_EQ(dateTimeFromDays(cur.Time), kTime);
+    ASSERT_EQ(cur.count, 3);
+    EXPECT_FLOAT_EQ(cur.readings[1], 12.3f);
+    EXPECT_FLOAT_EQ(cur.readings[2], 45.6f);
+    EXPECT_FLOAT_EQ(cur.readings[3], 7.8f);
+    EXPECT_EQ(cur.readings[4], 99.0f);   // places above count are not touched
+    EXPECT_EQ(cur.probeType, 4);
+    EXPECT_EQ(cur.comment, QStringLiteral("north wall"));
+    EXPECT_EQ(dateTimeFromDays(cur.time), kTime);
 
     QList<GroupRow> rows;
     ASSERT_TRUE(store->listGroups(&rows, &why));
@@ -115,9 +115,9 @@ TEST_P(RecordsStoreTest, shouldStoreCommentsExactlyAsTyped)
     QString why;
     for (const QString& rem : comments) {
         const int gid = save({1.0f}, rem);
-        TDataRec cur;
+        CurrentGroup cur;
         ASSERT_EQ(store->loadGroup(gid, cur, &why), LoadResult::Loaded) << why.toStdString();
-        EXPECT_EQ(cur.Rem, rem.isNull() ? QStringLiteral("") : rem);
+        EXPECT_EQ(cur.comment, rem.isNull() ? QStringLiteral("") : rem);
     }
     int gid = 0;
     const float one = 1.0f;
@@ -188,12 +188,12 @@ TEST_P(RecordsStoreTest, shouldLoadTheModifiedParametersAndKeepTheReadings)
     ASSERT_TRUE(store->updateGroup(gid, {later, 10, QStringLiteral("after")}, &why)) << why.toStdString();
     EXPECT_FALSE(store->updateGroup(gid + 1, {later, 10, QString()}, &why));
 
-    TDataRec cur;
+    CurrentGroup cur;
     ASSERT_EQ(store->loadGroup(gid, cur, &why), LoadResult::Loaded) << why.toStdString();
-    EXPECT_EQ(cur.Sensor, 10);
-    EXPECT_EQ(cur.Rem, QStringLiteral("after"));
-    EXPECT_EQ(dateTimeFromDays(cur.Time), later);
-    EXPECT_EQ(cur.Count, 2);
+    EXPECT_EQ(cur.probeType, 10);
+    EXPECT_EQ(cur.comment, QStringLiteral("after"));
+    EXPECT_EQ(dateTimeFromDays(cur.time), later);
+    EXPECT_EQ(cur.count, 2);
 }
 
 TEST_P(RecordsStoreTest, shouldChangeNothingWhenAGroupHasAMissingValue)
@@ -210,20 +210,20 @@ TEST_P(RecordsStoreTest, shouldChangeNothingWhenAGroupHasAMissingValue)
         if (!c.anyEngine && GetParam() != Engine::SQLite)
             continue;
         peek(QStringLiteral("UPDATE \"group\" SET \"%1\" = %2").arg(QLatin1String(c.column), QLatin1String(c.value)));
-        TDataRec cur;
-        cur.Count = 7;
-        cur.Sensor = 3;
-        cur.Rem = QStringLiteral("kept");
+        CurrentGroup cur;
+        cur.count = 7;
+        cur.probeType = 3;
+        cur.comment = QStringLiteral("kept");
         QString why;
         EXPECT_EQ(store->loadGroup(gid, cur, &why), LoadResult::Failed);
         EXPECT_TRUE(why.contains(QString::fromUtf8(c.label))) << why.toStdString();
-        EXPECT_EQ(cur.Count, 7);
-        EXPECT_EQ(cur.Sensor, 3);
-        EXPECT_EQ(cur.Rem, QStringLiteral("kept"));
+        EXPECT_EQ(cur.count, 7);
+        EXPECT_EQ(cur.probeType, 3);
+        EXPECT_EQ(cur.comment, QStringLiteral("kept"));
         QString fixWhy;
         ASSERT_TRUE(store->updateGroup(gid, {kTime, 2, QString()}, &fixWhy));
     }
-    TDataRec cur;
+    CurrentGroup cur;
     QString why;
     EXPECT_EQ(store->loadGroup(gid + 5, cur, &why), LoadResult::Failed);
 }
@@ -248,16 +248,16 @@ TEST_P(RecordsStoreTest, shouldNameAColumnOfTheWrongKindByItsLabel)
 
 TEST_P(RecordsStoreTest, shouldLoadTheFirstReadingsOfAnOversizedGroupAndSaySo)
 {
-    std::vector<float> readings(TDataRec::kMaxCount + 2);
+    std::vector<float> readings(CurrentGroup::kMaxCount + 2);
     for (size_t i = 0; i < readings.size(); ++i)
         readings[i] = float(i % 1000) / 10.0f;
     const int gid = save(readings);
-    TDataRec cur;
+    CurrentGroup cur;
     QString why;
     EXPECT_EQ(store->loadGroup(gid, cur, &why), LoadResult::LoadedFirstPart);
     EXPECT_TRUE(why.contains(QStringLiteral("65530"))) << why.toStdString();
-    EXPECT_EQ(cur.Count, TDataRec::kMaxCount);
-    EXPECT_FLOAT_EQ(cur.Data[TDataRec::kMaxCount], readings[TDataRec::kMaxCount - 1]);
+    EXPECT_EQ(cur.count, CurrentGroup::kMaxCount);
+    EXPECT_FLOAT_EQ(cur.readings[CurrentGroup::kMaxCount], readings[CurrentGroup::kMaxCount - 1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsStoreTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),

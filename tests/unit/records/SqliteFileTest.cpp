@@ -167,13 +167,13 @@ TEST_F(SqliteFileTest, shouldChangeNothingWhenTheReadingsOfAGroupCannotAllBeRead
     // The disk goes bad under the open file.
     ASSERT_TRUE(test::damagePages(c.file, int(pageCount(c.file) / 2), 3, &why)) << why.toStdString();
 
-    TDataRec cur;
-    cur.Count = 7;
-    cur.Rem = QStringLiteral("kept");
+    CurrentGroup cur;
+    cur.count = 7;
+    cur.comment = QStringLiteral("kept");
     EXPECT_EQ(store.loadGroup(1, cur, &why), LoadResult::Failed);
     EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
-    EXPECT_EQ(cur.Count, 7);
-    EXPECT_EQ(cur.Rem, QStringLiteral("kept"));
+    EXPECT_EQ(cur.count, 7);
+    EXPECT_EQ(cur.comment, QStringLiteral("kept"));
 }
 
 // Files named like the records database that are something else: each is

@@ -35,10 +35,10 @@ TEST_F(BandLayoutTest, emptyGroupPrintsTheHeaderAndRuleWithoutAskingForData)
     fill(0);
     report.setUp(*data, kCaption, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
     int dataRequests = 0;
-    BandEngine engine(report.reportTemplate(), report.spDs, variables,
+    BandEngine engine(report.reportTemplate(), report.rows, variables,
                       [&](const QString& name, QVariant& value) {
                           dataRequests += name == QLatin1String("Data");
-                          report.ReportGetValue(name, value);
+                          report.variableValue(name, value);
                       });
     const auto prepared = engine.prepare();
     ASSERT_TRUE(prepared);
@@ -137,7 +137,7 @@ TEST_F(BandLayoutTest, aRuleThatNoLongerFitsStartsANewPageWithItsHeader)
 TEST_F(BandLayoutTest, aLongCommentWrapsInsideTheRightMarginAndPushesTheLinesBelowDown)
 {
     fill(1, 2);
-    data->Rem = QStringLiteral("coating checked on the north face ").repeated(8);
+    data->comment = QStringLiteral("coating checked on the north face ").repeated(8);
     const ReportPage page = print().pages.at(0);
     const QRectF comment = named(page, QStringLiteral("Memo6"))[0]->rect;
     EXPECT_LE(comment.right(), 758 - 36);
@@ -151,13 +151,13 @@ TEST_F(BandLayoutTest, aLongCommentWrapsInsideTheRightMarginAndPushesTheLinesBel
 
 TEST_F(BandLayoutTest, theWidestReadingStaysOnOneLine)
 {
-    data->Count = TDataRec::kMaxCount;
-    data->Data[TDataRec::kMaxCount] = 6553.5f;
+    data->count = CurrentGroup::kMaxCount;
+    data->readings[CurrentGroup::kMaxCount] = 6553.5f;
     report.setUp(*data, kCaption, QDateTime::currentDateTime());
-    report.spDs.RangeEndCount = 1;
-    report.ReportRow = TDataRec::kMaxCount;
+    report.rows.rowCount = 1;
+    report.currentRow = CurrentGroup::kMaxCount;
     QVariant value;
-    report.ReportGetValue(QStringLiteral("Data"), value);
+    report.variableValue(QStringLiteral("Data"), value);
     ReportFontMetrics metrics(report.reportTemplate().bands[1].objects[0].font);
     EXPECT_EQ(metrics.lines(value.toString(), false, 124).size(), 1);
     // Even the widest row fits in its column of 150 units.
@@ -171,7 +171,7 @@ TEST_F(BandLayoutTest, everyReadingStaysInsideItsBoxAndTheMargins)
     const int count = 10007;
     fill(count);
     for (int i = 990; i <= count; ++i)
-        data->Data[size_t(i)] = 6553.5f;   // the widest value
+        data->readings[size_t(i)] = 6553.5f;   // the widest value
     const PreparedReport prepared = print();
     const PageSetup& page = report.reportTemplate().page;
     const double right = prepared.pages[0].size.width() - page.right;

@@ -27,10 +27,10 @@ TEST_F(DataReportTest, headerTextsFollowTheGroupsSource)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.source));
-        data->Source = c.source;
-        data->Sensor = 4;
-        data->Rem = QStringLiteral("abc");
-        data->Time = daysFromDateTime(QDateTime(midnight, QTime(0, 0)));
+        data->source = c.source;
+        data->probeType = 4;
+        data->comment = QStringLiteral("abc");
+        data->time = daysFromDateTime(QDateTime(midnight, QTime(0, 0)));
         const ReportPage page = print(kNow).pages.at(0);
         EXPECT_EQ(textOf(page, QStringLiteral("Memo4")), QString::fromLatin1(c.sensor));
         EXPECT_EQ(textOf(page, QStringLiteral("Memo6")), QString::fromLatin1(c.comments));
@@ -42,9 +42,9 @@ TEST_F(DataReportTest, headerTextsFollowTheGroupsSource)
 
 TEST_F(DataReportTest, probeTypesOutsideTheListShowTheirNumberOrNothing)
 {
-    data->Source = 2;
+    data->source = 2;
     for (const auto& [sensor, text] : {std::pair{0, "Sensor: "}, {10, "Sensor: MC"}, {12, "Sensor: 12"}}) {
-        data->Sensor = uint8_t(sensor);
+        data->probeType = uint8_t(sensor);
         report.setUp(*data, kCaption, kNow);
         EXPECT_EQ(variables.value(QStringLiteral("DESCRIB2")), QString::fromLatin1(text));
     }
@@ -70,12 +70,12 @@ TEST_F(DataReportTest, rowTextsPutTheIndexInBracketsAndTheReadingInEightPlaces)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         report.setLocale(QLocale(QString::fromLatin1(c.locale)));
-        data->Data[size_t(c.index)] = c.value;
-        data->Count = uint16_t(c.index);
+        data->readings[size_t(c.index)] = c.value;
+        data->count = uint16_t(c.index);
         report.setUp(*data, kCaption, kNow);
-        report.ReportRow = uint16_t(c.index);
+        report.currentRow = uint16_t(c.index);
         QVariant value;
-        report.ReportGetValue(QStringLiteral("Data"), value);
+        report.variableValue(QStringLiteral("Data"), value);
         EXPECT_EQ(value.toString(), QString::fromUtf8(c.text));
     }
 }
@@ -118,7 +118,7 @@ TEST_F(DataReportTest, namesOtherThanExactlyDataAreLeftUnassigned)
     report.setUp(*data, kCaption, kNow);
     for (const char* name : {"data", "DATA", "Data ", "Title", "Describ1", "PAGE#", ""}) {
         QVariant value;
-        report.ReportGetValue(QString::fromLatin1(name), value);
+        report.variableValue(QString::fromLatin1(name), value);
         EXPECT_FALSE(value.isValid()) << name;
     }
 }
@@ -127,25 +127,25 @@ TEST_F(DataReportTest, rowCursorFollowsTheRowSourceAndNeverPassesTheCount)
 {
     fill(3);
     report.setUp(*data, kCaption, kNow);
-    report.spDs.first();
-    EXPECT_EQ(report.ReportRow, 1);
-    report.spDs.next();
-    report.spDs.next();
-    EXPECT_EQ(report.ReportRow, 3);
-    report.spDs.next();   // at the end: no OnNext
-    EXPECT_EQ(report.ReportRow, 3);
-    EXPECT_TRUE(report.spDs.eof());
-    report.spDs.prior();
-    EXPECT_EQ(report.ReportRow, 2);
+    report.rows.first();
+    EXPECT_EQ(report.currentRow, 1);
+    report.rows.next();
+    report.rows.next();
+    EXPECT_EQ(report.currentRow, 3);
+    report.rows.next();   // at the end: no onNext
+    EXPECT_EQ(report.currentRow, 3);
+    EXPECT_TRUE(report.rows.eof());
+    report.rows.prior();
+    EXPECT_EQ(report.currentRow, 2);
 }
 
 TEST_F(DataReportTest, printingTwiceRewindsAndPrintsTheSameReadingsWithANewPrintTime)
 {
     fill(6);
     const PreparedReport first = print(kNow);
-    EXPECT_EQ(report.ReportRow, 6);
+    EXPECT_EQ(report.currentRow, 6);
     const PreparedReport second = print(kNow.addSecs(60));
-    EXPECT_EQ(report.ReportRow, 6);
+    EXPECT_EQ(report.currentRow, 6);
     const auto a = named(first.pages.at(0), QStringLiteral("Memo2"));
     const auto b = named(second.pages.at(0), QStringLiteral("Memo2"));
     ASSERT_EQ(a.size(), 6u);
@@ -168,8 +168,8 @@ TEST(ReportVariablesTest, namesMatchInAnyCaseAndALaterSetOverwrites)
 
 TEST_F(DataReportTest, bracketedTextInAVariableIsPrintedAsItStands)
 {
-    data->Source = 2;
-    data->Rem = QStringLiteral("[Title] [PAGE#");
+    data->source = 2;
+    data->comment = QStringLiteral("[Title] [PAGE#");
     EXPECT_EQ(textOf(print(kNow).pages.at(0), QStringLiteral("Memo6")),
               QStringLiteral("Comments: [Title] [PAGE#"));
 }

@@ -16,10 +16,10 @@ protected:
 
     void fill(int count, uint8_t source = 1)
     {
-        data->Source = source;
-        data->Count = uint16_t(count);
+        data->source = source;
+        data->count = uint16_t(count);
         for (int i = 1; i <= count; ++i)
-            data->Data[size_t(i)] = float(i % 1000) + 0.1f * float(i % 10);
+            data->readings[size_t(i)] = float(i % 1000) + 0.1f * float(i % 10);
     }
 
     PreparedReport print(const QDateTime& at = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))
@@ -47,7 +47,7 @@ protected:
 
     ReportVariables variables;
     DataReport report{variables};
-    std::unique_ptr<TDataRec> data = std::make_unique<TDataRec>();
+    std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
 };
 
 } // namespace quorvel::test

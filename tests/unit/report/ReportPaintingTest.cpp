@@ -28,9 +28,9 @@ protected:
     {
         fill(300, 2);
         for (int i = 1; i <= 300; ++i)
-            data->Data[size_t(i)] = float((i * 7919) % 99999) / 10.0f;
-        data->Sensor = 4;
-        data->Rem = QString::fromUtf8("Zone A – café e\u0301 \u05E9\u05DC\u05D5\u05DD 测试");
+            data->readings[size_t(i)] = float((i * 7919) % 99999) / 10.0f;
+        data->probeType = 4;
+        data->comment = QString::fromUtf8("Zone A – café e\u0301 \u05E9\u05DC\u05D5\u05DD 测试");
         return print();
     }
 

@@ -31,8 +31,8 @@ TEST_F(ReportPdfTest, pagesCarryTheHeaderTextsAndReadings)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is missing: scripts/install-deps.sh installs poppler-utils";
     fill(85, 2);
-    data->Sensor = 4;
-    data->Rem = QStringLiteral("abc");
+    data->probeType = 4;
+    data->comment = QStringLiteral("abc");
     const PreparedReport prepared = print();
     ASSERT_EQ(prepared.pageCount(), 2);
     const QString file = dir.filePath(QStringLiteral("report.pdf"));

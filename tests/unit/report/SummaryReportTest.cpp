@@ -26,13 +26,13 @@ class SummaryReportTest : public ReportFixture {
 protected:
     void readings(const std::vector<float>& values, uint8_t source = 2)
     {
-        data->Source = source;
-        data->Count = uint16_t(values.size());
+        data->source = source;
+        data->count = uint16_t(values.size());
         for (size_t i = 0; i < values.size(); ++i)
-            data->Data[i + 1] = values[i];
+            data->readings[i + 1] = values[i];
     }
 
-    PreparedReport summarise(const TLimits& limits)
+    PreparedReport summarise(const Limits& limits)
     {
         report.setUp(*data, kCaption, kNow);
         summary.setUp(*data, limits);
@@ -53,14 +53,14 @@ protected:
     SummaryReport summary{report};
 };
 
-const TLimits kOn{true, 45.0f, 15.0f};
-const TLimits kOff{false, 45.0f, 15.0f};
+const Limits kOn{true, 45.0f, 15.0f};
+const Limits kOff{false, 45.0f, 15.0f};
 
 TEST_F(SummaryReportTest, showsTheDataReportsHeaderAndTheGroupsFigures)
 {
     readings({10, 20, 30, 40, 50});
-    data->Sensor = 4;
-    data->Rem = QStringLiteral("abc");
+    data->probeType = 4;
+    data->comment = QStringLiteral("abc");
     const PreparedReport r = summarise(kOn);
     ASSERT_EQ(r.pageCount(), 1);
     const ReportPage& page = r.pages.front();
@@ -114,7 +114,7 @@ TEST_F(SummaryReportTest, showsTheDataReportsHeaderAndTheGroupsFigures)
 struct FigureCase {
     const char* name;
     std::vector<float> readings;
-    TLimits limits;
+    Limits limits;
     bool curve;
     std::vector<std::pair<const char*, const char*>> texts;
 };
@@ -189,7 +189,7 @@ TEST_F(SummaryReportTest, leavesTheDataReportAsItWasAndFollowsItsPageSetup)
 TEST_F(SummaryReportTest, aLimitFarFromTheReadingsStaysOutOfThePicture)
 {
     readings({20, 30, 40});
-    const PreparedReport r = summarise(TLimits{true, 3000.0f, 25.0f});
+    const PreparedReport r = summarise(Limits{true, 3000.0f, 25.0f});
     EXPECT_EQ(named(r.pages.front(), QStringLiteral("upperLimitLine")).size(), 0u);
     EXPECT_EQ(named(r.pages.front(), QStringLiteral("lowerLimitLine")).size(), 1u);
     EXPECT_EQ(textOf(r.pages.front(), QStringLiteral("upperLimit")), QString::fromUtf8("3000.0 μm"));

@@ -65,19 +65,19 @@ TEST(ReplyFaults, shouldNumberFramesFromOneAndApplyEachFaultOnce)
 
 TEST(GaugeFrame, shouldCarrySixtyTwoReadingsTheProgramCanDecode)
 {
-    quorvel::TFrameRec frame;
-    frame.Addr = 5;
-    frame.Cmd = 'D';
+    quorvel::Frame frame;
+    frame.address = 5;
+    frame.command = 'D';
     for (int i = 0; i < 130; ++i)
-        frame.Payload.push_back(uint8_t(i));
+        frame.payload.push_back(uint8_t(i));
     const std::string bytes = encodeGaugeFrame(frame);   // 124 of the 130 bytes
     ASSERT_EQ(bytes.size(), 258u);
-    quorvel::TFrameRec decoded;
-    ASSERT_TRUE(quorvel::DecodeFrame(std::string_view(bytes).substr(1, bytes.size() - 3), decoded));
-    EXPECT_EQ(decoded.PayloadLen, 124);
-    EXPECT_EQ(decoded.Addr, 5);
-    EXPECT_EQ(decoded.Payload[123], 123);
-    EXPECT_EQ(encodeGaugeFrame(quorvel::TFrameRec{0, 0, 'H', {}, 0}), ":0700H4f\r\n");
+    quorvel::Frame decoded;
+    ASSERT_TRUE(quorvel::decodeFrame(std::string_view(bytes).substr(1, bytes.size() - 3), decoded));
+    EXPECT_EQ(decoded.payloadLength, 124);
+    EXPECT_EQ(decoded.address, 5);
+    EXPECT_EQ(decoded.payload[123], 123);
+    EXPECT_EQ(encodeGaugeFrame(quorvel::Frame{0, 0, 'H', {}, 0}), ":0700H4f\r\n");
     EXPECT_EQ(withWrongChecksum(":0700H4f\r\n"), ":0700H50\r\n");
 }
 

@@ -1,4 +1,4 @@
-#include "link/ui/TfrmComset.h"
+#include "link/ui/PortDialog.h"
 
 #include "FakeMessages.h"
 #include "WhenModal.h"
@@ -24,15 +24,15 @@ QList<PortEntry> threeSystemPorts()
     return availablePortsFrom({}, system, [](const QString& device) { return device != QStringLiteral("COM2"); });
 }
 
-struct TfrmComsetTest : ::testing::Test {
+struct PortDialogTest : ::testing::Test {
     test::FakeMessages messages;
-    TfrmComset dialog{threeSystemPorts, messages};
+    PortDialog dialog{threeSystemPorts, messages};
     QComboBox* list() { return child<QComboBox>(&dialog, "cbComsel"); }
 };
 
-TEST_F(TfrmComsetTest, listsTheFreePortsInOrderWithTheFirstSelected)
+TEST_F(PortDialogTest, listsTheFreePortsInOrderWithTheFirstSelected)
 {
-    dialog.FormShow();
+    dialog.fillPortList();
     ASSERT_EQ(list()->count(), 2);
     EXPECT_EQ(list()->itemText(0), QStringLiteral("COM1"));
     EXPECT_EQ(list()->itemText(1), QStringLiteral("COM4"));
@@ -43,64 +43,64 @@ TEST_F(TfrmComsetTest, listsTheFreePortsInOrderWithTheFirstSelected)
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-TEST_F(TfrmComsetTest, choosingCom4AndOkGivesCom4WithResult1)
+TEST_F(PortDialogTest, choosingCom4AndOkGivesCom4WithResult1)
 {
     whenModal([](QWidget* w) {
         w->findChild<QComboBox*>(QStringLiteral("cbComsel"))->setCurrentIndex(1);
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.exec(), TfrmComset::kResultOk);
+    EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
     EXPECT_EQ(dialog.chosen().name, QStringLiteral("COM4"));
     EXPECT_EQ(dialog.chosen().device, QStringLiteral("COM4"));
 }
 
-TEST_F(TfrmComsetTest, listHasTheFocusAndReturnTakesTheSelectedPort)
+TEST_F(PortDialogTest, listHasTheFocusAndReturnTakesTheSelectedPort)
 {
     QWidget* focused = nullptr;
     whenModal([&](QWidget* w) {
         focused = w->focusWidget();
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(dialog.exec(), TfrmComset::kResultOk);
+    EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
     EXPECT_EQ(focused, list());
     EXPECT_EQ(dialog.chosen().name, QStringLiteral("COM1"));
 }
 
-TEST_F(TfrmComsetTest, escapeAndCancelBothGiveResult2)
+TEST_F(PortDialogTest, escapeAndCancelBothGiveResult2)
 {
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(dialog.exec(), TfrmComset::kResultCancel);
+    EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
     whenModal([](QWidget* w) {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.exec(), TfrmComset::kResultCancel);
+    EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
     EXPECT_TRUE(dialog.chosen().name.isEmpty());
 }
 
-TEST(TfrmComsetEmptyTest, noPortTellsTheUserAndReturnsAsCancelWithoutShowing)
+TEST(PortDialogEmptyTest, noPortTellsTheUserAndReturnsAsCancelWithoutShowing)
 {
     test::FakeMessages messages;
-    TfrmComset dialog([] { return QList<PortEntry>{}; }, messages);
-    EXPECT_EQ(dialog.exec(), TfrmComset::kResultCancel);
+    PortDialog dialog([] { return QList<PortEntry>{}; }, messages);
+    EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, texts::kNoPort);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
 }
 
-TEST(TfrmComsetEmptyTest, okWithNothingSelectedIsTakenAsCancel)
+TEST(PortDialogEmptyTest, okWithNothingSelectedIsTakenAsCancel)
 {
     test::FakeMessages messages;
-    TfrmComset dialog([] { return QList<PortEntry>{}; }, messages);
-    dialog.FormShow();
-    dialog.btnOKClick();
-    EXPECT_EQ(dialog.result(), TfrmComset::kResultCancel);
+    PortDialog dialog([] { return QList<PortEntry>{}; }, messages);
+    dialog.fillPortList();
+    dialog.onOkClicked();
+    EXPECT_EQ(dialog.result(), PortDialog::kResultCancel);
 }
 
-TEST(TfrmComsetListTest, neverOffersMoreThanSixteenPorts)
+TEST(PortDialogListTest, neverOffersMoreThanSixteenPorts)
 {
     test::FakeMessages messages;
-    TfrmComset dialog(
+    PortDialog dialog(
         [] {
             QList<PortEntry> many;
             for (int n = 1; n <= 20; ++n)
@@ -108,16 +108,16 @@ TEST(TfrmComsetListTest, neverOffersMoreThanSixteenPorts)
             return many;
         },
         messages);
-    dialog.FormShow();
-    EXPECT_EQ(dialog.PortList().size(), kMaxListedPorts);
+    dialog.fillPortList();
+    EXPECT_EQ(dialog.portEntries().size(), kMaxListedPorts);
 }
 
 // The only port is one this user may not open: it is offered, marked, and
 // not answered with the advice to plug in the cable.
-TEST(TfrmComsetListTest, aPortTheUserMayNotOpenIsOfferedAndMarked)
+TEST(PortDialogListTest, aPortTheUserMayNotOpenIsOfferedAndMarked)
 {
     test::FakeMessages messages;
-    TfrmComset dialog(
+    PortDialog dialog(
         [] {
             PortEntry denied(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
             denied.accessDenied = true;
@@ -128,7 +128,7 @@ TEST(TfrmComsetListTest, aPortTheUserMayNotOpenIsOfferedAndMarked)
     whenModal([](QWidget* w) {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.exec(), TfrmComset::kResultOk);
+    EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(child<QComboBox>(&dialog, "cbComsel")->itemText(0), QStringLiteral("ttyUSB0 (no permission)"));
     EXPECT_EQ(dialog.chosen().device, QStringLiteral("/dev/ttyUSB0"));

@@ -1,4 +1,4 @@
-#include "link/ui/TfrmComTest.h"
+#include "link/ui/ConnectingNotice.h"
 
 #include "platform/widgets/Fonts.h"
 
@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-TfrmComTest::TfrmComTest(QWidget* parent) : QDialog(parent)
+ConnectingNotice::ConnectingNotice(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmComTest"));
     setWindowTitle(tr("Connecting"));
@@ -21,7 +21,7 @@ TfrmComTest::TfrmComTest(QWidget* parent) : QDialog(parent)
     label->setGeometry(0, 0, width(), height());
 }
 
-void TfrmComTest::showNotice()
+void ConnectingNotice::showNotice()
 {
     if (QWidget* owner = parentWidget()) {
         const QRect frame = owner->window()->geometry();

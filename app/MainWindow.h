@@ -8,7 +8,7 @@
 #include "app/UnsavedReadingsGuard.h"
 #include "link/LinkMachine.h"
 #include "link/LinkView.h"
-#include "link/ui/TfrmComset.h"
+#include "link/ui/PortDialog.h"
 #include "records/DatabaseConfig.h"
 
 #include <QWidget>
@@ -23,21 +23,21 @@ class ComPort;
 class Messages;
 class StatisticsWindow;
 class SwitchLedButton;
-class TfrmComTest;
+class ConnectingNotice;
 class WorkspaceDisplay;
 
-class TfrmMain : public QWidget, public LinkView {
+class MainWindow : public QWidget, public LinkView {
     Q_OBJECT
 public:
-    TfrmMain(RunState& state, ComPort& port, Messages& messages, PortProvider ports, QWidget* parent = nullptr);
-    ~TfrmMain() override;
+    MainWindow(RunState& state, ComPort& port, Messages& messages, PortProvider ports, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     RunState& state() { return m_state; }
     LinkMachine& linkMachine() { return *m_link; }
     const MainWidgets& widgets() const { return m_w; }
     SwitchLedButton* button(Button b) const { return m_w.button(b); }
     QString statusText(int panel) const;
-    TfrmComTest* connectingNotice() const { return m_frmComTest; }
+    ConnectingNotice* connectingNotice() const { return m_connectingNotice; }
 
     // Where SAVE and LOAD keep their groups (the default file until set).
     void setDatabase(const DatabaseConfig& db) { m_db = db; }
@@ -52,10 +52,10 @@ public:
     StatisticsWindow* statisticsWindow() const { return m_statistics; }
 
     // Handlers of the window's buttons.
-    void btnCommClick();
-    void btnWaitDataClick();
-    void btnReadFileClick();
-    void btnFilesClick();
+    void onConnectClicked();
+    void onStartClicked();
+    void onFileClicked();
+    void onPickFileClicked();
 
     // The transmit and receive lamps, driven by the port while it is open.
     void setReceiveLamp(bool lit);
@@ -71,7 +71,7 @@ public:
     void closeConnectingNotice() override;
     void setGroupSource(uint8_t source) override;
     int groupCount() const override;
-    void liveReading(const TFrameRec& frame) override;
+    void liveReading(const Frame& frame) override;
 
 signals:
     // The current group or the limits changed: after every redraw of the
@@ -85,22 +85,22 @@ protected:
 private:
     void setUpWindow();
     void connectButtons();
-    void FormCreate();
-    void InitState();
-    void FormClose();
+    void initialise();
+    void resetState();
+    void shutDown();
     void centreOnScreen();
     void rememberPortNumber(const QString& portName);
 
     // The workspace display and the commands of the other layers.
     void showLatest();
     void showAll();
-    void btnClearClick();
-    void btnLimitClick();
-    void btnSaveClick();
+    void onClearClicked();
+    void onLimitClicked();
+    void onSaveClicked();
     bool runSave();
-    void btnDbClick();
-    void btnPrintClick();
-    void exportCsvClick();
+    void onRecordsClicked();
+    void onPrintClicked();
+    void onExportCsvClicked();
     void addStatisticsAction();
     void statisticsLimitsChanged();
 
@@ -109,13 +109,13 @@ private:
     PortProvider m_ports;
     MainWidgets m_w;
     std::unique_ptr<LinkMachine> m_link;
-    TfrmComTest* m_frmComTest = nullptr;
+    ConnectingNotice* m_connectingNotice = nullptr;
     WorkspaceDisplay* m_display = nullptr;   // column, chart and statistics
     StatisticsWindow* m_statistics = nullptr;
     bool m_centred = false;
     DatabaseConfig m_db;
     UnsavedReadingsGuard m_unsaved;
-    int m_loadedGid = 0;   // the number LOAD last loaded; counts while CurData.Source is 2
+    int m_loadedGid = 0;   // the number LOAD last loaded; counts while currentGroup.source is 2
 };
 
 } // namespace quorvel

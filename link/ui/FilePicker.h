@@ -2,8 +2,8 @@
 // The file picker: makes one of the downloaded files the current group.
 // Result 1 when a file was taken, 2 on Cancel.
 
-#include "link/FileSlots.h"
-#include "measure/DataRec.h"
+#include "link/StoredFiles.h"
+#include "measure/CurrentGroup.h"
 
 #include <QDialog>
 
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace quorvel {
 
-class TfrmFiles : public QDialog {
+class FilePicker : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResultOk = 1;
@@ -20,22 +20,22 @@ public:
 
     // The slots are read when OK is pressed, not copied now: a download
     // running meanwhile may still be filling them.
-    TfrmFiles(const TFileSlots& files, TDataRec& curData, QWidget* parent = nullptr);
+    FilePicker(const StoredFiles& files, CurrentGroup& currentGroup, QWidget* parent = nullptr);
 
-    void FormCreate();
-    void btnOKClick();
-    void btnCancelClick();
+    void initialise();
+    void onOkClicked();
+    void onCancelClicked();
 
-    void reject() override { btnCancelClick(); }
+    void reject() override { onCancelClicked(); }
 
 private:
     void buildLayout();
 
-    const TFileSlots& m_files;
-    TDataRec& m_curData;
-    QComboBox* m_cbFiles = nullptr;
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnCancel = nullptr;
+    const StoredFiles& m_files;
+    CurrentGroup& m_currentGroup;
+    QComboBox* m_fileBox = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 } // namespace quorvel

@@ -2,7 +2,7 @@
 // The data management dialog: lists the saved groups and loads, modifies or
 // deletes the selected one. The database is open exactly while it exists.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "records/RecordsStore.h"
 
 #include <QDialog>
@@ -16,30 +16,30 @@ namespace quorvel {
 class GroupTableModel;
 class Messages;
 
-class TfrmDb : public QDialog {
+class GroupBrowser : public QDialog {
     Q_OBJECT
 public:
     enum Result { Loaded = 1, Quit = 2 };
 
-    TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, QWidget* parent = nullptr);
-    ~TfrmDb() override;
+    GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages, QWidget* parent = nullptr);
+    ~GroupBrowser() override;
 
-    void LoadGroup();
-    void btnDelClick();
-    void btnUpdateClick();
+    void loadGroup();
+    void onDeleteClicked();
+    void onModifyClicked();
     // The selected groups (the current one when none is selected), in the
     // grid's order, into one CSV file the user chooses.
     void exportSelectedToCsv();
     QList<int> selectedGroups() const;
-    // The number of the group Load Data copied into curData; 0 before.
+    // The number of the group Load Data copied into currentGroup; 0 before.
     int loadedGroupNumber() const { return m_loadedGid; }
 
-    QTableView* gdGroup;
-    QPushButton* btnLoad;
-    QPushButton* btnUpdate;
-    QPushButton* btnDel;
-    QPushButton* btnClose;
-    QAction* actExportCsv;   // the grid's context menu and its key
+    QTableView* groupTable;
+    QPushButton* loadButton;
+    QPushButton* modifyButton;
+    QPushButton* deleteButton;
+    QPushButton* closeButton;
+    QAction* exportCsvAction;   // the grid's context menu and its key
 
     void done(int result) override;
 
@@ -48,13 +48,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
+    void initialise();
     void refresh(int keepGid);
     void fitColumns();
-    const GroupRow* currentGroup() const;
+    const GroupRow* currentRowGroup() const;
     void showError(const QString& text);
 
-    TDataRec& m_cur;
+    CurrentGroup& m_cur;
     Messages& m_messages;
     RecordsStore m_store;
     GroupTableModel* m_model;

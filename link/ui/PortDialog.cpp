@@ -1,4 +1,4 @@
-#include "link/ui/TfrmComset.h"
+#include "link/ui/PortDialog.h"
 
 #include "link/ui/ChoiceDialogLayout.h"
 #include "platform/Messages.h"
@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-TfrmComset::TfrmComset(PortProvider ports, Messages& messages, QWidget* parent)
+PortDialog::PortDialog(PortProvider ports, Messages& messages, QWidget* parent)
     : QDialog(parent), m_ports(std::move(ports)), m_messages(messages)
 {
     setObjectName(QStringLiteral("frmComset"));
@@ -20,33 +20,33 @@ TfrmComset::TfrmComset(PortProvider ports, Messages& messages, QWidget* parent)
     buildLayout();
 }
 
-void TfrmComset::buildLayout()
+void PortDialog::buildLayout()
 {
     const ChoiceDialogWidgets w =
         buildChoiceDialog(this, tr("Please Select the Port:"), QStringLiteral("cbComsel"));
     m_label = w.label;
-    m_cbComsel = w.list;
-    m_btnOK = w.btnOK;
-    m_btnCancel = w.btnCancel;
-    connect(m_btnOK, &QPushButton::clicked, this, &TfrmComset::btnOKClick);
-    connect(m_btnCancel, &QPushButton::clicked, this, &TfrmComset::btnCancelClick);
+    m_portBox = w.list;
+    m_okButton = w.okButton;
+    m_cancelButton = w.cancelButton;
+    connect(m_okButton, &QPushButton::clicked, this, &PortDialog::onOkClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PortDialog::onCancelClicked);
 }
 
-void TfrmComset::FormShow()
+void PortDialog::fillPortList()
 {
     m_portList = m_ports ? m_ports() : QList<PortEntry>{};
     if (m_portList.size() > kMaxListedPorts)
         m_portList.resize(kMaxListedPorts);
-    m_cbComsel->clear();
+    m_portBox->clear();
     for (const PortEntry& port : m_portList)
-        m_cbComsel->addItem(port.label());
-    m_cbComsel->setCurrentIndex(m_portList.isEmpty() ? -1 : 0);
-    m_cbComsel->setFocus();
+        m_portBox->addItem(port.label());
+    m_portBox->setCurrentIndex(m_portList.isEmpty() ? -1 : 0);
+    m_portBox->setFocus();
 }
 
-int TfrmComset::exec()
+int PortDialog::exec()
 {
-    FormShow();
+    fillPortList();
     if (m_portList.isEmpty()) {
         m_messages.show(texts::kNoPortCaption, texts::kNoPort, MsgIcon::Warning);
         setResult(kResultCancel);
@@ -55,18 +55,18 @@ int TfrmComset::exec()
     return QDialog::exec();
 }
 
-void TfrmComset::btnOKClick()
+void PortDialog::onOkClicked()
 {
-    const int i = m_cbComsel->currentIndex();
+    const int i = m_portBox->currentIndex();
     if (i < 0 || i >= m_portList.size()) {
-        btnCancelClick();   // nothing to take: as Cancel
+        onCancelClicked();   // nothing to take: as Cancel
         return;
     }
     m_chosen = m_portList[i];
     done(kResultOk);
 }
 
-void TfrmComset::btnCancelClick()
+void PortDialog::onCancelClicked()
 {
     done(kResultCancel);
 }

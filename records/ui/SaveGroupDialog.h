@@ -2,7 +2,7 @@
 // The SAVE dialog: date-time, probe type and comment of the current group,
 // which is stored under the next group number.
 
-#include "measure/DataRec.h"
+#include "measure/CurrentGroup.h"
 #include "records/DatabaseConfig.h"
 
 #include <QDialog>
@@ -16,21 +16,21 @@ namespace quorvel {
 class GroupTimeEdit;
 class Messages;
 
-class TfrmSave : public QDialog {
+class SaveGroupDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmSave(TDataRec& curData, DatabaseConfig db, Messages& messages, QWidget* parent = nullptr);
+    SaveGroupDialog(CurrentGroup& currentGroup, DatabaseConfig db, Messages& messages, QWidget* parent = nullptr);
 
-    void btnSaveClick();
+    void onSaveClicked();
 
-    QPushButton* btnQuit;
-    GroupTimeEdit* edtTime;
-    QComboBox* edtSen;
-    QLineEdit* edtRem;
-    QPushButton* btnSave;
+    QPushButton* quitButton;
+    GroupTimeEdit* timeEdit;
+    QComboBox* probeBox;
+    QLineEdit* commentEdit;
+    QPushButton* saveButton;
 
 private:
-    TDataRec& m_cur;
+    CurrentGroup& m_cur;
     DatabaseConfig m_db;
     Messages& m_messages;
 };

@@ -1,4 +1,4 @@
-#include "records/ui/TfrmDb.h"
+#include "records/ui/GroupBrowser.h"
 
 #include "platform/Messages.h"
 #include "records/GroupCsvFile.h"
@@ -7,7 +7,7 @@
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/RecordsCommands.h"
 #include "records/ui/RowIndicatorHeader.h"
-#include "records/ui/TfrmUpdate.h"
+#include "records/ui/EditGroupDialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,41 +45,41 @@ int buttonWidthFor(const QPushButton* b)
 }
 } // namespace
 
-TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, QWidget* parent)
+GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      gdGroup(new QTableView(this)),
-      btnLoad(new QPushButton(tr("Load Data"), this)),
-      btnUpdate(new QPushButton(tr("Modify Parameters"), this)),
-      btnDel(new QPushButton(tr("Delete Data"), this)),
-      btnClose(new QPushButton(tr("Quit"), this)),
-      actExportCsv(new QAction(tr("Export to CSV…"), this)),
-      m_cur(curData),
+      groupTable(new QTableView(this)),
+      loadButton(new QPushButton(tr("Load Data"), this)),
+      modifyButton(new QPushButton(tr("Modify Parameters"), this)),
+      deleteButton(new QPushButton(tr("Delete Data"), this)),
+      closeButton(new QPushButton(tr("Quit"), this)),
+      exportCsvAction(new QAction(tr("Export to CSV…"), this)),
+      m_cur(currentGroup),
       m_messages(messages),
       m_store(db),
       m_model(new GroupTableModel(this))
 {
     setWindowTitle(tr("Data Management"));
-    gdGroup->setObjectName(QStringLiteral("gdGroup"));
-    auto* indicator = new RowIndicatorHeader(gdGroup);
-    gdGroup->setVerticalHeader(indicator);
-    gdGroup->setModel(m_model);
+    groupTable->setObjectName(QStringLiteral("gdGroup"));
+    auto* indicator = new RowIndicatorHeader(groupTable);
+    groupTable->setVerticalHeader(indicator);
+    groupTable->setModel(m_model);
     indicator->followCurrentRow();
     // Cell text in the highlight colour; a selected row keeps the highlight's own text colour.
-    QPalette cells = gdGroup->palette();
+    QPalette cells = groupTable->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         cells.setColor(group, QPalette::Text, cells.color(group, QPalette::Highlight));
-    gdGroup->setPalette(cells);
-    gdGroup->setItemDelegate(new ClippedTipDelegate(gdGroup));
-    gdGroup->setSelectionBehavior(QAbstractItemView::SelectRows);
+    groupTable->setPalette(cells);
+    groupTable->setItemDelegate(new ClippedTipDelegate(groupTable));
+    groupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Ctrl/Shift-click and Shift+arrows pick groups for an export; Load,
     // Modify and Delete act on the current row alone.
-    gdGroup->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    gdGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gdGroup->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    gdGroup->setGeometry(0, 0, kGridWidth, kGridHeight);
-    gdGroup->installEventFilter(this);
+    groupTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    groupTable->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    groupTable->setGeometry(0, 0, kGridWidth, kGridHeight);
+    groupTable->installEventFilter(this);
 
-    const QList<QPushButton*> row = {btnLoad, btnUpdate, btnDel, btnClose};
+    const QList<QPushButton*> row = {loadButton, modifyButton, deleteButton, closeButton};
     int buttonsWidth = 0;
     for (QPushButton* b : row)
         buttonsWidth += buttonWidthFor(b);
@@ -91,35 +91,35 @@ TfrmDb::TfrmDb(TDataRec& curData, const DatabaseConfig& db, Messages& messages, 
         b->setEnabled(false);
         x += width + gap;
     }
-    btnLoad->setObjectName(QStringLiteral("btnLoad"));
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    btnDel->setObjectName(QStringLiteral("btnDel"));
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setEnabled(true);
+    loadButton->setObjectName(QStringLiteral("btnLoad"));
+    modifyButton->setObjectName(QStringLiteral("btnUpdate"));
+    deleteButton->setObjectName(QStringLiteral("btnDel"));
+    closeButton->setObjectName(QStringLiteral("btnClose"));
+    closeButton->setEnabled(true);
     setFixedSize(kGridWidth, kGridHeight + 16 + kButtonHeight);
 
-    connect(btnLoad, &QPushButton::clicked, this, &TfrmDb::LoadGroup);
-    connect(gdGroup, &QTableView::doubleClicked, this, &TfrmDb::LoadGroup);
-    connect(btnUpdate, &QPushButton::clicked, this, &TfrmDb::btnUpdateClick);
-    connect(btnDel, &QPushButton::clicked, this, &TfrmDb::btnDelClick);
-    connect(btnClose, &QPushButton::clicked, this, [this] { done(Quit); });
-    actExportCsv->setObjectName(QStringLiteral("actExportCsv"));
-    actExportCsv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    actExportCsv->setShortcutContext(Qt::WindowShortcut);
-    actExportCsv->setEnabled(false);
-    addAction(actExportCsv);
-    gdGroup->addAction(actExportCsv);
-    gdGroup->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(actExportCsv, &QAction::triggered, this, &TfrmDb::exportSelectedToCsv);
-    FormCreate();
+    connect(loadButton, &QPushButton::clicked, this, &GroupBrowser::loadGroup);
+    connect(groupTable, &QTableView::doubleClicked, this, &GroupBrowser::loadGroup);
+    connect(modifyButton, &QPushButton::clicked, this, &GroupBrowser::onModifyClicked);
+    connect(deleteButton, &QPushButton::clicked, this, &GroupBrowser::onDeleteClicked);
+    connect(closeButton, &QPushButton::clicked, this, [this] { done(Quit); });
+    exportCsvAction->setObjectName(QStringLiteral("actExportCsv"));
+    exportCsvAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportCsvAction->setShortcutContext(Qt::WindowShortcut);
+    exportCsvAction->setEnabled(false);
+    addAction(exportCsvAction);
+    groupTable->addAction(exportCsvAction);
+    groupTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(exportCsvAction, &QAction::triggered, this, &GroupBrowser::exportSelectedToCsv);
+    initialise();
 }
 
-TfrmDb::~TfrmDb()
+GroupBrowser::~GroupBrowser()
 {
     m_store.close();
 }
 
-void TfrmDb::FormCreate()
+void GroupBrowser::initialise()
 {
     QString why;
     if (!m_store.open(&why)) {
@@ -140,33 +140,33 @@ void TfrmDb::FormCreate()
         return;
     }
     m_model->setRows(rows);
-    for (QPushButton* b : {btnLoad, btnUpdate, btnDel})
+    for (QPushButton* b : {loadButton, modifyButton, deleteButton})
         b->setEnabled(true);
-    actExportCsv->setEnabled(true);
+    exportCsvAction->setEnabled(true);
     if (m_model->rowCount() > 0)
-        gdGroup->selectRow(0);
+        groupTable->selectRow(0);
 }
 
-void TfrmDb::done(int result)
+void GroupBrowser::done(int result)
 {
     m_store.close();   // the file is free again as soon as the dialog ends
     QDialog::done(result);
 }
 
-void TfrmDb::showError(const QString& text)
+void GroupBrowser::showError(const QString& text)
 {
     m_messages.show(QString::fromLatin1(kErrorCaption), text, MsgIcon::Error);
 }
 
-const GroupRow* TfrmDb::currentGroup() const
+const GroupRow* GroupBrowser::currentRowGroup() const
 {
-    const QModelIndex i = gdGroup->currentIndex();
+    const QModelIndex i = groupTable->currentIndex();
     return i.isValid() ? &m_model->row(i.row()) : nullptr;
 }
 
-void TfrmDb::LoadGroup()
+void GroupBrowser::loadGroup()
 {
-    const GroupRow* g = currentGroup();
+    const GroupRow* g = currentRowGroup();
     if (!m_store.isOpen() || !g)
         return;
     QString message;
@@ -184,9 +184,9 @@ void TfrmDb::LoadGroup()
     done(Loaded);
 }
 
-void TfrmDb::btnDelClick()
+void GroupBrowser::onDeleteClicked()
 {
-    const GroupRow* g = currentGroup();
+    const GroupRow* g = currentRowGroup();
     if (!m_store.isOpen() || !g)
         return;
     const int gid = g->gid;
@@ -196,30 +196,30 @@ void TfrmDb::btnDelClick()
     QString why;
     if (!m_store.deleteGroup(gid, &why))
         showError(why);
-    const int row = gdGroup->currentIndex().row();
+    const int row = groupTable->currentIndex().row();
     refresh(-1);
     if (m_model->rowCount() > 0)
-        gdGroup->selectRow(std::min(row, m_model->rowCount() - 1));
+        groupTable->selectRow(std::min(row, m_model->rowCount() - 1));
 }
 
-void TfrmDb::btnUpdateClick()
+void GroupBrowser::onModifyClicked()
 {
-    const GroupRow* g = currentGroup();
+    const GroupRow* g = currentRowGroup();
     if (!m_store.isOpen() || !g)
         return;
     const int gid = g->gid;
-    TfrmUpdate dlg(m_store, *g, m_messages, this);
+    EditGroupDialog dlg(m_store, *g, m_messages, this);
     if (dlg.exec() == QDialog::Accepted)
         refresh(gid);
 }
 
-QList<int> TfrmDb::selectedGroups() const
+QList<int> GroupBrowser::selectedGroups() const
 {
     QList<int> rows;
-    for (const QModelIndex& i : gdGroup->selectionModel()->selectedRows())
+    for (const QModelIndex& i : groupTable->selectionModel()->selectedRows())
         rows.append(i.row());
-    if (rows.isEmpty() && gdGroup->currentIndex().isValid())
-        rows.append(gdGroup->currentIndex().row());
+    if (rows.isEmpty() && groupTable->currentIndex().isValid())
+        rows.append(groupTable->currentIndex().row());
     std::sort(rows.begin(), rows.end());
     QList<int> gids;
     for (int r : rows)
@@ -227,7 +227,7 @@ QList<int> TfrmDb::selectedGroups() const
     return gids;
 }
 
-void TfrmDb::exportSelectedToCsv()
+void GroupBrowser::exportSelectedToCsv()
 {
     const QList<int> gids = selectedGroups();
     if (!m_store.isOpen() || gids.isEmpty())
@@ -254,7 +254,7 @@ void TfrmDb::exportSelectedToCsv()
                     MsgIcon::Information);
 }
 
-void TfrmDb::refresh(int keepGid)
+void GroupBrowser::refresh(int keepGid)
 {
     QList<GroupRow> rows;
     QString why;
@@ -265,42 +265,42 @@ void TfrmDb::refresh(int keepGid)
     m_model->setRows(rows);
     for (int r = 0; r < rows.size(); ++r) {
         if (rows[r].gid == keepGid)
-            gdGroup->selectRow(r);
+            groupTable->selectRow(r);
     }
 }
 
-bool TfrmDb::eventFilter(QObject* watched, QEvent* event)
+bool GroupBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == gdGroup && event->type() == QEvent::KeyPress) {
+    if (watched == groupTable && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
-            btnDelClick();   // the same question as the button: no silent deletes
+            onDeleteClicked();   // the same question as the button: no silent deletes
             return true;
         }
         // Enter on a row loads it, as a double-click does.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            LoadGroup();
+            loadGroup();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmDb::showEvent(QShowEvent* event)
+void GroupBrowser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fitColumns();
 }
 
-void TfrmDb::fitColumns()
+void GroupBrowser::fitColumns()
 {
-    const int total = std::max(kMinColumnsWidth, gdGroup->viewport()->width());
+    const int total = std::max(kMinColumnsWidth, groupTable->viewport()->width());
     int units = 0;
     for (int w : kDisplayWidths)
         units += w;
     for (int c = 0; c < GroupTableModel::ColumnCount; ++c)
-        gdGroup->horizontalHeader()->resizeSection(c, total * kDisplayWidths[c] / units);
+        groupTable->horizontalHeader()->resizeSection(c, total * kDisplayWidths[c] / units);
 }
 
 } // namespace quorvel

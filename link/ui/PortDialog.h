@@ -19,27 +19,27 @@ class Messages;
 
 using PortProvider = std::function<QList<PortEntry>()>;
 
-class TfrmComset : public QDialog {
+class PortDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResultOk = 1;
     static constexpr int kResultCancel = 2;
 
-    TfrmComset(PortProvider ports, Messages& messages, QWidget* parent = nullptr);
+    PortDialog(PortProvider ports, Messages& messages, QWidget* parent = nullptr);
 
     // Fills the list afresh; an empty list tells the user and returns as Cancel.
     int exec() override;
 
-    // Refills PortList and the list, first entry selected.
-    void FormShow();
-    void btnOKClick();
-    void btnCancelClick();
+    // Refills the port entries and the list, first entry selected.
+    void fillPortList();
+    void onOkClicked();
+    void onCancelClicked();
 
-    const QList<PortEntry>& PortList() const { return m_portList; }
+    const QList<PortEntry>& portEntries() const { return m_portList; }
     // The port chosen with OK.
     const PortEntry& chosen() const { return m_chosen; }
 
-    void reject() override { btnCancelClick(); }
+    void reject() override { onCancelClicked(); }
 
 private:
     void buildLayout();
@@ -49,9 +49,9 @@ private:
     QList<PortEntry> m_portList;
     PortEntry m_chosen;
     QLabel* m_label = nullptr;
-    QComboBox* m_cbComsel = nullptr;
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnCancel = nullptr;
+    QComboBox* m_portBox = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 // The texts of the dialog's failure.

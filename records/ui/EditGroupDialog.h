@@ -15,18 +15,18 @@ namespace quorvel {
 class GroupTimeEdit;
 class Messages;
 
-class TfrmUpdate : public QDialog {
+class EditGroupDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmUpdate(RecordsStore& store, const GroupRow& group, Messages& messages, QWidget* parent = nullptr);
+    EditGroupDialog(RecordsStore& store, const GroupRow& group, Messages& messages, QWidget* parent = nullptr);
 
-    void btnSaveClick();
+    void onSaveClicked();
 
-    QPushButton* btnQuit;
-    GroupTimeEdit* edtTime;
-    QComboBox* edtSen;
-    QLineEdit* edtRem;
-    QPushButton* btnSave;
+    QPushButton* quitButton;
+    GroupTimeEdit* timeEdit;
+    QComboBox* probeBox;
+    QLineEdit* commentEdit;
+    QPushButton* saveButton;
 
 private:
     RecordsStore& m_store;

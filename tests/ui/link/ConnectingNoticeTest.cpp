@@ -1,17 +1,17 @@
-#include "link/ui/TfrmComTest.h"
+#include "link/ui/ConnectingNotice.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 
-using quorvel::TfrmComTest;
+using quorvel::ConnectingNotice;
 
 namespace {
 
-TEST(TfrmComTestTest, isANonModalNoticeKeptOnTopThatClosingOnlyHides)
+TEST(ConnectingNoticeTest, isANonModalNoticeKeptOnTopThatClosingOnlyHides)
 {
     QWidget owner;
     owner.setGeometry(100, 100, 800, 514);
-    TfrmComTest notice(&owner);
+    ConnectingNotice notice(&owner);
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Connecting"));
     auto* label = notice.findChild<QLabel*>(QStringLiteral("LMDLabel1"));
     ASSERT_NE(label, nullptr);

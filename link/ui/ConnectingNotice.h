@@ -7,10 +7,10 @@
 
 namespace quorvel {
 
-class TfrmComTest : public QDialog {
+class ConnectingNotice : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmComTest(QWidget* parent = nullptr);
+    explicit ConnectingNotice(QWidget* parent = nullptr);
 
     // Shows it centred on its owner, without taking the keyboard away.
     void showNotice();

@@ -1,4 +1,4 @@
-#include "link/ui/TfrmFiles.h"
+#include "link/ui/FilePicker.h"
 
 #include "WhenModal.h"
 
@@ -15,29 +15,29 @@ using quorvel::test::whenModal;
 
 namespace {
 
-struct TfrmFilesTest : ::testing::Test {
-    TfrmFilesTest()
+struct FilePickerTest : ::testing::Test {
+    FilePickerTest()
     {
         fill(1, 37, 10.0f);
         fill(2, 12, 50.0f);
-        curData->Count = 3;
-        curData->Data[1] = 999.0f;
+        currentGroup->count = 3;
+        currentGroup->readings[1] = 999.0f;
     }
     void fill(int slot, int count, float base)
     {
-        files[slot].Count = uint8_t(count);
+        files[slot].count = uint8_t(count);
         for (int i = 1; i <= count; ++i)
-            files[slot].Values[size_t(i)] = base + float(i);
+            files[slot].values[size_t(i)] = base + float(i);
     }
-    QComboBox* list(TfrmFiles& d) { return child<QComboBox>(&d, "cbFiles"); }
+    QComboBox* list(FilePicker& d) { return child<QComboBox>(&d, "cbFiles"); }
 
-    TFileSlots files;
-    std::unique_ptr<TDataRec> curData = std::make_unique<TDataRec>();
+    StoredFiles files;
+    std::unique_ptr<CurrentGroup> currentGroup = std::make_unique<CurrentGroup>();
 };
 
-TEST_F(TfrmFilesTest, listsSelectAFileThenEverySlotWithItsCount)
+TEST_F(FilePickerTest, listsSelectAFileThenEverySlotWithItsCount)
 {
-    TfrmFiles picker(files, *curData);
+    FilePicker picker(files, *currentGroup);
     const QStringList expected = {QStringLiteral("Select a file"), QStringLiteral("File0 - 37"),
                                   QStringLiteral("File1 - 12"), QStringLiteral("File2 - 0"),
                                   QStringLiteral("File3 - 0"), QStringLiteral("File4 - 0"),
@@ -51,58 +51,58 @@ TEST_F(TfrmFilesTest, listsSelectAFileThenEverySlotWithItsCount)
     EXPECT_EQ(child<QLabel>(&picker, "Label1")->text(), QString::fromUtf8("Select File\xEF\xBC\x9A"));
 }
 
-TEST_F(TfrmFilesTest, refusesTheFirstEntryAndEmptyFilesByStayingOpen)
+TEST_F(FilePickerTest, refusesTheFirstEntryAndEmptyFilesByStayingOpen)
 {
-    TfrmFiles picker(files, *curData);
+    FilePicker picker(files, *currentGroup);
     picker.show();
     for (int index : {0, 3, 6}) {
         list(picker)->setCurrentIndex(index);
-        picker.btnOKClick();
+        picker.onOkClicked();
         EXPECT_TRUE(picker.isVisible()) << index;
         EXPECT_EQ(list(picker)->currentIndex(), 0) << index;
     }
-    EXPECT_EQ(curData->Count, 3);
-    EXPECT_EQ(curData->Data[1], 999.0f);
+    EXPECT_EQ(currentGroup->count, 3);
+    EXPECT_EQ(currentGroup->readings[1], 999.0f);
 }
 
-TEST_F(TfrmFilesTest, okCopiesTheSlotAsItIsWhenOkIsPressed)
+TEST_F(FilePickerTest, okCopiesTheSlotAsItIsWhenOkIsPressed)
 {
-    TfrmFiles picker(files, *curData);
+    FilePicker picker(files, *currentGroup);
     list(picker)->setCurrentIndex(2);
     fill(2, 14, 70.0f);   // a download still running has grown the file since the list was made
-    picker.btnOKClick();
-    EXPECT_EQ(picker.result(), TfrmFiles::kResultOk);
-    ASSERT_EQ(curData->Count, 14);
-    EXPECT_EQ(curData->Data[1], 71.0f);
-    EXPECT_EQ(curData->Data[14], 84.0f);
+    picker.onOkClicked();
+    EXPECT_EQ(picker.result(), FilePicker::kResultOk);
+    ASSERT_EQ(currentGroup->count, 14);
+    EXPECT_EQ(currentGroup->readings[1], 71.0f);
+    EXPECT_EQ(currentGroup->readings[14], 84.0f);
 }
 
-TEST_F(TfrmFilesTest, listHasTheFocusAndReturnPressesOk)
+TEST_F(FilePickerTest, listHasTheFocusAndReturnPressesOk)
 {
-    TfrmFiles picker(files, *curData);
+    FilePicker picker(files, *currentGroup);
     QWidget* focused = nullptr;
     whenModal([&](QWidget* w) {
         focused = w->focusWidget();
         w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(picker.exec(), TfrmFiles::kResultOk);
+    EXPECT_EQ(picker.exec(), FilePicker::kResultOk);
     EXPECT_EQ(focused, list(picker));
-    EXPECT_EQ(curData->Count, 37);
-    EXPECT_EQ(curData->Data[37], 47.0f);
+    EXPECT_EQ(currentGroup->count, 37);
+    EXPECT_EQ(currentGroup->readings[37], 47.0f);
 }
 
-TEST_F(TfrmFilesTest, cancelAndEscapeGiveResult2AndChangeNothing)
+TEST_F(FilePickerTest, cancelAndEscapeGiveResult2AndChangeNothing)
 {
-    TfrmFiles picker(files, *curData);
+    FilePicker picker(files, *currentGroup);
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(picker.exec(), TfrmFiles::kResultCancel);
+    EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
     whenModal([](QWidget* w) {
         w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     });
-    EXPECT_EQ(picker.exec(), TfrmFiles::kResultCancel);
-    EXPECT_EQ(curData->Count, 3);
+    EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
+    EXPECT_EQ(currentGroup->count, 3);
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "records/ui/EditGroupDialog.h"
+
+#include "platform/Messages.h"
+#include "records/ui/GroupEditorsLayout.h"
+#include "records/ui/GroupTimeEdit.h"
+#include "records/ui/RecordsCommands.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace quorvel {
+
+EditGroupDialog::EditGroupDialog(RecordsStore& store, const GroupRow& group, Messages& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      quitButton(new QPushButton(tr("Quit"), this)),
+      timeEdit(new GroupTimeEdit(this)),
+      probeBox(new QComboBox(this)),
+      commentEdit(new QLineEdit(this)),
+      saveButton(new QPushButton(tr("Save"), this)),
+      m_store(store),
+      m_group(group),
+      m_messages(messages)
+{
+    setWindowTitle(tr("Modify Parameters"));
+    timeEdit->setDateTime(group.time.isValid() ? group.time.toDateTime() : QDateTime::currentDateTime());
+    fillProbeBox(probeBox, group.sen.isValid() ? group.sen.toInt() : 0);
+    // A longer comment stored by another program is shown whole, not cut;
+    // the limit holds for what is typed (checked on Save).
+    commentEdit->setMaxLength(std::max<int>(RecordsStore::kMaxRem, group.rem.toString().size()));
+    commentEdit->setText(group.rem.toString());
+    layOutGroupEditors(this, {quitButton, timeEdit, probeBox, commentEdit, saveButton}, tr("Comments:"), false);
+
+    connect(quitButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, &EditGroupDialog::onSaveClicked);
+}
+
+void EditGroupDialog::onSaveClicked()
+{
+    // A probe number the list does not know stays as it was unless one is chosen.
+    const int sen = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_group.sen.toInt();
+    // A comment left as it was is kept whole, whatever its length.
+    const bool keepRem = commentEdit->text() == m_group.rem.toString();
+    QString why;
+    if (!m_store.updateGroup(m_group.gid, {timeEdit->fullDateTime(), sen, commentEdit->text(), keepRem}, &why)) {
+        m_messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
+        return;   // the edit stays for another try, or Quit
+    }
+    accept();
+}
+
+} // namespace quorvel
