@@ -60,9 +60,9 @@ CsvGroup csvGroupOf(StoredGroup&& stored)
     g.gid = stored.row.gid;
     if (stored.row.time.isValid())
         g.time = stored.row.time.toDateTime();
-    if (stored.row.sen.isValid())
-        g.probe = stored.row.sen.toInt();
-    g.comment = stored.row.rem.toString();
+    if (stored.row.probeType.isValid())
+        g.probe = stored.row.probeType.toInt();
+    g.comment = stored.row.comment.toString();
     g.readings = std::move(stored.readings);
     return g;
 }

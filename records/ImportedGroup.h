@@ -16,8 +16,8 @@ struct ImportedReading {
 struct ImportedGroup {
     int oldGid = 0;     // the number it had in the old file
     QDateTime time;
-    int sen = 1;
-    QString rem;
+    int probeType = 1;
+    QString comment;
     std::vector<ImportedReading> readings;
     int newGid = 0;     // set by the store: oldGid when it was free, else the next free one
 };

@@ -172,8 +172,8 @@ bool RecordsStore::saveGroup(const GroupParams& params, const float* readings, i
         *error = QCoreApplication::translate("Records", "The records database is not open.");
         return false;
     }
-    if (params.rem.size() > kMaxRem) {
-        *error = QCoreApplication::translate("Records", "A comment holds at most %1 characters.").arg(kMaxRem);
+    if (params.comment.size() > kMaxCommentLength) {
+        *error = QCoreApplication::translate("Records", "A comment holds at most %1 characters.").arg(kMaxCommentLength);
         return false;
     }
     QSqlDatabase d = db();
@@ -216,8 +216,8 @@ bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& p
         return false;
     q.addBindValue(gid);
     q.addBindValue(storedTimeText(params.time));
-    q.addBindValue(params.sen);
-    q.addBindValue(params.rem.isNull() ? QStringLiteral("") : params.rem);
+    q.addBindValue(params.probeType);
+    q.addBindValue(params.comment.isNull() ? QStringLiteral("") : params.comment);
     return run(q, why);
 }
 
@@ -281,10 +281,10 @@ GroupRow rowFrom(const QSqlQuery& q)
         r.time = *t;
     // A probe number that is not a number (SQLite lets any text in) counts as missing.
     bool isNumber = false;
-    if (const int sen = q.value(2).toInt(&isNumber); isNumber && !q.value(2).isNull())
-        r.sen = sen;
+    if (const int probeType = q.value(2).toInt(&isNumber); isNumber && !q.value(2).isNull())
+        r.probeType = probeType;
     if (!q.value(3).isNull())
-        r.rem = q.value(3).toString();
+        r.comment = q.value(3).toString();
     return r;
 }
 
@@ -371,9 +371,9 @@ LoadResult RecordsStore::loadGroup(int gid, CurrentGroup& cur, QString* message)
     if (readGroupRow(gid, &row, message) != ReadResult::Read)
         return LoadResult::Failed;
     QString missing;
-    if (!row.sen.isValid() || row.sen.toInt() < 0 || row.sen.toInt() > 255)
+    if (!row.probeType.isValid() || row.probeType.toInt() < 0 || row.probeType.toInt() > 255)
         missing = QCoreApplication::translate("Records", "probe type (\u63a2\u5934)");
-    else if (!row.rem.isValid())
+    else if (!row.comment.isValid())
         missing = QCoreApplication::translate("Records", "comment (\u5907\u6ce8)");
     else if (!row.time.isValid())
         missing = QCoreApplication::translate("Records", "valid date-time (\u65f6\u95f4)");
@@ -387,8 +387,8 @@ LoadResult RecordsStore::loadGroup(int gid, CurrentGroup& cur, QString* message)
     if (!readReadings(gid, CurrentGroup::kMaxCount, &values, &total, message))
         return LoadResult::Failed;
     // Only now, with everything read, does the current group change.
-    cur.probeType = uint8_t(row.sen.toInt());
-    cur.comment = row.rem.toString();
+    cur.probeType = uint8_t(row.probeType.toInt());
+    cur.comment = row.comment.toString();
     cur.time = daysFromDateTime(row.time.toDateTime());
     std::copy(values.begin(), values.end(), cur.readings.begin() + 1);
     cur.count = uint16_t(values.size());
@@ -425,21 +425,21 @@ bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* erro
         *error = QCoreApplication::translate("Records", "The records database is not open.");
         return false;
     }
-    if (!params.keepRem && params.rem.size() > kMaxRem) {
+    if (!params.keepComment && params.comment.size() > kMaxCommentLength) {
         *error = QCoreApplication::translate("Records", "A comment holds at most %1 characters; this one has %2. Shorten it and save again.")
-                     .arg(kMaxRem).arg(params.rem.size());
+                     .arg(kMaxCommentLength).arg(params.comment.size());
         return false;
     }
     const QString time = m_config.isPostgres() ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
-    const QString rem = params.keepRem ? QString() : QStringLiteral(", \"Rem\" = ?");
+    const QString comment = params.keepComment ? QString() : QStringLiteral(", \"Rem\" = ?");
     QSqlQuery q(db());
     QSqlError why;
     const QString update = QStringLiteral("UPDATE \"group\" SET \"Time\" = %1, \"Sen\" = ?%2 WHERE \"GID\" = ?");
-    const bool prepared = prepare(q, update.arg(time, rem), &why);
+    const bool prepared = prepare(q, update.arg(time, comment), &why);
     q.addBindValue(storedTimeText(params.time));
-    q.addBindValue(params.sen);
-    if (!params.keepRem)
-        q.addBindValue(params.rem.isNull() ? QStringLiteral("") : params.rem);
+    q.addBindValue(params.probeType);
+    if (!params.keepComment)
+        q.addBindValue(params.comment.isNull() ? QStringLiteral("") : params.comment);
     q.addBindValue(gid);
     if (!prepared || !run(q, &why)) {
         *error = faultMessage(why, QCoreApplication::translate("Records", "The group %1 could not be changed").arg(gid),
@@ -556,7 +556,7 @@ bool RecordsStore::importGroups(std::vector<ImportedGroup>& groups, QString* err
     int written = 0;
     for (size_t i = 0; ok && i < groups.size(); ++i) {
         const ImportedGroup& g = groups[i];
-        ok = insertGroupRow(d, g.newGid, {g.time, g.sen, g.rem}, &why)
+        ok = insertGroupRow(d, g.newGid, {g.time, g.probeType, g.comment}, &why)
              && insertImportedReadings(d, g.newGid, g.readings, &written, &why);
     }
     if (ok && !d.commit()) {

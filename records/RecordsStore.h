@@ -22,19 +22,19 @@ namespace quorvel {
 // One row of the group table as stored; a null value stays a null QVariant.
 struct GroupRow {
     int gid = 0;
-    QVariant time;   // QDateTime
-    QVariant sen;    // int
-    QVariant rem;    // QString
+    QVariant time;        // QDateTime
+    QVariant probeType;   // int
+    QVariant comment;     // QString
 };
 
 // What a save or a modify writes into a group's row.
 struct GroupParams {
     QDateTime time;
-    int sen = 1;
-    QString rem;
+    int probeType = 1;
+    QString comment;
     // Modify only: the stored comment stays as it is, whatever its length
-    // (another program may have stored more than kMaxRem characters).
-    bool keepRem = false;
+    // (another program may have stored more than kMaxCommentLength characters).
+    bool keepComment = false;
 };
 
 enum class LoadResult { Loaded, LoadedFirstPart, Failed };
@@ -49,7 +49,7 @@ enum class ReadResult { Read, NoSuchGroup, Failed };
 
 class RecordsStore {
 public:
-    static constexpr int kMaxRem = 50;
+    static constexpr int kMaxCommentLength = 50;
 
     explicit RecordsStore(DatabaseConfig config);
     ~RecordsStore();

@@ -26,9 +26,9 @@ QString unloadable(const OldGroupRow& g)
         return QCoreApplication::translate("AccessImport", "it has no group number (\u5e8f\u53f7)");
     if (!fitsInt(*g.gid))
         return QCoreApplication::translate("AccessImport", "its group number %1 is too large").arg(*g.gid);
-    if (!g.sen || *g.sen < 0 || *g.sen > 255)
+    if (!g.probeType || *g.probeType < 0 || *g.probeType > 255)
         return QCoreApplication::translate("AccessImport", "it has no probe type (\u63a2\u5934)");
-    if (!g.rem)
+    if (!g.comment)
         return QCoreApplication::translate("AccessImport", "it has no comment (\u5907\u6ce8)");
     if (!g.time || !std::isfinite(*g.time) || std::fabs(*g.time) > 3.0e6 || !dateTimeFromDays(*g.time).isValid())
         return QCoreApplication::translate("AccessImport", "it has no valid date-time (\u65f6\u95f4)");
@@ -72,8 +72,8 @@ ImportPlan planImport(const OldRecords& old)
         ImportedGroup ig;
         ig.oldGid = int(*g.gid);
         ig.time = dateTimeFromDays(*g.time);
-        ig.sen = int(*g.sen);
-        ig.rem = *g.rem;
+        ig.probeType = int(*g.probeType);
+        ig.comment = *g.comment;
         plan.groups.push_back(std::move(ig));
     }
 

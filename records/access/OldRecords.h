@@ -14,8 +14,8 @@ struct OldGroupRow {
     int row = 0;
     std::optional<qint64> gid;
     std::optional<double> time;   // days since 1899-12-30, local clock time
-    std::optional<qint64> sen;
-    std::optional<QString> rem;
+    std::optional<qint64> probeType;
+    std::optional<QString> comment;
 };
 
 struct OldReadingRow {

@@ -336,7 +336,7 @@ bool readOldRecords(const QString& path, OldRecords* records, QString* error)
         OldGroupRow r;
         r.row = row;
         const bool ok = wholeNumber(c[0], groups.columnType[0], &r.gid) && number(c[1], MDB_DATETIME, &r.time)
-                        && wholeNumber(c[2], groups.columnType[2], &r.sen) && text(mdb, c[3], &r.rem);
+                        && wholeNumber(c[2], groups.columnType[2], &r.probeType) && text(mdb, c[3], &r.comment);
         records->groups.push_back(std::move(r));
         return ok;
     }, error);

@@ -25,11 +25,11 @@ EditGroupDialog::EditGroupDialog(RecordsStore& store, const GroupRow& group, Mes
 {
     setWindowTitle(tr("Modify Parameters"));
     timeEdit->setDateTime(group.time.isValid() ? group.time.toDateTime() : QDateTime::currentDateTime());
-    fillProbeBox(probeBox, group.sen.isValid() ? group.sen.toInt() : 0);
+    fillProbeBox(probeBox, group.probeType.isValid() ? group.probeType.toInt() : 0);
     // A longer comment stored by another program is shown whole, not cut;
     // the limit holds for what is typed (checked on Save).
-    commentEdit->setMaxLength(std::max<int>(RecordsStore::kMaxRem, group.rem.toString().size()));
-    commentEdit->setText(group.rem.toString());
+    commentEdit->setMaxLength(std::max<int>(RecordsStore::kMaxCommentLength, group.comment.toString().size()));
+    commentEdit->setText(group.comment.toString());
     layOutGroupEditors(this, {quitButton, timeEdit, probeBox, commentEdit, saveButton}, tr("Comments:"), false);
 
     connect(quitButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,11 +39,11 @@ EditGroupDialog::EditGroupDialog(RecordsStore& store, const GroupRow& group, Mes
 void EditGroupDialog::onSaveClicked()
 {
     // A probe number the list does not know stays as it was unless one is chosen.
-    const int sen = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_group.sen.toInt();
+    const int probeType = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_group.probeType.toInt();
     // A comment left as it was is kept whole, whatever its length.
-    const bool keepRem = commentEdit->text() == m_group.rem.toString();
+    const bool keepComment = commentEdit->text() == m_group.comment.toString();
     QString why;
-    if (!m_store.updateGroup(m_group.gid, {timeEdit->fullDateTime(), sen, commentEdit->text(), keepRem}, &why)) {
+    if (!m_store.updateGroup(m_group.gid, {timeEdit->fullDateTime(), probeType, commentEdit->text(), keepComment}, &why)) {
         m_messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
         return;   // the edit stays for another try, or Quit
     }

@@ -30,8 +30,8 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case ColId: return QString::number(r.gid);
     case ColTime: return r.time.isValid() ? dateTimeText(r.time.toDateTime()) : QString();
-    case ColSensor: return r.sen.isValid() ? probeName(r.sen.toInt()) : QString();
-    case ColComments: return r.rem.toString();
+    case ColSensor: return r.probeType.isValid() ? probeName(r.probeType.toInt()) : QString();
+    case ColComments: return r.comment.toString();
     default: return {};
     }
 }

@@ -27,7 +27,7 @@ SaveGroupDialog::SaveGroupDialog(CurrentGroup& currentGroup, DatabaseConfig db, 
     setWindowTitle(tr("Save Data"));
     timeEdit->setDateTime(QDateTime::currentDateTime());
     fillProbeBox(probeBox, currentGroup.probeType);
-    commentEdit->setMaxLength(RecordsStore::kMaxRem);
+    commentEdit->setMaxLength(RecordsStore::kMaxCommentLength);
     layOutGroupEditors(this, {quitButton, timeEdit, probeBox, commentEdit, saveButton}, tr("Comments"), true);
 
     connect(quitButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -40,7 +40,7 @@ void SaveGroupDialog::onSaveClicked()
         accept();
         return;
     }
-    const int sen = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_cur.probeType;
+    const int probeType = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_cur.probeType;
     RecordsStore store(m_db);
     QString why;
     int gid = 0;
@@ -54,12 +54,12 @@ void SaveGroupDialog::onSaveClicked()
         opened = offer == AccessImportOutcome::Imported && store.open(&why);
     }
     if (!opened
-        || !store.saveGroup({timeEdit->fullDateTime(), sen, commentEdit->text()}, &m_cur.readings[1], m_cur.count, &gid, &why)) {
+        || !store.saveGroup({timeEdit->fullDateTime(), probeType, commentEdit->text()}, &m_cur.readings[1], m_cur.count, &gid, &why)) {
         m_messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
         return;
     }
     m_cur.count = 0;
-    m_cur.probeType = uint8_t(sen);
+    m_cur.probeType = uint8_t(probeType);
     accept();
 }
 

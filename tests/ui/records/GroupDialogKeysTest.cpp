@@ -48,8 +48,8 @@ protected:
             GroupRow row;
             row.gid = 1;
             row.time = QDateTime(QDate(2024, 1, 2), QTime(8, 30));
-            row.sen = 3;
-            row.rem = QStringLiteral("old");
+            row.probeType = 3;
+            row.comment = QStringLiteral("old");
             auto* d = new EditGroupDialog(*store, row, messages);
             dialog.reset(d);
             e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit};

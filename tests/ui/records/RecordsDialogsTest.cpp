@@ -115,7 +115,7 @@ TEST_F(RecordsDialogsTest, saveDialogShouldCloseSilentlyOnAnEmptyGroupAndSaveAFu
     EXPECT_EQ(cur.count, 0);
     EXPECT_EQ(cur.probeType, 7);
     ASSERT_EQ(groups().size(), 1);
-    EXPECT_EQ(groups()[0].rem.toString(), QStringLiteral("o'clock"));
+    EXPECT_EQ(groups()[0].comment.toString(), QStringLiteral("o'clock"));
     EXPECT_EQ(groups()[0].time.toDateTime().time().msec(), 0);   // the preset "now", as shown
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -309,18 +309,18 @@ TEST_F(RecordsDialogsTest, modifyShouldShowTheRowSaveOnSaveAndKeepItOnQuit)
 TEST_F(RecordsDialogsTest, modifyShouldKeepALongStoredCommentThatWasNotEditedAndLimitTypedOnes)
 {
     saveGroups(1);
-    const QString longRem = QStringLiteral("written by another program, longer than fifty characters: %1")
+    const QString longComment = QStringLiteral("written by another program, longer than fifty characters: %1")
                                 .arg(QString(20, QLatin1Char('z')));
-    ASSERT_TRUE(test::rawSql(scratch.config(), QStringLiteral("UPDATE \"group\" SET \"Rem\" = '%1'").arg(longRem)));
+    ASSERT_TRUE(test::rawSql(scratch.config(), QStringLiteral("UPDATE \"group\" SET \"Rem\" = '%1'").arg(longComment)));
     GroupBrowser dlg(cur, scratch.config(), messages);
     onModifyDialog([&](EditGroupDialog* upd) {
-        EXPECT_EQ(upd->commentEdit->text(), longRem);
+        EXPECT_EQ(upd->commentEdit->text(), longComment);
         upd->probeBox->setCurrentIndex(4);
         QTest::mouseClick(upd->saveButton, Qt::LeftButton);
         EXPECT_FALSE(upd->isVisible());
     });
     QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
-    EXPECT_EQ(dlg.groupTable->model()->index(0, 3).data().toString(), longRem);
+    EXPECT_EQ(dlg.groupTable->model()->index(0, 3).data().toString(), longComment);
     EXPECT_EQ(dlg.groupTable->model()->index(0, 2).data().toString(), QStringLiteral("KB-R"));
     EXPECT_TRUE(messages.shown.empty());
 
@@ -336,7 +336,7 @@ TEST_F(RecordsDialogsTest, modifyShouldKeepALongStoredCommentThatWasNotEditedAnd
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("50"))) << messages.shown[0].text.toStdString();
     dlg.done(GroupBrowser::Quit);
-    EXPECT_EQ(groups()[0].rem.toString(), longRem);
+    EXPECT_EQ(groups()[0].comment.toString(), longComment);
 }
 
 TEST_F(RecordsDialogsTest, saveDialogShouldStayOpenWhileAnotherStationHoldsTheDatabase)

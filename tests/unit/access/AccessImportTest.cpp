@@ -27,8 +27,8 @@ namespace {
 // A group as the old file holds it, for comparing with what arrived.
 struct ExpectedGroup {
     QDateTime time;
-    int sen = 0;
-    QString rem;
+    int probeType = 0;
+    QString comment;
     std::map<int, double> readings;   // by DID
 };
 
@@ -99,7 +99,7 @@ protected:
         EXPECT_TRUE(reader.open(&why)) << why.toStdString();
         EXPECT_TRUE(reader.listGroups(&rows, &why)) << why.toStdString();
         for (const GroupRow& g : rows)
-            out[g.gid] = {g.time.toDateTime(), g.sen.toInt(), g.rem.toString(), {}};
+            out[g.gid] = {g.time.toDateTime(), g.probeType.toInt(), g.comment.toString(), {}};
         reader.close();
         const auto data = rawSql(scratch.config(), QStringLiteral("SELECT \"GID\", \"DID\", \"Data\" FROM \"data\""));
         EXPECT_TRUE(data.has_value());
@@ -116,8 +116,8 @@ protected:
             ASSERT_TRUE(got.count(gid)) << "group " << gid;
             const ExpectedGroup& g = got.at(gid);
             EXPECT_EQ(g.time, w.time) << "group " << gid;
-            EXPECT_EQ(g.sen, w.sen) << "group " << gid;
-            EXPECT_EQ(g.rem, w.rem) << "group " << gid;
+            EXPECT_EQ(g.probeType, w.probeType) << "group " << gid;
+            EXPECT_EQ(g.comment, w.comment) << "group " << gid;
             ASSERT_EQ(g.readings.size(), w.readings.size()) << "group " << gid;
             EXPECT_TRUE(g.readings == w.readings) << "group " << gid << ": readings differ";
         }
@@ -187,8 +187,8 @@ TEST_P(AccessImportTest, takenNumbersShouldMoveAboveTheHighestAndTheSummarySaySo
     auto want = expectedFrom(tables);
     std::map<int, ExpectedGroup> renumbered{{3, want[3]}, {4, want[1]}, {5, want[2]}};
     auto got = stored();
-    EXPECT_EQ(got.at(1).rem, QStringLiteral("here"));
-    EXPECT_EQ(got.at(2).rem, QStringLiteral("here"));
+    EXPECT_EQ(got.at(1).comment, QStringLiteral("here"));
+    EXPECT_EQ(got.at(2).comment, QStringLiteral("here"));
     got.erase(1);
     got.erase(2);
     expectSame(renumbered, got);
@@ -328,8 +328,8 @@ TEST_P(AccessImportSqliteTest, aRepeatedGroupNumberShouldKeepTheFirstLoadableRow
     EXPECT_FALSE(summary.contains(QStringLiteral("reading row"))) << summary.toStdString();
     const auto got = stored();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got.at(1).rem, QStringLiteral("first"));
-    EXPECT_EQ(got.at(1).sen, 2);
+    EXPECT_EQ(got.at(1).comment, QStringLiteral("first"));
+    EXPECT_EQ(got.at(1).probeType, 2);
     EXPECT_TRUE((got.at(1).readings == std::map<int, double>{{1, 10.25}, {2, 20.5}, {3, 21.0}}));
     EXPECT_TRUE((got.at(2).readings == std::map<int, double>{{3, 3.0}, {7, 7.0}}));   // positions kept
     CurrentGroup cur;
@@ -363,8 +363,8 @@ TEST_P(AccessImportSqliteTest, aColumnOfTheWrongKindOrAMissingOneShouldRefuseEve
     JetTable numberTime = groups();
     numberTime.columns[1].type = JetType::Double;
     numberTime.rows[0][1] = 39917.5;
-    JetTable numberRem = retyped(groups(), "Rem", JetType::Long);
-    numberRem.rows[0][3] = 5;
+    JetTable numberComment = retyped(groups(), "Rem", JetType::Long);
+    numberComment.rows[0][3] = 5;
     struct Case {
         const char* name;
         std::vector<JetTable> tables;
@@ -373,7 +373,7 @@ TEST_P(AccessImportSqliteTest, aColumnOfTheWrongKindOrAMissingOneShouldRefuseEve
     const std::vector<Case> cases{
         {"Data as text", {groups(), textData}, {"field 'Data'", "\"data\"", "Type mismatch for field"}},
         {"Time as a number", {numberTime, data()}, {"\"Time\"", "field '\u65f6\u95f4'", "Type mismatch for field"}},
-        {"Rem as a number", {numberRem, data()}, {"\"Rem\"", "\u5907\u6ce8", "Type mismatch for field"}},
+        {"Rem as a number", {numberComment, data()}, {"\"Rem\"", "\u5907\u6ce8", "Type mismatch for field"}},
         {"no Rem column", {without(groups(), 3), data()}, {"\"Rem\"", "\"group\"", "missing"}},
         {"no DID column", {groups(), without(data(), 1)}, {"\"DID\"", "\"data\"", "missing"}},
         {"no data table", {groups()}, {"no table \"data\""}},

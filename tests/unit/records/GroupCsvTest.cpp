@@ -123,11 +123,11 @@ protected:
         target = out.filePath(QStringLiteral("groups.csv"));
     }
 
-    int save(const QDateTime& time, int sen, const QString& rem, const std::vector<float>& readings)
+    int save(const QDateTime& time, int probeType, const QString& comment, const std::vector<float>& readings)
     {
         int gid = 0;
         QString why;
-        EXPECT_TRUE(store->saveGroup({time, sen, rem}, readings.data(), int(readings.size()), &gid, &why))
+        EXPECT_TRUE(store->saveGroup({time, probeType, comment}, readings.data(), int(readings.size()), &gid, &why))
             << why.toStdString();
         return gid;
     }

@@ -34,11 +34,11 @@ protected:
         ASSERT_TRUE(store->open(&why)) << why.toStdString();
     }
 
-    int save(const std::vector<float>& readings, const QString& rem = QStringLiteral("r"), int sen = 2)
+    int save(const std::vector<float>& readings, const QString& comment = QStringLiteral("r"), int probeType = 2)
     {
         int gid = -1;
         QString why;
-        EXPECT_TRUE(store->saveGroup({kTime, sen, rem}, readings.data(), int(readings.size()), &gid, &why))
+        EXPECT_TRUE(store->saveGroup({kTime, probeType, comment}, readings.data(), int(readings.size()), &gid, &why))
             << why.toStdString();
         return gid;
     }
@@ -113,11 +113,11 @@ TEST_P(RecordsStoreTest, shouldStoreCommentsExactlyAsTyped)
         QString(50, QChar(0x6d4b)),   // fifty CJK characters: the limit counts characters, not bytes
     };
     QString why;
-    for (const QString& rem : comments) {
-        const int gid = save({1.0f}, rem);
+    for (const QString& comment : comments) {
+        const int gid = save({1.0f}, comment);
         CurrentGroup cur;
         ASSERT_EQ(store->loadGroup(gid, cur, &why), LoadResult::Loaded) << why.toStdString();
-        EXPECT_EQ(cur.comment, rem.isNull() ? QStringLiteral("") : rem);
+        EXPECT_EQ(cur.comment, comment.isNull() ? QStringLiteral("") : comment);
     }
     int gid = 0;
     const float one = 1.0f;
