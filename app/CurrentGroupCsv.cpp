@@ -58,7 +58,7 @@ void exportCurrentGroupCsv(const CurrentGroup& cur, int loadedGid, Messages& mes
 QAction* addCurrentGroupCsvAction(QWidget* window, QAbstractButton* menuButton)
 {
     auto* action = new QAction(QCoreApplication::translate("MainWindow", "Export to CSV\u2026"), window);
-    action->setObjectName(QStringLiteral("actExportCsv"));
+    action->setObjectName(QStringLiteral("exportCsvAction"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);

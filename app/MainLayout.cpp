@@ -30,7 +30,7 @@ struct ButtonPlace {
 // The command row at y 408, 28 high, left to right.
 constexpr ButtonPlace kButtons[] = {
     {Button::Save, "btnSave", 18, 55, QT_TRANSLATE_NOOP("MainWindow", "SAVE"), QT_TRANSLATE_NOOP("MainWindow", "Save Current Data"), true},
-    {Button::Records, "btnDb", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
+    {Button::Load, "btnDb", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
     {Button::Print, "btnPrint", 139, 55, QT_TRANSLATE_NOOP("MainWindow", "PRINT"), QT_TRANSLATE_NOOP("MainWindow", "Print Data"), false},
     {Button::Limit, "btnLimit", 200, 55, QT_TRANSLATE_NOOP("MainWindow", "LIMIT"), QT_TRANSLATE_NOOP("MainWindow", "Limit Setting"), true},
     {Button::Clear, "btnClear", 261, 55, QT_TRANSLATE_NOOP("MainWindow", "CLEAR"), QT_TRANSLATE_NOOP("MainWindow", "Clear Current Data Cache"), true},

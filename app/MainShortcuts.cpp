@@ -43,7 +43,7 @@ QKeySequence commandKey(Button b)
 {
     switch (b) {
     case Button::Save: return QKeySequence(QKeySequence::Save);
-    case Button::Records: return QKeySequence(Qt::CTRL | Qt::Key_L);
+    case Button::Load: return QKeySequence(Qt::CTRL | Qt::Key_L);
     case Button::Print: return QKeySequence(QKeySequence::Print);
     case Button::Limit: return QKeySequence(Qt::CTRL | Qt::Key_M);
     case Button::Clear: return QKeySequence(Qt::CTRL | Qt::Key_Delete);
@@ -66,7 +66,7 @@ QKeySequence statisticsKey()
 
 void installMainShortcuts(QWidget* window, const MainWidgets& w, WorkspaceDisplay& display)
 {
-    for (Button b : {Button::Save, Button::Records, Button::Print, Button::Limit, Button::Clear, Button::Connect,
+    for (Button b : {Button::Save, Button::Load, Button::Print, Button::Limit, Button::Clear, Button::Connect,
                      Button::Start, Button::File}) {
         const QKeySequence key = commandKey(b);
         clickOnKey(window, key, w.button(b));

@@ -60,7 +60,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setUpWindow()
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
@@ -88,7 +88,7 @@ void MainWindow::connectButtons()
     connect(button(Button::Clear), &QAbstractButton::clicked, this, &MainWindow::onClearClicked);
     connect(button(Button::Limit), &QAbstractButton::clicked, this, &MainWindow::onLimitClicked);
     connect(button(Button::Save), &QAbstractButton::clicked, this, &MainWindow::onSaveClicked);
-    connect(button(Button::Records), &QAbstractButton::clicked, this, &MainWindow::onRecordsClicked);
+    connect(button(Button::Load), &QAbstractButton::clicked, this, &MainWindow::onLoadClicked);
     connect(button(Button::Print), &QAbstractButton::clicked, this, &MainWindow::onPrintClicked);
     connect(addCurrentGroupCsvAction(this, button(Button::Save)), &QAction::triggered, this, &MainWindow::onExportCsvClicked);
     addStatisticsAction();
@@ -97,7 +97,7 @@ void MainWindow::connectButtons()
 void MainWindow::addStatisticsAction()
 {
     auto* action = new QAction(tr("Statistics\u2026"), this);
-    action->setObjectName(QStringLiteral("actStatistics"));
+    action->setObjectName(QStringLiteral("statisticsAction"));
     action->setShortcut(statisticsKey());
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
@@ -112,9 +112,9 @@ void MainWindow::addStatisticsAction()
 void MainWindow::initialise()
 {
     resetState();
-    const QString gongsi = m_w.companyLabel->text();
-    setWindowTitle(texts::kApplicationTitle + gongsi + m_w.productLabel->text());
-    m_w.banner->setText(texts::kWelcome + texts::kApplicationTitle + gongsi);
+    const QString company = m_w.companyLabel->text();
+    setWindowTitle(texts::kApplicationTitle + company + m_w.productLabel->text());
+    m_w.banner->setText(texts::kWelcome + texts::kApplicationTitle + company);
 }
 
 void MainWindow::resetState()
@@ -343,15 +343,15 @@ bool MainWindow::runSave()
 }
 
 // LOAD: the lamp is lit while the dialog is open; a loaded group enables PRINT.
-void MainWindow::onRecordsClicked()
+void MainWindow::onLoadClicked()
 {
     // The dialog loads into a copy: the current group stays as it is until
     // its unsaved readings may go.
     auto loadedGroup = std::make_unique<CurrentGroup>(m_state.currentGroup);
-    button(Button::Records)->setActive(true);
+    button(Button::Load)->setActive(true);
     int gid = 0;
     const bool loaded = runGroupBrowser(this, *loadedGroup, m_db, m_messages, &gid);
-    button(Button::Records)->setActive(false);
+    button(Button::Load)->setActive(false);
     if (!loaded || !m_unsaved.mayDropGroup())
         return;
     CurrentGroup& cur = m_state.currentGroup;

@@ -98,7 +98,7 @@ private:
     void onLimitClicked();
     void onSaveClicked();
     bool runSave();
-    void onRecordsClicked();
+    void onLoadClicked();
     void onPrintClicked();
     void onExportCsvClicked();
     void addStatisticsAction();

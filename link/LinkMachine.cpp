@@ -188,7 +188,7 @@ void LinkMachine::giveUp()
     switch (link_.task) {
     case Task::Download:
         view_.setButtonLamp(Button::File, false);
-        setButtons({Button::File, Button::Save, Button::Records, Button::Limit, Button::Start}, true);
+        setButtons({Button::File, Button::Save, Button::Load, Button::Limit, Button::Start}, true);
         break;
     case Task::Connect:
         // The link ends before the box: its message loop delivers port events,
@@ -227,7 +227,7 @@ void LinkMachine::onStartClicked()
 void LinkMachine::measureStarted()
 {
     view_.setGroupSource(1);
-    setButtons({Button::Save, Button::Records, Button::Limit, Button::File}, false);
+    setButtons({Button::Save, Button::Load, Button::Limit, Button::File}, false);
     view_.setButtonText(Button::Start, texts::kStop, texts::kStopHint);
     view_.setButtonLamp(Button::Start, true);
     view_.setStatusText(1, texts::kReceiving);
@@ -236,7 +236,7 @@ void LinkMachine::measureStarted()
 void LinkMachine::measureStopped()
 {
     link_.task = Task::Idle;
-    setButtons({Button::Save, Button::Records, Button::Limit, Button::File}, true);
+    setButtons({Button::Save, Button::Load, Button::Limit, Button::File}, true);
     if (view_.groupCount() > 0)
         view_.setButtonEnabled(Button::Print, true);
     view_.setButtonText(Button::Start, texts::kStart, texts::kStartHint);
@@ -355,7 +355,7 @@ void LinkMachine::onFileClicked()
         return;
     view_.setStatusText(1, texts::kDownloading);
     view_.setButtonLamp(Button::File, true);
-    setButtons({Button::File, Button::Save, Button::Records, Button::Limit, Button::Start}, false);
+    setButtons({Button::File, Button::Save, Button::Load, Button::Limit, Button::Start}, false);
     clearStoredFiles(files_);
     sendCommand('F');
 }
@@ -364,7 +364,7 @@ void LinkMachine::fileDownloadDone()
 {
     view_.showFilesButton();
     view_.setButtonLamp(Button::File, false);
-    setButtons({Button::File, Button::Save, Button::Records, Button::Limit, Button::Start}, true);
+    setButtons({Button::File, Button::Save, Button::Load, Button::Limit, Button::Start}, true);
     view_.setStatusText(1, QString());
     link_.task = Task::Idle;
     link_.retries = 0;

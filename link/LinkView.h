@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-enum class Button { Save, Records, Print, Limit, Clear, Connect, Start, File };
+enum class Button { Save, Load, Print, Limit, Clear, Connect, Start, File };
 
 class LinkView {
 public:

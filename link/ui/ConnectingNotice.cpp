@@ -8,7 +8,7 @@ namespace quorvel {
 
 ConnectingNotice::ConnectingNotice(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmComTest"));
+    setObjectName(QStringLiteral("connectingNotice"));
     setWindowTitle(tr("Connecting"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setModal(false);

@@ -13,12 +13,12 @@ namespace quorvel {
 FilePicker::FilePicker(const StoredFiles& files, CurrentGroup& currentGroup, QWidget* parent)
     : QDialog(parent), m_files(files), m_currentGroup(currentGroup)
 {
-    setObjectName(QStringLiteral("frmFiles"));
+    setObjectName(QStringLiteral("filePicker"));
     setWindowTitle(tr("Display Data Files"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(fonts::smallSans());
     buildLayout();
-    initialise();
+    fillFileList();
 }
 
 void FilePicker::buildLayout()
@@ -33,7 +33,7 @@ void FilePicker::buildLayout()
     connect(m_cancelButton, &QPushButton::clicked, this, &FilePicker::onCancelClicked);
 }
 
-void FilePicker::initialise()
+void FilePicker::fillFileList()
 {
     m_fileBox->clear();
     m_fileBox->addItem(tr("Select a file"));

@@ -22,7 +22,7 @@ public:
     // running meanwhile may still be filling them.
     FilePicker(const StoredFiles& files, CurrentGroup& currentGroup, QWidget* parent = nullptr);
 
-    void initialise();
+    void fillFileList();
     void onOkClicked();
     void onCancelClicked();
 

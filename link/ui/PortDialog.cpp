@@ -13,7 +13,7 @@ namespace quorvel {
 PortDialog::PortDialog(PortProvider ports, Messages& messages, QWidget* parent)
     : QDialog(parent), m_ports(std::move(ports)), m_messages(messages)
 {
-    setObjectName(QStringLiteral("frmComset"));
+    setObjectName(QStringLiteral("portDialog"));
     setWindowTitle(tr("Comm Port"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFont(fonts::smallSans());

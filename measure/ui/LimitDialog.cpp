@@ -13,12 +13,12 @@ namespace quorvel {
 LimitDialog::LimitDialog(Limits& limits, Messages& messages, QWidget* parent)
     : QDialog(parent), m_limits(limits), m_messages(messages)
 {
-    setObjectName(QStringLiteral("frmLimit"));
+    setObjectName(QStringLiteral("limitDialog"));
     setWindowTitle(tr("Set OverBound Prompt"));
     // A fixed dialog without title-bar buttons; Esc still cancels.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildWidgets();
-    initialise();
+    showLimits();
 }
 
 void LimitDialog::buildWidgets()
@@ -26,12 +26,12 @@ void LimitDialog::buildWidgets()
     m_markingLed = new CheckLed(tr("Set Prompt"), this);
     m_markingLed->setObjectName(QStringLiteral("chkLimit"));
     m_upperLabel = new QLabel(tr("Upper Limit:"), this);
-    m_upperLabel->setObjectName(QStringLiteral("Label1"));
+    m_upperLabel->setObjectName(QStringLiteral("upperLabel"));
     m_upperInput = new NumericInput(this);
     m_upperInput->setObjectName(QStringLiteral("edtHi"));
     m_upperLabel->setBuddy(m_upperInput);
     m_lowerLabel = new QLabel(tr("Lower Limit:"), this);
-    m_lowerLabel->setObjectName(QStringLiteral("Label2"));
+    m_lowerLabel->setObjectName(QStringLiteral("lowerLabel"));
     m_lowerInput = new NumericInput(this);
     m_lowerInput->setObjectName(QStringLiteral("edtLo"));
     m_lowerLabel->setBuddy(m_lowerInput);
@@ -60,7 +60,7 @@ void LimitDialog::buildWidgets()
     connect(m_cancelButton, &QPushButton::clicked, this, &LimitDialog::onCancelClicked);
 }
 
-void LimitDialog::initialise()
+void LimitDialog::showLimits()
 {
     m_markingLed->setChecked(m_limits.markingOn);
     onMarkingToggled();

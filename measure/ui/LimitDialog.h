@@ -19,7 +19,7 @@ public:
     // Edits limits in place, and only when OK accepts the entries.
     LimitDialog(Limits& limits, Messages& messages, QWidget* parent = nullptr);
 
-    void initialise();
+    void showLimits();
     void onMarkingToggled();
     void onOkClicked();
     void onCancelClicked();

@@ -48,7 +48,7 @@ QString ratio(const std::optional<double>& v)
 StatisticsWindow::StatisticsWindow(const CurrentGroup& data, Limits& limits, QWidget* parent)
     : QWidget(parent, Qt::Window), m_data(data), m_limits(limits)
 {
-    setObjectName(QStringLiteral("frmStatistics"));
+    setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(tr("Statistics"));
     m_histogram = new HistogramView(this);
     auto* side = new QVBoxLayout;

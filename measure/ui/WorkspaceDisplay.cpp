@@ -50,7 +50,7 @@ WorkspaceDisplay::WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& lim
     : QObject(parent), m_data(currentGroup), m_limits(limits)
 {
     m_chart = new BarChart(chartPanel);
-    m_chart->setObjectName(QStringLiteral("Chart1"));
+    m_chart->setObjectName(QStringLiteral("barChart"));
     m_chart->setTitle(QStringLiteral("Quorvel"));
     m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     QLayout* layout = chartPanel->layout();
@@ -68,7 +68,7 @@ void WorkspaceDisplay::buildColumn(QWidget* dataPanel)
 {
     // The frame first, so the slots lie above it.
     m_border = new BevelFrame(dataPanel);
-    m_border->setObjectName(QStringLiteral("VrBorder2"));
+    m_border->setObjectName(QStringLiteral("columnBorder"));
     m_border->setGeometry(20, 20, 141, 405);
     for (int i = 1; i <= 10; ++i) {
         auto* seg = new SevenSegmentDisplay(dataPanel);

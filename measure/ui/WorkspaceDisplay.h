@@ -26,7 +26,7 @@ public:
     static inline const QColor kLime{0x00, 0xFF, 0x00};
     static inline const QColor kRed{0xFF, 0x00, 0x00};
 
-    // Builds Chart1 inside chartPanel, the column inside dataPanel and the
+    // Builds the bar chart inside chartPanel, the column inside dataPanel and the
     // five statistics displays inside statsParent, in their places.
     WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
                      QWidget* dataPanel, QWidget* statsParent, QObject* parent = nullptr);

@@ -59,7 +59,7 @@ GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db,
       m_model(new GroupTableModel(this))
 {
     setWindowTitle(tr("Data Management"));
-    groupTable->setObjectName(QStringLiteral("gdGroup"));
+    groupTable->setObjectName(QStringLiteral("groupTable"));
     auto* indicator = new RowIndicatorHeader(groupTable);
     groupTable->setVerticalHeader(indicator);
     groupTable->setModel(m_model);
@@ -91,10 +91,10 @@ GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db,
         b->setEnabled(false);
         x += width + gap;
     }
-    loadButton->setObjectName(QStringLiteral("btnLoad"));
-    modifyButton->setObjectName(QStringLiteral("btnUpdate"));
-    deleteButton->setObjectName(QStringLiteral("btnDel"));
-    closeButton->setObjectName(QStringLiteral("btnClose"));
+    loadButton->setObjectName(QStringLiteral("loadButton"));
+    modifyButton->setObjectName(QStringLiteral("modifyButton"));
+    deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setEnabled(true);
     setFixedSize(kGridWidth, kGridHeight + 16 + kButtonHeight);
 
@@ -103,7 +103,7 @@ GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db,
     connect(modifyButton, &QPushButton::clicked, this, &GroupBrowser::onModifyClicked);
     connect(deleteButton, &QPushButton::clicked, this, &GroupBrowser::onDeleteClicked);
     connect(closeButton, &QPushButton::clicked, this, [this] { done(Quit); });
-    exportCsvAction->setObjectName(QStringLiteral("actExportCsv"));
+    exportCsvAction->setObjectName(QStringLiteral("exportCsvAction"));
     exportCsvAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     exportCsvAction->setShortcutContext(Qt::WindowShortcut);
     exportCsvAction->setEnabled(false);
@@ -111,7 +111,7 @@ GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db,
     groupTable->addAction(exportCsvAction);
     groupTable->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(exportCsvAction, &QAction::triggered, this, &GroupBrowser::exportSelectedToCsv);
-    initialise();
+    openAndList();
 }
 
 GroupBrowser::~GroupBrowser()
@@ -119,7 +119,7 @@ GroupBrowser::~GroupBrowser()
     m_store.close();
 }
 
-void GroupBrowser::initialise()
+void GroupBrowser::openAndList()
 {
     QString why;
     if (!m_store.open(&why)) {

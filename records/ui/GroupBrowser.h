@@ -48,7 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void initialise();
+    void openAndList();
     void refresh(int keepGid);
     void fitColumns();
     const GroupRow* currentRowGroup() const;

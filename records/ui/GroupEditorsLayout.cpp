@@ -36,10 +36,10 @@ void fillProbeBox(QComboBox* box, int selected)
 
 void layOutGroupEditors(QDialog* dialog, const GroupEditors& e, const QString& remLabel, bool buttonsRight)
 {
-    e.quitButton->setObjectName(QStringLiteral("btnQuit"));
-    e.timeEdit->setObjectName(QStringLiteral("edtTime"));
-    e.probeBox->setObjectName(QStringLiteral("edtSen"));
-    e.commentEdit->setObjectName(QStringLiteral("edtRem"));
+    e.quitButton->setObjectName(QStringLiteral("quitButton"));
+    e.timeEdit->setObjectName(QStringLiteral("timeEdit"));
+    e.probeBox->setObjectName(QStringLiteral("probeBox"));
+    e.commentEdit->setObjectName(QStringLiteral("commentEdit"));
     e.saveButton->setObjectName(QStringLiteral("btnSave"));
 
     auto* grid = new QGridLayout(dialog);

@@ -42,7 +42,7 @@ protected:
     }
     void expectButtonsBack()
     {
-        for (Button b : {Button::File, Button::Save, Button::Records, Button::Limit, Button::Start})
+        for (Button b : {Button::File, Button::Save, Button::Load, Button::Limit, Button::Start})
             EXPECT_TRUE(rig.button(b).enabled);
         EXPECT_FALSE(rig.button(Button::File).lamp);
         EXPECT_TRUE(rig.view.status[1].isEmpty());

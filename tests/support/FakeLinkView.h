@@ -20,7 +20,7 @@ public:
     FakeLinkView() : group(std::make_unique<CurrentGroup>())
     {
         // The start-up state of the window.
-        for (Button b : {Button::Save, Button::Records, Button::Limit, Button::Clear, Button::Connect})
+        for (Button b : {Button::Save, Button::Load, Button::Limit, Button::Clear, Button::Connect})
             buttons[b].enabled = true;
         buttons[Button::Start].caption = QStringLiteral("START");
         buttons[Button::Connect].caption = QStringLiteral("CONN");

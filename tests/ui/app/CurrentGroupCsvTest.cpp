@@ -60,7 +60,7 @@ protected:
             dlg->groupTable->selectRow(row);
             QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
         });
-        QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
+        QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
     }
 
     QByteArray written() const

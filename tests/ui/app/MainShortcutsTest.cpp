@@ -32,7 +32,7 @@ struct KeyCase {
 
 const KeyCase kKeys[] = {
     {"save", Button::Save, Qt::Key_S, Qt::ControlModifier},
-    {"load", Button::Records, Qt::Key_L, Qt::ControlModifier},
+    {"load", Button::Load, Qt::Key_L, Qt::ControlModifier},
     {"print", Button::Print, Qt::Key_P, Qt::ControlModifier},
     {"limit", Button::Limit, Qt::Key_M, Qt::ControlModifier},
     {"clear", Button::Clear, Qt::Key_Delete, Qt::ControlModifier},

@@ -80,7 +80,7 @@ struct MainWindowTest : ::testing::Test {
     std::string enabledButtons()
     {
         QStringList on;
-        for (Button b : {Button::Save, Button::Records, Button::Print, Button::Limit, Button::Clear, Button::Connect,
+        for (Button b : {Button::Save, Button::Load, Button::Print, Button::Limit, Button::Clear, Button::Connect,
                          Button::Start, Button::File})
             if (button(b)->isEnabled())
                 on << button(b)->text();
@@ -128,18 +128,18 @@ TEST_F(MainWindowTest, controlsSitAtTheirFixedPlaces)
     auto* mininum = window.findChild<QLabel*>(QStringLiteral("LMDLabel5"));
     EXPECT_EQ(mininum->text(), QStringLiteral("Mininum:"));
     EXPECT_EQ(mininum->pos(), QPoint(490, 467));
-    EXPECT_EQ(button(Button::Records)->hint(), QStringLiteral("Loat Data From the Database"));
+    EXPECT_EQ(button(Button::Load)->hint(), QStringLiteral("Loat Data From the Database"));
 }
 
 TEST_F(MainWindowTest, captionAndBannerFollowTheHiddenLabels)
 {
     // The window is built with the labels' captions; other captions give other texts.
-    auto* gongsi = window.findChild<QLabel*>(QStringLiteral("LMDLabel_gongsi"));
-    auto* mingcheng = window.findChild<QLabel*>(QStringLiteral("LMDLabel_mingcheng"));
-    EXPECT_FALSE(gongsi->isVisibleTo(&window));
-    EXPECT_FALSE(mingcheng->isVisibleTo(&window));
-    EXPECT_EQ(gongsi->text(), QStringLiteral(" "));
-    EXPECT_EQ(mingcheng->text(), QStringLiteral("For Coating Thickness Gauge "));
+    auto* companyLabel = window.findChild<QLabel*>(QStringLiteral("LMDLabel_gongsi"));
+    auto* productLabel = window.findChild<QLabel*>(QStringLiteral("LMDLabel_mingcheng"));
+    EXPECT_FALSE(companyLabel->isVisibleTo(&window));
+    EXPECT_FALSE(productLabel->isVisibleTo(&window));
+    EXPECT_EQ(companyLabel->text(), QStringLiteral(" "));
+    EXPECT_EQ(productLabel->text(), QStringLiteral("For Coating Thickness Gauge "));
 }
 
 TEST_F(MainWindowTest, connCancelledLeavesEverythingAsBeforeWithConnEnabledAndDark)
@@ -291,7 +291,7 @@ struct MainWindowLampTest : MainWindowTest, ::testing::WithParamInterface<LampPa
         EXPECT_EQ(button(Button::Start)->isActive(), button(Button::Start)->text() == QStringLiteral("STOP"));
         EXPECT_EQ(button(Button::File)->isActive(),
                   statusText(1) == QStringLiteral("  Downloading The measurement data file..."));
-        for (Button b : {Button::Save, Button::Records, Button::Print, Button::Clear})
+        for (Button b : {Button::Save, Button::Load, Button::Print, Button::Clear})
             EXPECT_FALSE(button(b)->isActive()) << button(b)->text().toStdString();
         EXPECT_EQ(button(Button::Limit)->isActive(), state->limits.markingOn);
     }

@@ -132,7 +132,7 @@ TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
         dlg->groupTable->selectRow(0);
         QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
     });
-    QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
+    QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
     ASSERT_EQ(state->currentGroup.count, 3);
     EXPECT_EQ(count(), QStringLiteral("3"));
     EXPECT_TRUE(window.statisticsWindow()->figureText(Figure::Mean).startsWith(QStringLiteral("2.5")));

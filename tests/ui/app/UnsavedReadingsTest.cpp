@@ -131,7 +131,7 @@ protected:
                 thenSave();
                 QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
             });
-            QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
+            QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
             break;
         }
     }
@@ -220,7 +220,7 @@ TEST_F(UnsavedReadingsTest, nothingToLoseAsksNothing)
                 dlg->groupTable->selectRow(0);
                 QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
             });
-            QTest::mouseClick(window.button(Button::Records), Qt::LeftButton);
+            QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
             ASSERT_EQ(state->currentGroup.count, 2);
             window.setGroupSource(1);
         },

@@ -208,7 +208,7 @@ TEST_F(LinkMachineTest, timeoutsDuringADownloadSendNAndTheThirdEndsSilently)
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(link.task, Task::Idle);
     EXPECT_FALSE(button(Button::File).lamp);
-    for (Button b : {Button::File, Button::Save, Button::Records, Button::Limit, Button::Start})
+    for (Button b : {Button::File, Button::Save, Button::Load, Button::Limit, Button::Start})
         EXPECT_TRUE(button(b).enabled);
     EXPECT_EQ(files[1].count, 1);   // what arrived is kept
     EXPECT_FALSE(view.filesButtonShown);
@@ -243,7 +243,7 @@ TEST_F(LinkMachineTest, startAndStopAMeasurement)
     EXPECT_EQ(button(Button::Start).caption, "STOP");
     EXPECT_EQ(button(Button::Start).hint, "Stop measurement");
     EXPECT_EQ(view.status[1], "  Receiving measurement data...");
-    for (Button b : {Button::Save, Button::Records, Button::Limit, Button::File})
+    for (Button b : {Button::Save, Button::Load, Button::Limit, Button::File})
         EXPECT_FALSE(button(b).enabled);
 
     port.deliver(frameText('D', {0xd2, 0x04}));
