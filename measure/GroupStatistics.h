@@ -26,7 +26,7 @@ namespace quorvel {
 
 struct GroupFigures {
     int count = 0;                  // readings in the group; 0: every other figure is 0 / not defined
-    double mean = 0.0;              // calculateStats' Average (single, widened)
+    double mean = 0.0;              // calculateStats' average (single, widened)
     double standardDeviation = 0.0; // calculateStats' stdDev: sample, 0 for one reading
     double minimum = 0.0;
     double maximum = 0.0;

@@ -46,7 +46,7 @@ NumericDisplay* makeStatDisplay(QWidget* parent, const char* name, int x, int wi
 } // namespace
 
 WorkspaceDisplay::WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
-                                   QWidget* dataPanel, QWidget* statsParent, QObject* parent)
+                                   QWidget* columnPanel, QWidget* statsParent, QObject* parent)
     : QObject(parent), m_data(currentGroup), m_limits(limits)
 {
     m_chart = new BarChart(chartPanel);
@@ -60,30 +60,30 @@ WorkspaceDisplay::WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& lim
     }
     layout->addWidget(m_chart);
 
-    buildColumn(dataPanel);
+    buildColumn(columnPanel);
     buildStatistics(statsParent);
 }
 
-void WorkspaceDisplay::buildColumn(QWidget* dataPanel)
+void WorkspaceDisplay::buildColumn(QWidget* columnPanel)
 {
     // The frame first, so the slots lie above it.
-    m_border = new BevelFrame(dataPanel);
+    m_border = new BevelFrame(columnPanel);
     m_border->setObjectName(QStringLiteral("columnBorder"));
     m_border->setGeometry(20, 20, 141, 405);
     for (int i = 1; i <= 10; ++i) {
-        auto* seg = new SevenSegmentDisplay(dataPanel);
+        auto* seg = new SevenSegmentDisplay(columnPanel);
         seg->setObjectName(QStringLiteral("seg%1").arg(i));
         const int y = i == 1 ? 384 : 23 + (10 - i) * 40;
         seg->setGeometry(23, y, 130, 40);
         m_slots[size_t(i)] = seg;
     }
-    m_maxLabel = makeIndexLabel(dataPanel, "lblMax", 167, 23);
-    m_minLabel = makeIndexLabel(dataPanel, "lblMin", 167, 398);
+    m_maxLabel = makeIndexLabel(columnPanel, "lblMax", 167, 23);
+    m_minLabel = makeIndexLabel(columnPanel, "lblMin", 167, 398);
 
-    m_arrowUp = new ArrowButton(ArrowButton::Direction::Up, dataPanel);
+    m_arrowUp = new ArrowButton(ArrowButton::Direction::Up, columnPanel);
     m_arrowUp->setObjectName(QStringLiteral("ArrowUp"));
     m_arrowUp->setGeometry(170, 44, 30, 30);
-    m_arrowDown = new ArrowButton(ArrowButton::Direction::Down, dataPanel);
+    m_arrowDown = new ArrowButton(ArrowButton::Direction::Down, columnPanel);
     m_arrowDown->setObjectName(QStringLiteral("ArrowDown"));
     m_arrowDown->setGeometry(170, 368, 30, 30);
     connect(m_arrowUp, &ArrowButton::clicked, this, &WorkspaceDisplay::onUpArrowClicked);

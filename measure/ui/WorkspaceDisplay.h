@@ -26,10 +26,10 @@ public:
     static inline const QColor kLime{0x00, 0xFF, 0x00};
     static inline const QColor kRed{0xFF, 0x00, 0x00};
 
-    // Builds the bar chart inside chartPanel, the column inside dataPanel and the
+    // Builds the bar chart inside chartPanel, the column inside columnPanel and the
     // five statistics displays inside statsParent, in their places.
     WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
-                     QWidget* dataPanel, QWidget* statsParent, QObject* parent = nullptr);
+                     QWidget* columnPanel, QWidget* statsParent, QObject* parent = nullptr);
 
     void clearDisplay();
     void showAll();
@@ -61,7 +61,7 @@ public:
     SevenSegmentDisplay* slot(int index) const { return m_slots[size_t(index)]; }
 
 private:
-    void buildColumn(QWidget* dataPanel);
+    void buildColumn(QWidget* columnPanel);
     void buildStatistics(QWidget* statsParent);
     void showStatistics();
     void colourNewBar(int pointIndex);

@@ -1,5 +1,5 @@
 // One live reading end to end in the core, with the group already full:
-// bytes -> packet collector -> decodeFrame -> dispatch -> addLiveReading -> calculateStats.
+// bytes -> packet collector -> decodeFrame -> dispatch -> readingOf -> addLiveReading -> calculateStats.
 
 #include "FakeComPort.h"
 #include "FakeLinkView.h"
