@@ -185,7 +185,8 @@ TEST(Codec, aLiveFrameCarriesItsReadingLowByteFirstInTenths)
         frame.payloadLength = uint8_t(c.payload.size());
         const std::optional<float> got = readingOf(frame);
         ASSERT_EQ(got.has_value(), c.reading.has_value()) << c.payload.size() << " bytes";
-        if (got)
+        if (got) {
             EXPECT_FLOAT_EQ(*got, *c.reading);
+        }
     }
 }

@@ -185,8 +185,9 @@ TEST_F(BandLayoutTest, everyReadingStaysInsideItsBoxAndTheMargins)
             ASSERT_GE(r.rect.left(), page.left);
             ASSERT_LE(r.rect.right(), right);
             ASSERT_LE(metrics.width(r.text) + 2 * kTextInsetX, r.rect.width() + 1e-9);
-            if (i > 0 && readings[i - 1]->rect.top() == r.rect.top())
+            if (i > 0 && readings[i - 1]->rect.top() == r.rect.top()) {
                 ASSERT_LE(readings[i - 1]->rect.right(), r.rect.left());   // side by side, never over each other
+            }
             ++checked;
         }
     }
