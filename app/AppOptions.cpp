@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <QCommandLineParser>
+#include <cmath>
 
 namespace quorvel {
 
@@ -40,9 +41,14 @@ void addAppOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("report"),
                       QStringLiteral("The report --export writes into a .pdf file: data (the readings, the "
                                      "default) or summary (the figures, a histogram and the readings outside "
-                                     "the limits; no limits are set on the command line, so Cp and Cpk are "
-                                     "not defined). Example: quorvel --export 3 --to g3.pdf --report summary"),
+                                     "the limits of --limits; without them Cp and Cpk are not defined). "
+                                     "Example: quorvel --export 3 --to g3.pdf --report summary"),
                       QStringLiteral("KIND")});
+    parser.addOption({QStringLiteral("limits"),
+                      QStringLiteral("The lower and upper limit in µm for --report summary, which then counts the "
+                                     "readings outside them and gives Cp and Cpk. Example: quorvel --export 3 --to "
+                                     "g3.pdf --report summary --limits 40,60"),
+                      QStringLiteral("LOW,HIGH")});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The database file of --init-database."),
                                  QStringLiteral("[FILE]"));
 
@@ -64,6 +70,30 @@ void addAppOptions(QCommandLineParser& parser)
 }
 
 namespace {
+
+// "LOW,HIGH" in µm, as the LIMIT dialog takes them: numbers, the upper not below the lower.
+bool readExportLimits(const QString& text, ReportKind report, Limits* limits, QString* error)
+{
+    if (report != ReportKind::Summary) {
+        *error = QStringLiteral("--limits applies to --report summary; the data report shows no limits.");
+        return false;
+    }
+    const QStringList parts = text.split(QLatin1Char(','));
+    bool lowOk = false;
+    bool highOk = false;
+    const float low = parts.size() == 2 ? parts[0].trimmed().toFloat(&lowOk) : 0.0f;
+    const float high = parts.size() == 2 ? parts[1].trimmed().toFloat(&highOk) : 0.0f;
+    if (!lowOk || !highOk || !std::isfinite(low) || !std::isfinite(high)) {
+        *error = QStringLiteral("--limits takes two numbers in µm, LOW,HIGH (e.g. 40,60), not \"%1\".").arg(text);
+        return false;
+    }
+    if (high < low) {
+        *error = QStringLiteral("--limits %1: the upper limit is below the lower one.").arg(text);
+        return false;
+    }
+    *limits = Limits{true, high, low};
+    return true;
+}
 
 // The numbers after --export come as its values (when repeated) and as the
 // positional arguments that follow: "--export 3 5 7" gives 3, 5 and 7.
@@ -95,6 +125,9 @@ bool readExportOptions(const QCommandLineParser& parser, AppOptions* options, Ap
             return false;
         }
     }
+    if (parser.isSet(QStringLiteral("limits"))
+        && !readExportLimits(parser.value(QStringLiteral("limits")), o.exportReport, &o.exportLimits, error))
+        return false;
     *options = o;
     return true;
 }
@@ -122,6 +155,10 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
     }
     if (parser.isSet(QStringLiteral("report"))) {
         *error = QStringLiteral("--report chooses the report --export writes into a PDF file; see --help.");
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("limits"))) {
+        *error = QStringLiteral("--limits belongs to --export with --report summary; see --help.");
         return false;
     }
     if (!extra.isEmpty() && !o.initDatabase) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks of this run.
 
+#include "measure/Limits.h"
 #include "report/ReportKind.h"
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct AppOptions {
     QStringList exportGroups;     // --export GROUP [GROUP...]: the group numbers as given
     QString exportTarget;         // --to FILE of --export
     ReportKind exportReport = ReportKind::Data;   // --report data|summary: a PDF's report
+    Limits exportLimits;          // --limits LOW,HIGH: marking on with these limits (summary only)
 
     bool exportRequested() const { return !exportGroups.isEmpty(); }
 };

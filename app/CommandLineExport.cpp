@@ -57,7 +57,8 @@ ExportRun fromCsvOutcome(const CsvOutcome& o)
     return problem(kExportCannotWrite, o.message);
 }
 
-ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now, ReportKind kind)
+ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now, ReportKind kind,
+                   const Limits& limits)
 {
     // Exactly what LOAD then PRINT would show.
     auto cur = std::make_unique<CurrentGroup>();
@@ -72,9 +73,8 @@ ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QD
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, reportCaption(), now);
-    // Limits live only in a running program; a fresh start has marking off.
     SummaryReport summary(report);
-    summary.setUp(*cur, Limits{});
+    summary.setUp(*cur, limits);
     const auto prepared = kind == ReportKind::Summary ? summary.prepare() : report.prepare();
     if (!prepared)
         return problem(kExportCannotWrite, QCoreApplication::translate("CommandLineExport", "The report of group %1 could not be laid out.").arg(gid));
@@ -95,7 +95,7 @@ QString reportCaption()
 }
 
 ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db, const QDateTime& now,
-                       ReportKind report)
+                       ReportKind report, const Limits& limits)
 {
     QList<int> gids;
     QString bad;
@@ -121,7 +121,7 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
     if (!store.isOpen())
         return problem(kExportDatabase, why);
     if (suffix == QLatin1String("pdf"))
-        return writePdf(store, gids.first(), target, now, report);
+        return writePdf(store, gids.first(), target, now, report, limits);
     return fromCsvOutcome(writeStoredGroupsCsv(store, gids, target));
 }
 
@@ -134,7 +134,8 @@ int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db)
         run = problem(kExportDatabase, QCoreApplication::translate("CommandLineExport", "The data folder %1 does not exist, so it holds no records database.")
                                            .arg(QDir::toNativeSeparators(userDataFolder())));
     else
-        run = exportGroups(options.exportGroups, target, db, QDateTime::currentDateTime(), options.exportReport);
+        run = exportGroups(options.exportGroups, target, db, QDateTime::currentDateTime(), options.exportReport,
+                           options.exportLimits);
     if (run.exitCode != kExportDone)
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(run.problem));
     return run.exitCode;
@@ -158,7 +159,7 @@ bool prepareCommandLineExport(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         wanted = wanted || a == "--export" || a.startsWith("--export=") || a == "--to" || a.startsWith("--to=")
-            || a == "--report" || a.startsWith("--report=");
+            || a == "--report" || a.startsWith("--report=") || a == "--limits" || a.startsWith("--limits=");
     }
     if (!wanted)
         return false;

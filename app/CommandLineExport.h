@@ -29,8 +29,9 @@ struct ExportRun {
 // groups as given on the command line; target ends in .csv or .pdf (any case).
 // now is the print time of a PDF report; report chooses which report a PDF
 // holds (a CSV file holds readings only).
+// limits are the summary's (marking off: none set).
 ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db,
-                       const QDateTime& now, ReportKind report = ReportKind::Data);
+                       const QDateTime& now, ReportKind report = ReportKind::Data, const Limits& limits = {});
 
 // The run of the program's main(): --data-folder reads the database in the
 // user's data folder (the target stays relative to where the program was

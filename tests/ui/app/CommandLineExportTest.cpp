@@ -85,6 +85,20 @@ TEST_F(CommandLineExportTest, shouldWriteAGroupsSummaryToAPdfButNeverToACsv)
             EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected << "\n" << words.toStdString();
     }
 
+    // With limits from the command line the summary counts and rates the group against them.
+    const QString limited = file(QStringLiteral("limited.pdf"));
+    const ExportRun withLimits = exportGroups({"2"}, limited, scratch.config(), kNow, ReportKind::Summary,
+                                              Limits{true, 10.5f, 9.0f});
+    EXPECT_EQ(withLimits.exitCode, kExportDone) << withLimits.problem.toStdString();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {limited, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        for (const char* expected : {"Upper limit: 10.5 μm", "Lower limit: 9.0 μm", "Readings outside the limits [1] 11.0 μm"})
+            EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected << "\n" << words.toStdString();
+    }
+
     const ExportRun csv = exportGroups({"2"}, file(QStringLiteral("summary.csv")), scratch.config(), kNow,
                                        ReportKind::Summary);
     EXPECT_EQ(csv.exitCode, kExportUsage);
@@ -232,6 +246,26 @@ TEST(ExportOptionsTest, shouldTakeDataOrSummaryAsTheReport)
             EXPECT_EQ(p.options.exportReport, c.kind) << c.args.join(' ').toStdString();
             EXPECT_EQ(p.options.exportGroups, QStringList{"3"});
         }
+    }
+}
+
+TEST(ExportOptionsTest, shouldTakeLimitsForTheSummaryOnly)
+{
+    const QStringList summary{"--export", "3", "--to", "o.pdf", "--report", "summary"};
+    Parsed p = parse(summary + QStringList{"--limits", "40,60.5"});
+    ASSERT_TRUE(p.ok) << p.error.toStdString();
+    EXPECT_TRUE(p.options.exportLimits.markingOn);
+    EXPECT_FLOAT_EQ(p.options.exportLimits.lower, 40.0f);
+    EXPECT_FLOAT_EQ(p.options.exportLimits.upper, 60.5f);
+    EXPECT_FALSE(parse(summary).options.exportLimits.markingOn);
+
+    for (const QStringList& args : {summary + QStringList{"--limits", "60,40"}, summary + QStringList{"--limits", "40"},
+                                    summary + QStringList{"--limits", "a,b"}, summary + QStringList{"--limits", "40,inf"},
+                                    QStringList{"--export", "3", "--to", "o.pdf", "--limits", "40,60"},
+                                    QStringList{"--limits", "40,60"}}) {
+        p = parse(args);
+        EXPECT_FALSE(p.ok) << args.join(' ').toStdString();
+        EXPECT_TRUE(p.error.contains(QStringLiteral("--limits"))) << p.error.toStdString();
     }
 }
 
