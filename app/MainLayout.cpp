@@ -29,14 +29,14 @@ struct ButtonPlace {
 
 // The command row at y 408, 28 high, left to right.
 constexpr ButtonPlace kButtons[] = {
-    {Button::Save, "btnSave", 18, 55, QT_TRANSLATE_NOOP("MainWindow", "SAVE"), QT_TRANSLATE_NOOP("MainWindow", "Save Current Data"), true},
-    {Button::Load, "btnDb", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
-    {Button::Print, "btnPrint", 139, 55, QT_TRANSLATE_NOOP("MainWindow", "PRINT"), QT_TRANSLATE_NOOP("MainWindow", "Print Data"), false},
-    {Button::Limit, "btnLimit", 200, 55, QT_TRANSLATE_NOOP("MainWindow", "LIMIT"), QT_TRANSLATE_NOOP("MainWindow", "Limit Setting"), true},
-    {Button::Clear, "btnClear", 261, 55, QT_TRANSLATE_NOOP("MainWindow", "CLEAR"), QT_TRANSLATE_NOOP("MainWindow", "Clear Current Data Cache"), true},
-    {Button::Connect, "btnComm", 322, 57, QT_TRANSLATE_NOOP("MainWindow", "CONN"), QT_TRANSLATE_NOOP("MainWindow", "Connect to the Instrument"), true},
-    {Button::Start, "btnWaitData", 382, 55, QT_TRANSLATE_NOOP("MainWindow", "START"), QT_TRANSLATE_NOOP("MainWindow", "START MEASUREMENT"), false},
-    {Button::File, "btnReadFile", 443, 55, QT_TRANSLATE_NOOP("MainWindow", "FILE"), QT_TRANSLATE_NOOP("MainWindow", "Download Measurement Data File Stored In The Instrument"),
+    {Button::Save, "saveCommandButton", 18, 55, QT_TRANSLATE_NOOP("MainWindow", "SAVE"), QT_TRANSLATE_NOOP("MainWindow", "Save Current Data"), true},
+    {Button::Load, "loadCommandButton", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
+    {Button::Print, "printCommandButton", 139, 55, QT_TRANSLATE_NOOP("MainWindow", "PRINT"), QT_TRANSLATE_NOOP("MainWindow", "Print Data"), false},
+    {Button::Limit, "limitCommandButton", 200, 55, QT_TRANSLATE_NOOP("MainWindow", "LIMIT"), QT_TRANSLATE_NOOP("MainWindow", "Limit Setting"), true},
+    {Button::Clear, "clearCommandButton", 261, 55, QT_TRANSLATE_NOOP("MainWindow", "CLEAR"), QT_TRANSLATE_NOOP("MainWindow", "Clear Current Data Cache"), true},
+    {Button::Connect, "connectCommandButton", 322, 57, QT_TRANSLATE_NOOP("MainWindow", "CONN"), QT_TRANSLATE_NOOP("MainWindow", "Connect to the Instrument"), true},
+    {Button::Start, "startCommandButton", 382, 55, QT_TRANSLATE_NOOP("MainWindow", "START"), QT_TRANSLATE_NOOP("MainWindow", "START MEASUREMENT"), false},
+    {Button::File, "fileCommandButton", 443, 55, QT_TRANSLATE_NOOP("MainWindow", "FILE"), QT_TRANSLATE_NOOP("MainWindow", "Download Measurement Data File Stored In The Instrument"),
      false},
 };
 
@@ -48,11 +48,11 @@ struct StatLabelPlace {
 
 // The statistics captions at y 467; their displays (y 462) belong to the workspace display.
 constexpr StatLabelPlace kStatLabels[] = {
-    {"LMDLabel2", QT_TRANSLATE_NOOP("MainWindow", "Average:"), 15},
-    {"LMDLabel1", QT_TRANSLATE_NOOP("MainWindow", "StdDev:"), 192},
-    {"LMDLabel4", QT_TRANSLATE_NOOP("MainWindow", "Maximum:"), 334},
-    {"LMDLabel5", QT_TRANSLATE_NOOP("MainWindow", "Mininum:"), 490},
-    {"LMDLabel3", QT_TRANSLATE_NOOP("MainWindow", "Number:"), 678},
+    {"averageCaption", QT_TRANSLATE_NOOP("MainWindow", "Average:"), 15},
+    {"stdDevCaption", QT_TRANSLATE_NOOP("MainWindow", "StdDev:"), 192},
+    {"maximumCaption", QT_TRANSLATE_NOOP("MainWindow", "Maximum:"), 334},
+    {"minimumCaption", QT_TRANSLATE_NOOP("MainWindow", "Mininum:"), 490},
+    {"countCaption", QT_TRANSLATE_NOOP("MainWindow", "Number:"), 678},
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
@@ -67,29 +67,29 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
 void buildTopStrip(QWidget* window, MainWidgets& w)
 {
     w.clockDisplay = new ClockDisplay(window);
-    w.clockDisplay->setObjectName(QStringLiteral("AbClock2"));
+    w.clockDisplay->setObjectName(QStringLiteral("clockDisplay"));
     w.clockDisplay->setGeometry(24, 17, 241, 32);
 
     w.banner = new DotMatrixBanner(window);
-    w.banner->setObjectName(QStringLiteral("VrMatrix1"));
+    w.banner->setObjectName(QStringLiteral("banner"));
     w.banner->setGeometry(265, 17, 282, 32);
 
     // Hidden carriers of the texts that follow the program name.
-    w.companyLabel = makeLabel(window, "LMDLabel_gongsi", QStringLiteral(" "), 30, 51);
+    w.companyLabel = makeLabel(window, "companyLabel", QStringLiteral(" "), 30, 51);
     w.companyLabel->hide();
     w.productLabel =
-        makeLabel(window, "LMDLabel_mingcheng", QCoreApplication::translate("MainWindow", "For Coating Thickness Gauge "), 142, 51);
+        makeLabel(window, "productLabel", QCoreApplication::translate("MainWindow", "For Coating Thickness Gauge "), 142, 51);
     w.productLabel->hide();
 }
 
 void buildDisplayArea(QWidget* window, MainWidgets& w)
 {
     w.chartPanel = new BevelPanel(window);
-    w.chartPanel->setObjectName(QStringLiteral("LMDSimplePanel1"));
+    w.chartPanel->setObjectName(QStringLiteral("chartPanel"));
     w.chartPanel->setGeometry(10, 64, 543, 329);
 
     w.columnPanel = new BevelPanel(window);
-    w.columnPanel->setObjectName(QStringLiteral("panData"));
+    w.columnPanel->setObjectName(QStringLiteral("columnPanel"));
     w.columnPanel->setGeometry(568, 10, 225, 447);
 }
 
@@ -105,7 +105,7 @@ void buildButtonRow(QWidget* window, MainWidgets& w)
     }
 
     w.filesButton = new QToolButton(window);
-    w.filesButton->setObjectName(QStringLiteral("btnFiles"));
+    w.filesButton->setObjectName(QStringLiteral("filesButton"));
     w.filesButton->setGeometry(505, 409, 50, 26);
     w.filesButton->setAutoRaise(true);   // flat until the mouse is over it
     w.filesButton->setIcon(QIcon(filesButtonPicture()));
@@ -152,11 +152,11 @@ void buildStatusBar(QWidget* window, MainWidgets& w)
     lamps->setObjectName(QStringLiteral("StatusLamps"));
     lamps->setGeometry(657, 0, 54, layout::kStatusBarHeight);
     w.receiveLight = new StatusLight(lamps);
-    w.receiveLight->setObjectName(QStringLiteral("ApdStatusLight1"));
+    w.receiveLight->setObjectName(QStringLiteral("receiveLight"));
     w.receiveLight->move(12, 6);
     w.receiveLight->setToolTip(QCoreApplication::translate("MainWindow", "Receive"));
     w.transmitLight = new StatusLight(lamps);
-    w.transmitLight->setObjectName(QStringLiteral("ApdStatusLight2"));
+    w.transmitLight->setObjectName(QStringLiteral("transmitLight"));
     w.transmitLight->move(32, 6);
     w.transmitLight->setToolTip(QCoreApplication::translate("MainWindow", "Transmit"));
 }

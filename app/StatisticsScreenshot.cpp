@@ -43,9 +43,9 @@ void feedDemoGroup(MainWindow& window)
 
 void setDemoLimits(StatisticsWindow& statistics)
 {
-    statistics.findChild<QComboBox*>(QStringLiteral("cbToleranceKind"))->setCurrentIndex(1);
-    statistics.findChild<QDoubleSpinBox*>(QStringLiteral("spnNominal"))->setValue(50.0);
-    statistics.findChild<QDoubleSpinBox*>(QStringLiteral("spnTolerance"))->setValue(20.0);
+    statistics.findChild<QComboBox*>(QStringLiteral("toleranceKindBox"))->setCurrentIndex(1);
+    statistics.findChild<QDoubleSpinBox*>(QStringLiteral("nominalInput"))->setValue(50.0);
+    statistics.findChild<QDoubleSpinBox*>(QStringLiteral("toleranceInput"))->setValue(20.0);
     statistics.applyNominalTolerance();
 }
 

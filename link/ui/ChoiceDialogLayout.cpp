@@ -23,16 +23,16 @@ ChoiceDialogWidgets buildChoiceDialog(QDialog* dialog, const QString& labelText,
     dialog->setFixedSize(226, 112);
     ChoiceDialogWidgets w;
     w.label = new QLabel(labelText, dialog);
-    w.label->setObjectName(QStringLiteral("Label1"));
+    w.label->setObjectName(QStringLiteral("promptLabel"));
     w.label->setGeometry(16, 12, 194, 16);
 
     w.list = new QComboBox(dialog);   // not editable: choose only
     w.list->setObjectName(listName);
     w.list->setGeometry(16, 34, 194, 22);
 
-    w.okButton = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "OK"), QStringLiteral("btnOK"), 30);
+    w.okButton = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "OK"), QStringLiteral("okButton"), 30);
     w.okButton->setDefault(true);
-    w.cancelButton = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "Cancel"), QStringLiteral("btnCancel"), 121);
+    w.cancelButton = makeButton(dialog, QCoreApplication::translate("ChoiceDialog", "Cancel"), QStringLiteral("cancelButton"), 121);
 
     QWidget::setTabOrder(w.list, w.okButton);
     QWidget::setTabOrder(w.okButton, w.cancelButton);

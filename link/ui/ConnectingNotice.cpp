@@ -16,7 +16,7 @@ ConnectingNotice::ConnectingNotice(QWidget* parent) : QDialog(parent)
     setFixedSize(330, 64);
 
     auto* label = new QLabel(tr("Trying to connect the instrument via serial interface..."), this);
-    label->setObjectName(QStringLiteral("LMDLabel1"));
+    label->setObjectName(QStringLiteral("noticeLabel"));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(0, 0, width(), height());
 }

@@ -24,7 +24,7 @@ FilePicker::FilePicker(const StoredFiles& files, CurrentGroup& currentGroup, QWi
 void FilePicker::buildLayout()
 {
     const ChoiceDialogWidgets w =
-        buildChoiceDialog(this, tr("Select File："), QStringLiteral("cbFiles"));
+        buildChoiceDialog(this, tr("Select File："), QStringLiteral("fileBox"));
     w.label->setFont(fonts::windowDefault());   // the full-width colon wants a CJK face
     m_fileBox = w.list;
     m_okButton = w.okButton;

@@ -23,7 +23,7 @@ PortDialog::PortDialog(PortProvider ports, Messages& messages, QWidget* parent)
 void PortDialog::buildLayout()
 {
     const ChoiceDialogWidgets w =
-        buildChoiceDialog(this, tr("Please Select the Port:"), QStringLiteral("cbComsel"));
+        buildChoiceDialog(this, tr("Please Select the Port:"), QStringLiteral("portBox"));
     m_label = w.label;
     m_portBox = w.list;
     m_okButton = w.okButton;

@@ -24,22 +24,22 @@ LimitDialog::LimitDialog(Limits& limits, Messages& messages, QWidget* parent)
 void LimitDialog::buildWidgets()
 {
     m_markingLed = new CheckLed(tr("Set Prompt"), this);
-    m_markingLed->setObjectName(QStringLiteral("chkLimit"));
+    m_markingLed->setObjectName(QStringLiteral("markingLed"));
     m_upperLabel = new QLabel(tr("Upper Limit:"), this);
     m_upperLabel->setObjectName(QStringLiteral("upperLabel"));
     m_upperInput = new NumericInput(this);
-    m_upperInput->setObjectName(QStringLiteral("edtHi"));
+    m_upperInput->setObjectName(QStringLiteral("upperInput"));
     m_upperLabel->setBuddy(m_upperInput);
     m_lowerLabel = new QLabel(tr("Lower Limit:"), this);
     m_lowerLabel->setObjectName(QStringLiteral("lowerLabel"));
     m_lowerInput = new NumericInput(this);
-    m_lowerInput->setObjectName(QStringLiteral("edtLo"));
+    m_lowerInput->setObjectName(QStringLiteral("lowerInput"));
     m_lowerLabel->setBuddy(m_lowerInput);
     m_okButton = new QPushButton(tr("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("btnOK"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     m_cancelButton = new QPushButton(tr("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_markingLed, 0, 0, 1, 2);

@@ -25,16 +25,16 @@ QString objectNameOf(StatisticsWindow::Figure f)
 {
     using F = StatisticsWindow::Figure;
     switch (f) {
-    case F::Count: return QStringLiteral("lblCount");
-    case F::Mean: return QStringLiteral("lblMean");
-    case F::StdDev: return QStringLiteral("lblStdDev");
-    case F::Minimum: return QStringLiteral("lblMinimum");
-    case F::Maximum: return QStringLiteral("lblMaximum");
-    case F::Range: return QStringLiteral("lblRange");
-    case F::Cv: return QStringLiteral("lblCv");
-    case F::Outside: return QStringLiteral("lblOutside");
-    case F::Cp: return QStringLiteral("lblCp");
-    case F::Cpk: return QStringLiteral("lblCpk");
+    case F::Count: return QStringLiteral("countValue");
+    case F::Mean: return QStringLiteral("meanValue");
+    case F::StdDev: return QStringLiteral("stdDevValue");
+    case F::Minimum: return QStringLiteral("minimumValue");
+    case F::Maximum: return QStringLiteral("maximumValue");
+    case F::Range: return QStringLiteral("rangeValue");
+    case F::Cv: return QStringLiteral("cvValue");
+    case F::Outside: return QStringLiteral("outsideValue");
+    case F::Cp: return QStringLiteral("cpValue");
+    case F::Cpk: return QStringLiteral("cpkValue");
     }
     return {};
 }
@@ -88,9 +88,9 @@ QWidget* StatisticsWindow::buildUnits()
     auto* box = new QGroupBox(tr("Units"), this);
     auto* row = new QHBoxLayout(box);
     m_micrometres = new QRadioButton(tr("Micrometres (%1)").arg(unitSuffix(ThicknessUnit::Micrometre).trimmed()), box);
-    m_micrometres->setObjectName(QStringLiteral("rbMicrometres"));
+    m_micrometres->setObjectName(QStringLiteral("micrometresButton"));
     m_mils = new QRadioButton(tr("Mils (%1)").arg(unitSuffix(ThicknessUnit::Mil).trimmed()), box);
-    m_mils->setObjectName(QStringLiteral("rbMils"));
+    m_mils->setObjectName(QStringLiteral("milsButton"));
     m_micrometres->setChecked(true);
     row->addWidget(m_micrometres);
     row->addWidget(m_mils);
@@ -104,26 +104,26 @@ QWidget* StatisticsWindow::buildLimits()
     auto* box = new QGroupBox(tr("Nominal thickness and tolerance"), this);
     auto* form = new QFormLayout(box);
     m_nominal = new QDoubleSpinBox(box);
-    m_nominal->setObjectName(QStringLiteral("spnNominal"));
+    m_nominal->setObjectName(QStringLiteral("nominalInput"));
     m_nominal->setRange(0.0, kMaxThickness);
     m_nominal->setDecimals(2);
     m_nominal->setSuffix(unitSuffix(ThicknessUnit::Micrometre));
     m_tolerance = new QDoubleSpinBox(box);
-    m_tolerance->setObjectName(QStringLiteral("spnTolerance"));
+    m_tolerance->setObjectName(QStringLiteral("toleranceInput"));
     m_tolerance->setRange(0.0, kMaxThickness);
     m_tolerance->setDecimals(2);
     m_tolerance->setSuffix(unitSuffix(ThicknessUnit::Micrometre));
     m_toleranceKind = new QComboBox(box);
-    m_toleranceKind->setObjectName(QStringLiteral("cbToleranceKind"));
+    m_toleranceKind->setObjectName(QStringLiteral("toleranceKindBox"));
     m_toleranceKind->addItem(unitSuffix(ThicknessUnit::Micrometre).trimmed());
     m_toleranceKind->addItem(QStringLiteral("%"));
     auto* toleranceRow = new QHBoxLayout;
     toleranceRow->addWidget(m_tolerance, 1);
     toleranceRow->addWidget(m_toleranceKind);
     m_apply = new QPushButton(tr("Set limits"), box);
-    m_apply->setObjectName(QStringLiteral("btnApplyLimits"));
+    m_apply->setObjectName(QStringLiteral("applyLimitsButton"));
     m_limitsText = new QLabel(box);
-    m_limitsText->setObjectName(QStringLiteral("lblLimits"));
+    m_limitsText->setObjectName(QStringLiteral("limitsText"));
     form->addRow(tr("Nominal:"), m_nominal);
     form->addRow(tr("Tolerance (\u00B1):"), toleranceRow);
     form->addRow(m_apply);

@@ -77,8 +77,8 @@ void WorkspaceDisplay::buildColumn(QWidget* columnPanel)
         seg->setGeometry(23, y, 130, 40);
         m_slots[size_t(i)] = seg;
     }
-    m_maxLabel = makeIndexLabel(columnPanel, "lblMax", 167, 23);
-    m_minLabel = makeIndexLabel(columnPanel, "lblMin", 167, 398);
+    m_maxLabel = makeIndexLabel(columnPanel, "maxIndexLabel", 167, 23);
+    m_minLabel = makeIndexLabel(columnPanel, "minIndexLabel", 167, 398);
 
     m_arrowUp = new ArrowButton(ArrowButton::Direction::Up, columnPanel);
     m_arrowUp->setObjectName(QStringLiteral("ArrowUp"));
@@ -96,11 +96,11 @@ void WorkspaceDisplay::buildColumn(QWidget* columnPanel)
 
 void WorkspaceDisplay::buildStatistics(QWidget* statsParent)
 {
-    m_average = makeStatDisplay(statsParent, "ledAverage", 65, 110, 1, kMicrometres);
-    m_sdev = makeStatDisplay(statsParent, "ledSDEV", 244, 84, 1, kMicrometres);
-    m_max = makeStatDisplay(statsParent, "ledMax", 392, 92, 1, kMicrometres);
-    m_min = makeStatDisplay(statsParent, "ledMin", 540, 120, 1, kMicrometres);
-    m_counter = makeStatDisplay(statsParent, "ledCounter", 730, 46, 0, QString());
+    m_average = makeStatDisplay(statsParent, "averageDisplay", 65, 110, 1, kMicrometres);
+    m_sdev = makeStatDisplay(statsParent, "stdDevDisplay", 244, 84, 1, kMicrometres);
+    m_max = makeStatDisplay(statsParent, "maximumDisplay", 392, 92, 1, kMicrometres);
+    m_min = makeStatDisplay(statsParent, "minimumDisplay", 540, 120, 1, kMicrometres);
+    m_counter = makeStatDisplay(statsParent, "countDisplay", 730, 46, 0, QString());
 }
 
 void WorkspaceDisplay::clearDisplay()

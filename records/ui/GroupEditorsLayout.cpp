@@ -40,7 +40,7 @@ void layOutGroupEditors(QDialog* dialog, const GroupEditors& e, const QString& r
     e.timeEdit->setObjectName(QStringLiteral("timeEdit"));
     e.probeBox->setObjectName(QStringLiteral("probeBox"));
     e.commentEdit->setObjectName(QStringLiteral("commentEdit"));
-    e.saveButton->setObjectName(QStringLiteral("btnSave"));
+    e.saveButton->setObjectName(QStringLiteral("saveGroupButton"));
 
     auto* grid = new QGridLayout(dialog);
     grid->addWidget(new QLabel(QCoreApplication::translate("GroupEditors", "Time:"), dialog), 0, 0);

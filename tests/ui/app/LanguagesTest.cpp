@@ -173,9 +173,9 @@ TEST_P(Languages, limitErrorBoxSpeaksOneLanguage)
     test::FakeMessages messages;
     Limits limits;
     LimitDialog dialog(limits, messages);
-    dialog.findChild<CheckLed*>(QStringLiteral("chkLimit"))->setChecked(true);
-    dialog.findChild<NumericInput*>(QStringLiteral("edtHi"))->setValue(10.0);
-    dialog.findChild<NumericInput*>(QStringLiteral("edtLo"))->setValue(20.0);
+    dialog.findChild<CheckLed*>(QStringLiteral("markingLed"))->setChecked(true);
+    dialog.findChild<NumericInput*>(QStringLiteral("upperInput"))->setValue(10.0);
+    dialog.findChild<NumericInput*>(QStringLiteral("lowerInput"))->setValue(20.0);
     dialog.onOkClicked();
     ASSERT_EQ(messages.shown.size(), 1u);
     expectFits({messages.shown[0].caption, messages.shown[0].text}, QStringLiteral("limit error"));

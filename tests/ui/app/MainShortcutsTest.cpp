@@ -82,7 +82,7 @@ protected:
         display()->showAll();
     }
     WorkspaceDisplay* display() { return window.findChild<WorkspaceDisplay*>(); }
-    QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("btnFiles")); }
+    QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("filesButton")); }
 
     std::unique_ptr<RunState> state = std::make_unique<RunState>();
     test::FakeComPort port;

@@ -36,8 +36,8 @@ std::string packet(char letter)
 void pickPort(int index)
 {
     whenModal([index](QWidget* w) {
-        w->findChild<QComboBox*>(QStringLiteral("cbComsel"))->setCurrentIndex(index);
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        w->findChild<QComboBox*>(QStringLiteral("portBox"))->setCurrentIndex(index);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
 }
 
@@ -50,7 +50,7 @@ struct MainWindowTest : ::testing::Test {
     MainWindow window{*state, port, messages, [this] { return ports; }};
 
     SwitchLedButton* button(Button b) { return window.button(b); }
-    QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("btnFiles")); }
+    QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("filesButton")); }
     void click(Button b) { QTest::mouseClick(button(b), Qt::LeftButton); }
     // What the platform delivers for a double click: press, release, press, double click, release.
     void doubleClick(Button b)
@@ -91,7 +91,7 @@ struct MainWindowTest : ::testing::Test {
 TEST_F(MainWindowTest, startsWithCaptionBannerStatusAndButtonsOfAFreshRun)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quorvel  For Coating Thickness Gauge "));
-    EXPECT_EQ(window.findChild<DotMatrixBanner*>(QStringLiteral("VrMatrix1"))->text(),
+    EXPECT_EQ(window.findChild<DotMatrixBanner*>(QStringLiteral("banner"))->text(),
               QStringLiteral("Welcome to use Quorvel  "));
     EXPECT_EQ(window.statusText(0), QStringLiteral("No connect to instrument"));
     EXPECT_EQ(window.statusText(1), QString());
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, startsWithCaptionBannerStatusAndButtonsOfAFreshRun)
     EXPECT_FALSE(filesButton()->isVisibleTo(&window));
     for (SwitchLedButton* b : window.findChildren<SwitchLedButton*>())
         EXPECT_FALSE(b->isActive()) << b->objectName().toStdString();
-    for (const char* lamp : {"ApdStatusLight1", "ApdStatusLight2"})
+    for (const char* lamp : {"receiveLight", "transmitLight"})
         EXPECT_FALSE(window.findChild<StatusLight*>(QLatin1String(lamp))->isLit()) << lamp;
     EXPECT_EQ(state->currentGroup.count, 0);
     EXPECT_EQ(state->currentGroup.probeType, 1);
@@ -114,10 +114,10 @@ TEST_F(MainWindowTest, controlsSitAtTheirFixedPlaces)
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     const std::pair<const char*, QRect> places[] = {
-        {"AbClock2", {24, 17, 241, 32}},          {"VrMatrix1", {265, 17, 282, 32}},
-        {"LMDSimplePanel1", {10, 64, 543, 329}},  {"panData", {568, 10, 225, 447}},
-        {"btnSave", {18, 408, 55, 28}},           {"btnComm", {322, 408, 57, 28}},
-        {"btnReadFile", {443, 408, 55, 28}},      {"btnFiles", {505, 409, 50, 26}},
+        {"clockDisplay", {24, 17, 241, 32}},          {"banner", {265, 17, 282, 32}},
+        {"chartPanel", {10, 64, 543, 329}},  {"columnPanel", {568, 10, 225, 447}},
+        {"saveCommandButton", {18, 408, 55, 28}},           {"connectCommandButton", {322, 408, 57, 28}},
+        {"fileCommandButton", {443, 408, 55, 28}},      {"filesButton", {505, 409, 50, 26}},
         {"StatusBar", {0, 493, 800, 21}},
     };
     for (const auto& [name, rect] : places) {
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, controlsSitAtTheirFixedPlaces)
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->geometry(), rect) << name;
     }
-    auto* mininum = window.findChild<QLabel*>(QStringLiteral("LMDLabel5"));
+    auto* mininum = window.findChild<QLabel*>(QStringLiteral("minimumCaption"));
     EXPECT_EQ(mininum->text(), QStringLiteral("Mininum:"));
     EXPECT_EQ(mininum->pos(), QPoint(490, 467));
     EXPECT_EQ(button(Button::Load)->hint(), QStringLiteral("Loat Data From the Database"));
@@ -134,8 +134,8 @@ TEST_F(MainWindowTest, controlsSitAtTheirFixedPlaces)
 TEST_F(MainWindowTest, captionAndBannerFollowTheHiddenLabels)
 {
     // The window is built with the labels' captions; other captions give other texts.
-    auto* companyLabel = window.findChild<QLabel*>(QStringLiteral("LMDLabel_gongsi"));
-    auto* productLabel = window.findChild<QLabel*>(QStringLiteral("LMDLabel_mingcheng"));
+    auto* companyLabel = window.findChild<QLabel*>(QStringLiteral("companyLabel"));
+    auto* productLabel = window.findChild<QLabel*>(QStringLiteral("productLabel"));
     EXPECT_FALSE(companyLabel->isVisibleTo(&window));
     EXPECT_FALSE(productLabel->isVisibleTo(&window));
     EXPECT_EQ(companyLabel->text(), QStringLiteral(" "));
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, pickedFileBecomesTheGroupAndEnablesPrint)
     state->storedFiles[2].values[12] = 45.6f;
     window.showFilesButton();
     whenModal([](QWidget* w) {
-        w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(2);
+        w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(2);
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
     window.onPickFileClicked();
@@ -266,8 +266,8 @@ TEST_F(MainWindowTest, lampsFollowThePortsActivity)
 {
     window.setReceiveLamp(true);
     window.setTransmitLamp(true);
-    EXPECT_TRUE(window.findChild<StatusLight*>(QStringLiteral("ApdStatusLight1"))->isLit());
-    EXPECT_TRUE(window.findChild<StatusLight*>(QStringLiteral("ApdStatusLight2"))->isLit());
+    EXPECT_TRUE(window.findChild<StatusLight*>(QStringLiteral("receiveLight"))->isLit());
+    EXPECT_TRUE(window.findChild<StatusLight*>(QStringLiteral("transmitLight"))->isLit());
 }
 
 // ---- lamps after every path ------------------------------------------------

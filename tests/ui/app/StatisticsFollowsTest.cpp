@@ -118,7 +118,7 @@ TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
     state->storedFiles[1].values[5] = 77.7f;
     window.showFilesButton();
     whenModal([](QWidget* w) {
-        w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
+        w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
     window.onPickFileClicked();
@@ -157,9 +157,9 @@ TEST_F(StatisticsFollowsTest, nominalAndToleranceMarkTheMainWindow)
     BarChart* chart = window.findChild<BarChart*>();
     ASSERT_EQ(chart->barCount(), 2);
     EXPECT_EQ(chart->barAt(1).colour, BarChart::kGreen);
-    s->findChild<QDoubleSpinBox*>(QStringLiteral("spnNominal"))->setValue(55.0);
-    s->findChild<QDoubleSpinBox*>(QStringLiteral("spnTolerance"))->setValue(10.0);
-    QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("btnApplyLimits")), Qt::LeftButton);
+    s->findChild<QDoubleSpinBox*>(QStringLiteral("nominalInput"))->setValue(55.0);
+    s->findChild<QDoubleSpinBox*>(QStringLiteral("toleranceInput"))->setValue(10.0);
+    QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("applyLimitsButton")), Qt::LeftButton);
 
     EXPECT_TRUE(state->limits.markingOn);
     EXPECT_EQ(state->limits.lower, 45.0f);
@@ -174,21 +174,21 @@ TEST_F(StatisticsFollowsTest, limitsFromTheLimitDialogShowInTheStatisticsWindow)
 {
     StatisticsWindow* s = statistics();
     whenModal([](QWidget* w) {
-        w->findChild<CheckLed*>(QStringLiteral("chkLimit"))->setChecked(true);
-        w->findChild<NumericInput*>(QStringLiteral("edtHi"))->setValue(60.0);
-        w->findChild<NumericInput*>(QStringLiteral("edtLo"))->setValue(40.0);
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        w->findChild<CheckLed*>(QStringLiteral("markingLed"))->setChecked(true);
+        w->findChild<NumericInput*>(QStringLiteral("upperInput"))->setValue(60.0);
+        w->findChild<NumericInput*>(QStringLiteral("lowerInput"))->setValue(40.0);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     QTest::mouseClick(window.button(Button::Limit), Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(s->findChild<QDoubleSpinBox*>(QStringLiteral("spnNominal"))->value(), 50.0);
-    EXPECT_DOUBLE_EQ(s->findChild<QDoubleSpinBox*>(QStringLiteral("spnTolerance"))->value(), 10.0);
+    EXPECT_DOUBLE_EQ(s->findChild<QDoubleSpinBox*>(QStringLiteral("nominalInput"))->value(), 50.0);
+    EXPECT_DOUBLE_EQ(s->findChild<QDoubleSpinBox*>(QStringLiteral("toleranceInput"))->value(), 10.0);
 }
 
 // Like LIMIT, which is off during a measurement or a download.
 TEST_F(StatisticsFollowsTest, limitEntriesAreOffWhileLimitIs)
 {
     StatisticsWindow* s = statistics();
-    auto* apply = s->findChild<QPushButton*>(QStringLiteral("btnApplyLimits"));
+    auto* apply = s->findChild<QPushButton*>(QStringLiteral("applyLimitsButton"));
     EXPECT_TRUE(apply->isEnabled());
     window.setButtonEnabled(Button::Limit, false);
     EXPECT_FALSE(apply->isEnabled());

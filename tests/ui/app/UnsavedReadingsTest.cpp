@@ -117,7 +117,7 @@ protected:
             break;
         case Path::Picker:
             whenModal([thenSave](QWidget* w) {
-                w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
+                w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
                 thenSave();
                 QTest::keyClick(w->focusWidget(), Qt::Key_Return);
             });

@@ -13,7 +13,7 @@ TEST(ConnectingNoticeTest, isANonModalNoticeKeptOnTopThatClosingOnlyHides)
     owner.setGeometry(100, 100, 800, 514);
     ConnectingNotice notice(&owner);
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Connecting"));
-    auto* label = notice.findChild<QLabel*>(QStringLiteral("LMDLabel1"));
+    auto* label = notice.findChild<QLabel*>(QStringLiteral("noticeLabel"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("Trying to connect the instrument via serial interface..."));
     EXPECT_TRUE(notice.windowFlags() & Qt::WindowStaysOnTopHint);

@@ -29,7 +29,7 @@ struct FilePickerTest : ::testing::Test {
         for (int i = 1; i <= count; ++i)
             files[slot].values[size_t(i)] = base + float(i);
     }
-    QComboBox* list(FilePicker& d) { return child<QComboBox>(&d, "cbFiles"); }
+    QComboBox* list(FilePicker& d) { return child<QComboBox>(&d, "fileBox"); }
 
     StoredFiles files;
     std::unique_ptr<CurrentGroup> currentGroup = std::make_unique<CurrentGroup>();
@@ -48,7 +48,7 @@ TEST_F(FilePickerTest, listsSelectAFileThenEverySlotWithItsCount)
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(list(picker)->currentIndex(), 0);
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Display Data Files"));
-    EXPECT_EQ(child<QLabel>(&picker, "Label1")->text(), QString::fromUtf8("Select File\xEF\xBC\x9A"));
+    EXPECT_EQ(child<QLabel>(&picker, "promptLabel")->text(), QString::fromUtf8("Select File\xEF\xBC\x9A"));
 }
 
 TEST_F(FilePickerTest, refusesTheFirstEntryAndEmptyFilesByStayingOpen)
@@ -83,7 +83,7 @@ TEST_F(FilePickerTest, listHasTheFocusAndReturnPressesOk)
     QWidget* focused = nullptr;
     whenModal([&](QWidget* w) {
         focused = w->focusWidget();
-        w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
+        w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(picker.exec(), FilePicker::kResultOk);
@@ -98,8 +98,8 @@ TEST_F(FilePickerTest, cancelAndEscapeGiveResult2AndChangeNothing)
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
     EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
     whenModal([](QWidget* w) {
-        w->findChild<QComboBox*>(QStringLiteral("cbFiles"))->setCurrentIndex(1);
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     });
     EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
     EXPECT_EQ(currentGroup->count, 3);

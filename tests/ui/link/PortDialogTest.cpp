@@ -27,7 +27,7 @@ QList<PortEntry> threeSystemPorts()
 struct PortDialogTest : ::testing::Test {
     test::FakeMessages messages;
     PortDialog dialog{threeSystemPorts, messages};
-    QComboBox* list() { return child<QComboBox>(&dialog, "cbComsel"); }
+    QComboBox* list() { return child<QComboBox>(&dialog, "portBox"); }
 };
 
 TEST_F(PortDialogTest, listsTheFreePortsInOrderWithTheFirstSelected)
@@ -39,15 +39,15 @@ TEST_F(PortDialogTest, listsTheFreePortsInOrderWithTheFirstSelected)
     EXPECT_EQ(list()->currentIndex(), 0);
     EXPECT_FALSE(list()->isEditable());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Comm Port"));
-    EXPECT_EQ(child<QLabel>(&dialog, "Label1")->text(), QStringLiteral("Please Select the Port:"));
+    EXPECT_EQ(child<QLabel>(&dialog, "promptLabel")->text(), QStringLiteral("Please Select the Port:"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST_F(PortDialogTest, choosingCom4AndOkGivesCom4WithResult1)
 {
     whenModal([](QWidget* w) {
-        w->findChild<QComboBox*>(QStringLiteral("cbComsel"))->setCurrentIndex(1);
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        w->findChild<QComboBox*>(QStringLiteral("portBox"))->setCurrentIndex(1);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
     EXPECT_EQ(dialog.chosen().name, QStringLiteral("COM4"));
@@ -71,7 +71,7 @@ TEST_F(PortDialogTest, escapeAndCancelBothGiveResult2)
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
     EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
     whenModal([](QWidget* w) {
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
     EXPECT_TRUE(dialog.chosen().name.isEmpty());
@@ -126,11 +126,11 @@ TEST(PortDialogListTest, aPortTheUserMayNotOpenIsOfferedAndMarked)
         },
         messages);
     whenModal([](QWidget* w) {
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(child<QComboBox>(&dialog, "cbComsel")->itemText(0), QStringLiteral("ttyUSB0 (no permission)"));
+    EXPECT_EQ(child<QComboBox>(&dialog, "portBox")->itemText(0), QStringLiteral("ttyUSB0 (no permission)"));
     EXPECT_EQ(dialog.chosen().device, QStringLiteral("/dev/ttyUSB0"));
 }
 

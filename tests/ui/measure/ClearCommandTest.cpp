@@ -52,11 +52,11 @@ TEST_F(ClearTest, yesEmptiesTheGroupAndEveryDisplay)
     EXPECT_EQ(chart().barCount(), 0);
     expectWindow(0.5, 10.5);
     expectColumnEndsAt(0);
-    EXPECT_EQ(label("lblMax"), QString());
-    EXPECT_EQ(label("lblMin"), QString());
-    for (const char* name : {"ledAverage", "ledSDEV", "ledMax", "ledMin"})
+    EXPECT_EQ(label("maxIndexLabel"), QString());
+    EXPECT_EQ(label("minIndexLabel"), QString());
+    for (const char* name : {"averageDisplay", "stdDevDisplay", "maximumDisplay", "minimumDisplay"})
         EXPECT_EQ(stat(name), QStringLiteral(u"0.0 \u03BCm")) << name;
-    EXPECT_EQ(stat("ledCounter"), QStringLiteral("0"));
+    EXPECT_EQ(stat("countDisplay"), QStringLiteral("0"));
 }
 
 TEST_F(ClearTest, noChangesNothing)
@@ -72,8 +72,8 @@ TEST_F(ClearTest, noChangesNothing)
     EXPECT_EQ(chart().barCount(), 25);
     expectWindow(3.5, 13.5);
     expectColumnEndsAt(13);
-    EXPECT_EQ(label("lblMax"), QStringLiteral("13"));
-    EXPECT_EQ(stat("ledCounter"), QStringLiteral("25"));
+    EXPECT_EQ(label("maxIndexLabel"), QStringLiteral("13"));
+    EXPECT_EQ(stat("countDisplay"), QStringLiteral("25"));
 }
 
 TEST_F(ClearTest, aRedSlotShowsZeroAndStaysRedUntilRefilled)

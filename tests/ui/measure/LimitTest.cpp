@@ -73,9 +73,9 @@ public:
 
     static void setEntries(LimitDialog& dlg, bool ticked, double hi, double lo)
     {
-        child<CheckLed>(dlg, "chkLimit")->setChecked(ticked);
-        child<NumericInput>(dlg, "edtHi")->setValue(hi);
-        child<NumericInput>(dlg, "edtLo")->setValue(lo);
+        child<CheckLed>(dlg, "markingLed")->setChecked(ticked);
+        child<NumericInput>(dlg, "upperInput")->setValue(hi);
+        child<NumericInput>(dlg, "lowerInput")->setValue(lo);
     }
     static void click(LimitDialog& dlg, const char* button)
     {
@@ -105,13 +105,13 @@ TEST_F(LimitDialogTest, opensWithTheCurrentSettings)
 {
     LimitDialog dlg(limits, messages, &window);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Set OverBound Prompt"));
-    EXPECT_FALSE(child<CheckLed>(dlg, "chkLimit")->isChecked());
-    EXPECT_FALSE(child<NumericInput>(dlg, "edtHi")->isEnabled());
-    EXPECT_EQ(child<NumericInput>(dlg, "edtHi")->text(), QStringLiteral(u"3000.0 \u03BCm"));
-    EXPECT_EQ(child<NumericInput>(dlg, "edtLo")->text(), QStringLiteral(u"0.0 \u03BCm"));
-    child<CheckLed>(dlg, "chkLimit")->click();
-    EXPECT_TRUE(child<NumericInput>(dlg, "edtHi")->isEnabled());
-    EXPECT_TRUE(child<NumericInput>(dlg, "edtLo")->isEnabled());
+    EXPECT_FALSE(child<CheckLed>(dlg, "markingLed")->isChecked());
+    EXPECT_FALSE(child<NumericInput>(dlg, "upperInput")->isEnabled());
+    EXPECT_EQ(child<NumericInput>(dlg, "upperInput")->text(), QStringLiteral(u"3000.0 \u03BCm"));
+    EXPECT_EQ(child<NumericInput>(dlg, "lowerInput")->text(), QStringLiteral(u"0.0 \u03BCm"));
+    child<CheckLed>(dlg, "markingLed")->click();
+    EXPECT_TRUE(child<NumericInput>(dlg, "upperInput")->isEnabled());
+    EXPECT_TRUE(child<NumericInput>(dlg, "lowerInput")->isEnabled());
 }
 
 TEST_F(LimitDialogTest, tickedUpperBelowLowerIsRefusedAndTheDialogStays)
@@ -119,7 +119,7 @@ TEST_F(LimitDialogTest, tickedUpperBelowLowerIsRefusedAndTheDialogStays)
     LimitDialog dlg(limits, messages, &window);
     dlg.show();
     setEntries(dlg, true, 10.0, 20.0);
-    click(dlg, "btnOK");
+    click(dlg, "okButton");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral(u"错误"));
     EXPECT_EQ(messages.shown[0].text, QStringLiteral(u"高限值不能小于低限值，请重新输入"));
@@ -128,14 +128,14 @@ TEST_F(LimitDialogTest, tickedUpperBelowLowerIsRefusedAndTheDialogStays)
     EXPECT_FALSE(limits.markingOn);
     EXPECT_FLOAT_EQ(limits.upper, 3000.0f);
     EXPECT_FLOAT_EQ(limits.lower, 0.0f);
-    EXPECT_DOUBLE_EQ(child<NumericInput>(dlg, "edtHi")->value(), 10.0);   // entries kept
+    EXPECT_DOUBLE_EQ(child<NumericInput>(dlg, "upperInput")->value(), 10.0);   // entries kept
 }
 
 TEST_F(LimitDialogTest, untickedPairIsStoredUntestedAndShownNextTime)
 {
     runLimit([](LimitDialog& dlg) {
         setEntries(dlg, false, 10.0, 20.0);
-        click(dlg, "btnOK");
+        click(dlg, "okButton");
     });
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(lamp, std::vector<bool>{false});
@@ -145,12 +145,12 @@ TEST_F(LimitDialogTest, untickedPairIsStoredUntestedAndShownNextTime)
 
     LimitDialog again(limits, messages, &window);
     again.show();
-    EXPECT_FALSE(child<CheckLed>(again, "chkLimit")->isChecked());
-    EXPECT_FALSE(child<NumericInput>(again, "edtHi")->isEnabled());
-    EXPECT_EQ(child<NumericInput>(again, "edtHi")->text(), QStringLiteral(u"10.0 \u03BCm"));
-    EXPECT_EQ(child<NumericInput>(again, "edtLo")->text(), QStringLiteral(u"20.0 \u03BCm"));
-    child<CheckLed>(again, "chkLimit")->click();
-    click(again, "btnOK");
+    EXPECT_FALSE(child<CheckLed>(again, "markingLed")->isChecked());
+    EXPECT_FALSE(child<NumericInput>(again, "upperInput")->isEnabled());
+    EXPECT_EQ(child<NumericInput>(again, "upperInput")->text(), QStringLiteral(u"10.0 \u03BCm"));
+    EXPECT_EQ(child<NumericInput>(again, "lowerInput")->text(), QStringLiteral(u"20.0 \u03BCm"));
+    child<CheckLed>(again, "markingLed")->click();
+    click(again, "okButton");
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(again.isVisible());
 }
@@ -162,7 +162,7 @@ TEST_F(LimitDialogTest, equalLimitsAreAcceptedAndRecolourTheGroup)
     display->showAll();
     runLimit([](LimitDialog& dlg) {
         setEntries(dlg, true, 30.0, 30.0);
-        click(dlg, "btnOK");
+        click(dlg, "okButton");
     });
     EXPECT_EQ(lamp, std::vector<bool>{true});
     EXPECT_TRUE(limits.markingOn);
@@ -176,9 +176,9 @@ TEST_F(LimitDialogTest, typedValuesAndReturnAcceptThroughTheDefaultButton)
     runLimit([](LimitDialog& dlg) {
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-        child<CheckLed>(dlg, "chkLimit")->setChecked(true);
-        auto* hi = child<NumericInput>(dlg, "edtHi");
-        auto* lo = child<NumericInput>(dlg, "edtLo");
+        child<CheckLed>(dlg, "markingLed")->setChecked(true);
+        auto* hi = child<NumericInput>(dlg, "upperInput");
+        auto* lo = child<NumericInput>(dlg, "lowerInput");
         hi->setFocus();
         ASSERT_TRUE(hi->hasFocus());
         QTest::keyClicks(hi, "x12.55");   // the letter is refused
@@ -200,7 +200,7 @@ TEST_F(LimitDialogTest, cancelKeepsSettingsLampAndColours)
     display->showAll();
     runLimit([](LimitDialog& dlg) {
         setEntries(dlg, false, 1.0, 2.0);
-        click(dlg, "btnCancel");
+        click(dlg, "cancelButton");
     });
     EXPECT_EQ(lamp, std::vector<bool>{true});
     EXPECT_TRUE(limits.markingOn);
@@ -216,8 +216,8 @@ TEST_F(LimitDialogTest, switchingMarkingOffLeavesRedUntilRedrawn)
     limits = {true, 50.0f, 20.0f};
     liveReadingsNumbered(60, 60);   // 60.0, marked
     runLimit([](LimitDialog& dlg) {
-        child<CheckLed>(dlg, "chkLimit")->setChecked(false);
-        click(dlg, "btnOK");
+        child<CheckLed>(dlg, "markingLed")->setChecked(false);
+        click(dlg, "okButton");
     });
     EXPECT_EQ(lamp, std::vector<bool>{false});
     EXPECT_EQ(chart().barAt(0).colour, WorkspaceDisplay::kRed);
@@ -234,11 +234,11 @@ TEST_F(LimitDialogTest, markingOnWithAnEmptyGroupOnlyLightsTheLamp)
 {
     runLimit([](LimitDialog& dlg) {
         setEntries(dlg, true, 50.0, 20.0);
-        click(dlg, "btnOK");
+        click(dlg, "okButton");
     });
     EXPECT_EQ(lamp, std::vector<bool>{true});
     EXPECT_EQ(chart().barCount(), 0);
-    EXPECT_EQ(label("lblMax"), QString());
+    EXPECT_EQ(label("maxIndexLabel"), QString());
     for (int j = 1; j <= 10; ++j)
         EXPECT_EQ(slot(j).segmentColor(), WorkspaceDisplay::kLime);
 }

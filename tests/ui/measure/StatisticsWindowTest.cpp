@@ -34,9 +34,9 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QDoubleSpinBox* nominal() { return child<QDoubleSpinBox>("spnNominal"); }
-    QDoubleSpinBox* tolerance() { return child<QDoubleSpinBox>("spnTolerance"); }
-    QComboBox* toleranceKind() { return child<QComboBox>("cbToleranceKind"); }
+    QDoubleSpinBox* nominal() { return child<QDoubleSpinBox>("nominalInput"); }
+    QDoubleSpinBox* tolerance() { return child<QDoubleSpinBox>("toleranceInput"); }
+    QComboBox* toleranceKind() { return child<QComboBox>("toleranceKindBox"); }
 
     std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
     Limits limits;
@@ -77,7 +77,7 @@ TEST_F(StatisticsWindowTest, milsChangeTheDisplayOnly)
     fill({25.4f, 50.8f});
     limits = {true, 60.0f, 20.0f};
     window.refresh();
-    child<QRadioButton>("rbMils")->click();
+    child<QRadioButton>("milsButton")->click();
     ASSERT_EQ(window.unit(), ThicknessUnit::Mil);
     EXPECT_EQ(window.figureText(Figure::Minimum), QStringLiteral("1.000 mil"));
     EXPECT_EQ(window.figureText(Figure::Maximum), QStringLiteral("2.000 mil"));
@@ -87,7 +87,7 @@ TEST_F(StatisticsWindowTest, milsChangeTheDisplayOnly)
     EXPECT_EQ(limits.lower, 20.0f);
 
     window.setUnit(ThicknessUnit::Micrometre);
-    EXPECT_TRUE(child<QRadioButton>("rbMicrometres")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("micrometresButton")->isChecked());
     EXPECT_EQ(window.figureText(Figure::Minimum), QStringLiteral("25.4") + kMu);
 }
 
@@ -99,7 +99,7 @@ TEST_F(StatisticsWindowTest, nominalAndToleranceSetTheLimitsAndSwitchMarkingOn)
     toleranceKind()->setCurrentIndex(1);
     nominal()->setValue(50.0);
     tolerance()->setValue(10.0);
-    QTest::mouseClick(child<QPushButton>("btnApplyLimits"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("applyLimitsButton"), Qt::LeftButton);
     EXPECT_TRUE(limits.markingOn);
     EXPECT_EQ(limits.lower, 45.0f);
     EXPECT_EQ(limits.upper, 55.0f);
@@ -128,16 +128,16 @@ TEST_F(StatisticsWindowTest, limitsSetElsewhereShowAsNominalAndTolerance)
     window.refresh();
     EXPECT_DOUBLE_EQ(nominal()->value(), 50.0);
     EXPECT_DOUBLE_EQ(tolerance()->value(), 20.0);
-    EXPECT_TRUE(child<QLabel>("lblLimits")->text().contains(QStringLiteral("marking on")));
+    EXPECT_TRUE(child<QLabel>("limitsText")->text().contains(QStringLiteral("marking on")));
 }
 
 TEST_F(StatisticsWindowTest, limitEntriesFollowWhetherLimitCouldBeUsed)
 {
     window.setLimitsEditable(false);
-    EXPECT_FALSE(child<QPushButton>("btnApplyLimits")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("applyLimitsButton")->isEnabled());
     EXPECT_FALSE(nominal()->isEnabled());
     window.setLimitsEditable(true);
-    EXPECT_TRUE(child<QPushButton>("btnApplyLimits")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("applyLimitsButton")->isEnabled());
 }
 
 TEST_F(StatisticsWindowTest, histogramPaintsEveryCase)

@@ -73,8 +73,8 @@ TEST_P(ColumnCases, columnWindowAndLabelsAgree)
     expectWindow(c.windowMin, c.windowMax);
     expectColumnEndsAt(c.topReading);
     EXPECT_EQ(data->top, c.top);
-    EXPECT_EQ(label("lblMax"), QString::fromLatin1(c.maxLabel));
-    EXPECT_EQ(label("lblMin"), QString::fromLatin1(c.minLabel));
+    EXPECT_EQ(label("maxIndexLabel"), QString::fromLatin1(c.maxLabel));
+    EXPECT_EQ(label("minIndexLabel"), QString::fromLatin1(c.minLabel));
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ColumnCases, ::testing::ValuesIn(kColumnCases),
@@ -89,11 +89,11 @@ TEST_F(WorkspaceFixture, showAllPutsOneBarPerReadingAndTheStatistics)
     ASSERT_EQ(chart().barCount(), 2);
     EXPECT_DOUBLE_EQ(chart().barAt(1).x, 2.0);
     EXPECT_FLOAT_EQ(chart().barAt(1).y, 12.0f);
-    EXPECT_EQ(stat("ledAverage"), QStringLiteral(u"11.0 \u03BCm"));
-    EXPECT_EQ(stat("ledSDEV"), QStringLiteral(u"1.4 \u03BCm"));
-    EXPECT_EQ(stat("ledMax"), QStringLiteral(u"12.0 \u03BCm"));
-    EXPECT_EQ(stat("ledMin"), QStringLiteral(u"10.0 \u03BCm"));
-    EXPECT_EQ(stat("ledCounter"), QStringLiteral("2"));
+    EXPECT_EQ(stat("averageDisplay"), QStringLiteral(u"11.0 \u03BCm"));
+    EXPECT_EQ(stat("stdDevDisplay"), QStringLiteral(u"1.4 \u03BCm"));
+    EXPECT_EQ(stat("maximumDisplay"), QStringLiteral(u"12.0 \u03BCm"));
+    EXPECT_EQ(stat("minimumDisplay"), QStringLiteral(u"10.0 \u03BCm"));
+    EXPECT_EQ(stat("countDisplay"), QStringLiteral("2"));
 }
 
 TEST_F(WorkspaceFixture, showAllOfAnEmptyGroupChangesNothing)
@@ -105,7 +105,7 @@ TEST_F(WorkspaceFixture, showAllOfAnEmptyGroupChangesNothing)
     EXPECT_EQ(chart().barCount(), 12);
     expectWindow(2.5, 12.5);
     EXPECT_EQ(data->top, 12);
-    EXPECT_EQ(stat("ledCounter"), QStringLiteral("12"));
+    EXPECT_EQ(stat("countDisplay"), QStringLiteral("12"));
 }
 
 TEST_F(WorkspaceFixture, arrowsLightOnlyWhileHeld)
@@ -168,8 +168,8 @@ TEST_F(WorkspaceFixture, fullGroupKeepsTheWindowOnTheNewestBar)
         for (int j = 1; j <= 9; ++j)
             EXPECT_EQ(readingInSlot(j), 65520 + j);
         EXPECT_EQ(slot(10).displayText(), QString::number(reading / 10.0, 'f', 1));
-        EXPECT_EQ(label("lblMax"), QStringLiteral("65530"));
-        EXPECT_EQ(label("lblMin"), QStringLiteral("65521"));
+        EXPECT_EQ(label("maxIndexLabel"), QStringLiteral("65530"));
+        EXPECT_EQ(label("minIndexLabel"), QStringLiteral("65521"));
     }
     EXPECT_EQ(chart().barCount(), CurrentGroup::kMaxCount + 3);
 }
@@ -205,9 +205,9 @@ TEST_F(WorkspaceFixture, firstReadingAfterSaveStartsTheChartAfresh)
     EXPECT_FLOAT_EQ(chart().barAt(0).y, 99.9f);
     EXPECT_EQ(chart().barAt(0).colour, WorkspaceDisplay::kRed);
     expectWindow(0.5, 10.5);
-    EXPECT_EQ(label("lblMax"), QStringLiteral("1"));
-    EXPECT_EQ(label("lblMin"), QString());
-    EXPECT_EQ(stat("ledCounter"), QStringLiteral("1"));
+    EXPECT_EQ(label("maxIndexLabel"), QStringLiteral("1"));
+    EXPECT_EQ(label("minIndexLabel"), QString());
+    EXPECT_EQ(stat("countDisplay"), QStringLiteral("1"));
 
     liveReadingsNumbered(2, 11);
     EXPECT_EQ(chart().barCount(), 11);
