@@ -3,13 +3,13 @@
 #include "platform/DateTimeText.h"
 #include "platform/Messages.h"
 #include "records/GroupCsvFile.h"
+#include "records/ui/CsvFileChoice.h"
 #include "records/ui/RecordsCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace quorvel {
 
@@ -37,13 +37,9 @@ void exportCurrentGroupCsv(const CurrentGroup& cur, int loadedGid, Messages& mes
     }
     const QString suggested = cur.source == 2 && loadedGid > 0 ? QStringLiteral("group-%1.csv").arg(loadedGid)
                                                                : QStringLiteral("readings.csv");
-    QString file = messages.askSaveFileName(QCoreApplication::translate("MainWindow", "Export to CSV"),
-                                            QDir::current().filePath(suggested),
-                                            QCoreApplication::translate("MainWindow", "CSV files (*.csv)"));
+    const QString file = askCsvFileName(messages, suggested);
     if (file.isEmpty())
         return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".csv");
     const CsvOutcome written = writeGroupCsv(csvGroupOfCurrent(cur, loadedGid), file);
     if (!written.ok()) {
         messages.show(caption, written.message, MsgIcon::Error);

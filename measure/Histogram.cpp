@@ -112,4 +112,14 @@ double normalCurveAt(double x, double mean, double standardDeviation, int count,
     return count * classWidth * density;
 }
 
+double roundScaleStep(double span, int about)
+{
+    const double raw = span / about;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10.0 * power;
+}
+
 } // namespace quorvel

@@ -45,4 +45,8 @@ Histogram buildHistogram(const CurrentGroup& data);
 // count * width * phi((x - mean) / sd) / sd. 0 when sd is not above 0.
 double normalCurveAt(double x, double mean, double standardDeviation, int count, double classWidth);
 
+// A scale step of 1, 2 or 5 times a power of ten giving about `about` steps
+// over span, so that a thickness scale reads like a ruler.
+double roundScaleStep(double span, int about);
+
 } // namespace quorvel

@@ -21,17 +21,6 @@ constexpr int kCurvePoints = 120;
 constexpr int kAboutTicks = 6;
 constexpr double kTickLength = 4;
 
-// A step of 1, 2 or 5 times a power of ten giving about `about` steps over span.
-double roundStep(double span, int about)
-{
-    const double raw = span / about;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10 * power;
-}
-
 class Picture {
 public:
     Picture(const QRectF& plot, double from, double to, double top) : plot_(plot), from_(from), to_(to), top_(top) {}
@@ -160,7 +149,7 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
     out.push_back(label(QStringLiteral("countScale"), locale.toString(0), plot.left() - 3,
                         plot.bottom() - labelHeight, Qt::AlignRight, fonts, box.left(), plot.left()));
     // Thickness ticks at round values, so the scale reads like a ruler.
-    const double step = roundStep(to - from, kAboutTicks);
+    const double step = roundScaleStep(to - from, kAboutTicks);
     const int decimals = std::clamp(int(-std::floor(std::log10(step))), 0, 3);
     const double first = std::ceil(from / step);
     for (int i = 0; i <= 2 * kAboutTicks && (first + i) * step <= to; ++i) {

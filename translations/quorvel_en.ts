@@ -300,6 +300,17 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>The data folder %1 could not be made or entered.</source>
@@ -564,14 +575,6 @@ Save them before going on?</translation>
     <message>
         <source>There are no readings to export.</source>
         <translation>There are no readings to export.</translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation>Export to CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>The current group was written to &quot;%1&quot;.</source>
@@ -1258,14 +1261,6 @@ Are you sure?</translation>
     <message>
         <source>Export to CSV…</source>
         <translation>Export to CSV…</translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation>Export to CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>The groups %1 were written to &quot;%2&quot;.</source>

@@ -300,6 +300,17 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>Export to CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>The data folder %1 could not be made or entered.</source>
@@ -564,14 +575,6 @@ Save them before going on?</source>
     <message>
         <source>There are no readings to export.</source>
         <translation>没有可导出的测量值。</translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation>导出为 CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>The current group was written to &quot;%1&quot;.</source>
@@ -1257,14 +1260,6 @@ Check that the cable is plugged in and that no other program uses the port, then
     <message>
         <source>Export to CSV…</source>
         <translation>导出为 CSV…</translation>
-    </message>
-    <message>
-        <source>Export to CSV</source>
-        <translation>导出为 CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>The groups %1 were written to &quot;%2&quot;.</source>

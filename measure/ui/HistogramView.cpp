@@ -17,16 +17,6 @@ constexpr int kXTicks = 5;
 
 const QColor kBarFill{0x00, 0x80, 0x00};
 
-// A round step (1, 2 or 5 times a power of ten) giving about kXTicks ticks.
-double roundStep(double span)
-{
-    const double raw = span / kXTicks;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10.0 * power;
-}
 const QColor kCurveColour{0x00, 0x40, 0xC0};
 const QColor kLimitColour{0xFF, 0x00, 0x00};
 } // namespace
@@ -153,7 +143,7 @@ void HistogramView::paintAxes(QPainter& p, const Frame& f) const
     // Ticks at round values of the shown unit.
     const double lo = toDisplayUnit(f.xMin, m_unit);
     const double hi = toDisplayUnit(f.xMax, m_unit);
-    const double step = roundStep(hi - lo);
+    const double step = roundScaleStep(hi - lo, kXTicks);
     const int decimals = std::max(0, int(std::ceil(-std::log10(step))));
     for (long k = long(std::ceil(lo / step)); double(k) * step <= hi; ++k) {
         const double t = double(k) * step;

@@ -4,6 +4,7 @@
 #include "records/GroupCsvFile.h"
 #include "records/ui/AccessImportOffer.h"
 #include "records/ui/ClippedTipDelegate.h"
+#include "records/ui/CsvFileChoice.h"
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/RecordsCommands.h"
 #include "records/ui/RowIndicatorHeader.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -234,12 +234,9 @@ void GroupBrowser::exportSelectedToCsv()
         return;
     const QString suggested = gids.size() == 1 ? QStringLiteral("group-%1.csv").arg(gids.first())
                                                : QStringLiteral("groups.csv");
-    QString file = m_messages.askSaveFileName(tr("Export to CSV"), QDir::current().filePath(suggested),
-                                              tr("CSV files (*.csv)"));
+    const QString file = askCsvFileName(m_messages, suggested);
     if (file.isEmpty())
         return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".csv");
     const CsvOutcome written = writeStoredGroupsCsv(m_store, gids, file);
     if (!written.ok()) {
         showError(written.message);
