@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Quorvel. Extra arguments go to the program.
 # --demo: also starts tools/gauge-sim on a pseudo-terminal and offers it as a port,
-# so CONN, START and FILE work without a gauge; the simulator stops with the program.
+# so CONN, START and FILE work without a gauge; the simulator stops with the program,
+# however the program ends (closed, killed or crashed).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEL_BUILD_DIR:-$root/build}"
@@ -26,7 +27,9 @@ fi
 
 sim="$build/tools/gauge-sim/gauge-sim"
 sim_out="$(mktemp)"
-"$sim" >"$sim_out" &
+# The simulator watches this process, which becomes the program below (exec
+# keeps the process id), so no trap of this shell has to outlive it.
+"$sim" --exit-with-pid $$ >"$sim_out" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -f "$sim_out"' EXIT
 
@@ -42,4 +45,6 @@ if [ -z "$port" ]; then
   exit 1
 fi
 echo "Demo gauge on $port"
-"$build/app/quorvel" --port "$port" "${args[@]}"
+trap - EXIT
+rm -f "$sim_out"
+exec "$build/app/quorvel" --port "$port" "${args[@]}"

@@ -86,6 +86,7 @@ ParseResult parseSimOptions(const QStringList& arguments, SimOptions& o, QString
         {"gauge-stop-after", "Send Z after K live readings.", "K"},
         {"pace", "Move bytes no faster than a 2400 baud line, both ways."},
         {"log", "Print what is received (<-) and sent (->) on stderr."},
+        {"exit-with-pid", "Stop when process PID ends (the program of a demo).", "PID"},
     });
     if (!p.parse(arguments)) {
         *message = p.errorText();
@@ -110,6 +111,7 @@ ParseResult parseSimOptions(const QStringList& arguments, SimOptions& o, QString
                     && (!p.isSet("stored-value") || parseStoredValue(p.value("stored-value"), o.gauge.storedValue))
                     && parseCount(p, "gauge-stop-after", o.gauge.gaugeStopAfter, 1)
                     && parseCount(p, "seed", seed, 0)
+                    && parseCount(p, "exit-with-pid", o.exitWithPid, 1)
                     && (!p.isSet("readings") || parseReadings(p.value("readings"), o.gauge.readings))
                     && (!p.isSet("files") || parseFiles(p.value("files"), o.gauge.fileCounts));
     o.gauge.seed = uint32_t(seed);

@@ -15,6 +15,7 @@ struct SimOptions {
     std::string linkPath;   // --link: a symbolic link to the slave device
     bool pace = false;
     bool log = false;
+    int exitWithPid = 0;    // --exit-with-pid: stop when that process ends (0: never)
 };
 
 enum class ParseResult { Run, Exit, Error };

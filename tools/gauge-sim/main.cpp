@@ -1,6 +1,7 @@
 // gauge-sim: a coating thickness gauge on a pseudo-terminal, for demos and
 // end-to-end tests. See --help.
 
+#include "ProcessWatch.h"
 #include "PtyPair.h"
 #include "SimLoop.h"
 #include "SimOptions.h"
@@ -42,6 +43,10 @@ int main(int argc, char** argv)
     sa.sa_handler = requestStop;
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(sig, &sa, nullptr);
+    if (options.exitWithPid > 0 && !stopWhenProcessEnds(options.exitWithPid, stopRequested, &error)) {
+        std::fprintf(stderr, "gauge-sim: %s\n", error.c_str());
+        return 1;
+    }
 
     DeviceOpeners openers;
     if (!openers.watch(pty.slavePath(), &error)) {
