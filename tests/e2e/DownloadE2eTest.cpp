@@ -107,7 +107,11 @@ TEST_P(LostReplyE2e, isAnsweredWithNAndRecovered)
 
 INSTANTIATE_TEST_SUITE_P(Replies, LostReplyE2e,
                          ::testing::Values(LostReply{"--drop-reply", "2"}, LostReply{"--corrupt", "3"},
-                                           LostReply{"--drop-reply", "4"}, LostReply{"--corrupt", "4"}));
+                                           LostReply{"--drop-reply", "4"}, LostReply{"--corrupt", "4"}),
+                         [](const ::testing::TestParamInfo<LostReply>& info) {
+                             const bool dropped = std::string(info.param.option) == "--drop-reply";
+                             return std::string(dropped ? "droppedFrame" : "corruptedFrame") + info.param.frame;
+                         });
 
 // Frames from the gauge: 1 is the H reply, 2 and 3 file 0 (62 + 28 readings),
 // 4 file 1, 5 the closing Z. An N that was not caused by a lost frame makes

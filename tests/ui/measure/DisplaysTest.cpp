@@ -33,7 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Values, SevenSegmentText,
                                            SegmentCase{double(float(6553.5 + 0.005)), "6553.5"},
                                            SegmentCase{0.06, "0.1"},
                                            SegmentCase{123456.7, "99999.9"},   // six digits at most
-                                           SegmentCase{-4.2, "4.2"}));
+                                           SegmentCase{-4.2, "4.2"}),
+                         [](const ::testing::TestParamInfo<SegmentCase>& info) {
+                             std::string name = std::string("shows_") + info.param.shown;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
 
 TEST(SevenSegmentDisplay, startsLimeAndTakesAnotherColour)
 {
