@@ -1,6 +1,8 @@
 # The Debian package (scripts/package.sh): only what the install rules of the
-# Runtime component put in place, which are the program, the simulator and
-# the desktop files; Depends comes from the shared libraries they use.
+# Runtime component put in place, which are the program, the simulator, the
+# desktop files, the manual pages and the copyright file; Depends comes from
+# the shared libraries they use. The project has no web site yet, so the
+# package names no Homepage.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,14 +18,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SQLite driver is a plugin, which no library lookup can see. libmdb3
-# reads old Access records files (--import-access).
-if(QUORVEL_ACCESS_IMPORT)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libmdb3")
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-endif()
+# (old Access records files, --import-access) is linked, so the library
+# lookup names it already, with its version.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql, fonts-wqy-microhei")
 # Qt's own texts (the Yes/No of a message box) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvel.example.org/")
 include(CPack)

@@ -30,6 +30,12 @@ fi
 if echo "$depends" | grep -qE 'gtest|gmock|benchmark|cmake|ninja|-dev'; then
   fail "Depends names a test or build tool: $depends"
 fi
+twice="$(echo "$names" | sort | uniq -d)"
+[ -z "$twice" ] || fail "Depends names $(echo $twice) more than once: $depends"
+homepage="$(dpkg-deb -f "$deb" Homepage)"
+if echo "$homepage" | grep -qE '([a-z0-9-]+\.)*example\.(org|com|net)'; then
+  fail "the Homepage is a placeholder: $homepage"
+fi
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep -v '/$' | sort >"$out/contents.txt"
 expected=(
@@ -38,6 +44,8 @@ expected=(
   /usr/share/applications/quorvel.desktop
   /usr/share/metainfo/org.example.quorvel.metainfo.xml
   /usr/share/man/man1/quorvel.1
+  /usr/share/man/man1/quorvel-gauge-sim.1
+  /usr/share/doc/quorvel/copyright
   /usr/share/icons/hicolor/scalable/apps/quorvel.svg
 )
 for size in 16 32 48 64 128 256; do
