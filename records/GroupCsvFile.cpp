@@ -1,11 +1,11 @@
 #include "records/GroupCsvFile.h"
 
 #include "records/RecordsStore.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <functional>
 
 namespace quorvel {
@@ -22,33 +22,24 @@ CsvOutcome cannotWrite(const QString& fileName, const QString& why)
     return o;
 }
 
-// Opens the file, lets fill append its parts, and commits only when all of
-// it is written. fill sends each part through write and stops on a fault.
+// Lets fill gather the whole file, then writes it in one go: a failure
+// leaves no half file, and a pipe or a terminal gets the file whole or
+// nothing. The file is small next to the readings already in memory.
 using Writer = std::function<bool(const QByteArray&)>;
 
 CsvOutcome writeWhole(const QString& fileName, const std::function<CsvOutcome(const Writer&)>& fill)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(fileName, file.errorString());
-    const Writer write = [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
-    bool written = write(csv::header());
-    CsvOutcome outcome;
-    if (written) {
-        outcome = fill(write);
-        written = outcome.ok() || outcome.fault != CsvOutcome::Fault::CannotWrite;
-    }
-    if (!written) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return cannotWrite(fileName, why);
-    }
-    if (!outcome.ok()) {
-        file.cancelWriting();
+    QByteArray bytes = csv::header();
+    const Writer write = [&bytes](const QByteArray& part) {
+        bytes += part;
+        return true;
+    };
+    const CsvOutcome outcome = fill(write);
+    if (!outcome.ok())
         return outcome;
-    }
-    if (!file.commit())
-        return cannotWrite(fileName, file.errorString());
+    QString why;
+    if (!writeWholeFile(fileName, bytes, &why))
+        return cannotWrite(fileName, why);
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 // Writes groups to one CSV file (the format is in GroupCsv.h). The file is
 // written beside its place and put there only when complete: a failure
 // leaves no half file, and an earlier file of that name stays as it was.
+// A pipe or a device of that name is written into, never replaced.
 
 #include "records/GroupCsv.h"
 

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "platform/WholeFile.h"
 #include "report/ReportPainter.h"
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quorvel {
 
@@ -37,15 +38,14 @@ Painted paintPages(const PreparedReport& report, QPdfWriter& writer, const Progr
 PdfResult exportReportPdf(const PreparedReport& report, const QString& fileName,
                           const QString& title, const ProgressCallback& progress)
 {
+    // Painted into memory first, so that a pipe gets the file whole or nothing
+    // and a regular file is put in place only when complete.
     PdfResult result;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     Painted painted = Painted::Failed;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Quorvel"));
         writer.setResolution(kPdfResolution);
@@ -53,17 +53,12 @@ PdfResult exportReportPdf(const PreparedReport& report, const QString& fileName,
         painted = paintPages(report, writer, progress);
     }
     if (painted != Painted::Done) {
-        file.cancelWriting();
         result.cancelled = painted == Painted::Cancelled;
         if (!result.cancelled)
             result.error = QCoreApplication::translate("Report", "The pages could not be drawn into the PDF.");
         return result;
     }
-    if (!file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.ok = true;
+    result.ok = writeWholeFile(fileName, pdf.data(), &result.error);
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Prepared pages into a PDF file. The file is written beside its place and
 // only put there once complete, so a failed or cancelled export leaves any
-// earlier file untouched.
+// earlier file untouched. A pipe or a device of that name is written into.
 
 #include "report/BandEngine.h"
 #include "report/PageModel.h"

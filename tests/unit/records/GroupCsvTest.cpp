@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace quorvel;
 using quorvel::test::rawSql;
 using Engine = DatabaseConfig::Engine;
@@ -106,6 +110,46 @@ TEST(GroupCsvTest, shouldWriteOneRowPerReadingAndOneRowForAGroupWithoutReadings)
     out.clear();
     csv::appendRows(unsaved, &out);
     EXPECT_EQ(out, ",,,,,\r\n");
+}
+
+struct SizeLimit {
+    const char* name;
+    rlim_t bytes;   // how large a file this process may make
+};
+
+// A disk that fills while the file is written: the message gives the system's
+// reason, never "Unknown error", and no part of the file is left behind.
+TEST(GroupCsvFileLimitTest, shouldGiveTheSystemsReasonWhenTheFileCannotGrow)
+{
+    const SizeLimit cases[] = {{"within the first part", 100}, {"after several parts", 50000}};
+    CsvGroup g;
+    g.gid = 1;
+    g.readings.assign(20000, 12.5f);
+    const QString reason = qt_error_string(EFBIG);
+    for (const SizeLimit& c : cases) {
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("groups.csv"));
+        {
+            QFile earlier(target);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        rlimit saved {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = c.bytes;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const CsvOutcome o = writeGroupCsv(g, target);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(o.fault, CsvOutcome::Fault::CannotWrite) << c.name;
+        EXPECT_TRUE(o.message.contains(reason)) << c.name << ": " << o.message.toStdString();
+        EXPECT_FALSE(o.message.contains(QStringLiteral("Unknown error"))) << c.name;
+        EXPECT_EQ(readAll(target), "earlier") << c.name;
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("groups.csv")})
+            << c.name;
+    }
 }
 
 class GroupCsvFileTest : public ::testing::TestWithParam<Engine> {
