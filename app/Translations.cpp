@@ -21,11 +21,13 @@ std::vector<std::unique_ptr<QTranslator>>& installed()
 
 // The first English or Chinese of the user's languages (LANGUAGE=de:zh gets
 // Chinese); any other language reads English sooner than the Chinese boxes of
-// the untranslated texts. The C locale, like the C library, ignores the list.
+// the untranslated texts. The C locale (C.UTF-8, the default of servers and
+// containers) reads English too: the texts as written carry slips that only
+// the English translation mends.
 QString ourLanguage(const QLocale& locale)
 {
     if (locale.language() == QLocale::C)
-        return QString();
+        return QStringLiteral("en");
     for (const QString& name : locale.uiLanguages()) {
         const QLocale::Language language = QLocale(name).language();
         if (language == QLocale::Chinese)
@@ -44,15 +46,17 @@ void install(std::unique_ptr<QTranslator> t)
 
 } // namespace
 
-bool installTranslations(const QLocale& locale)
+void removeTranslations()
 {
     for (auto& t : installed())
         QCoreApplication::removeTranslator(t.get());
     installed().clear();
+}
 
+bool installTranslations(const QLocale& locale)
+{
+    removeTranslations();
     const QString language = ourLanguage(locale);
-    if (language.isEmpty())
-        return false;
 
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -6,9 +6,12 @@
 namespace quorvel {
 
 // Installs the translations for locale on the running application, replacing
-// any installed before. Chinese locales get the Simplified Chinese texts, the C
-// locale keeps the texts as written in the program, every other the English.
-// Returns false when no translation of ours was installed.
+// any installed before. Chinese locales get the Simplified Chinese texts, every
+// other, the C locale included, the English. Returns false when no translation
+// of ours was installed.
 bool installTranslations(const QLocale& locale);
+
+// Back to the texts as written in the program, the sources of the translations.
+void removeTranslations();
 
 } // namespace quorvel

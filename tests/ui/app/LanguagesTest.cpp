@@ -1,6 +1,6 @@
 // One language at a time: under an English locale nothing the user reads holds
 // a Chinese character, under a Chinese locale nothing is left in English, and
-// under the C locale the texts are the program's own.
+// the C locale reads English.
 
 #include "EveryDialog.h"
 #include "FakeComPort.h"
@@ -130,13 +130,14 @@ void PrintTo(const Language& l, std::ostream* os)
 
 const Language kLanguages[] = {
     {"English", QLocale(QLocale::English, QLocale::UnitedStates), [](const QString& t) { return !hasCjk(t); }},
+    {"C", QLocale::c(), [](const QString& t) { return !hasCjk(t); }},
     {"Chinese", QLocale(QLocale::Chinese, QLocale::China), readsAsChinese},
 };
 
 class Languages : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override { ASSERT_TRUE(installTranslations(GetParam().locale)); }
-    void TearDown() override { installTranslations(QLocale::c()); }
+    void TearDown() override { removeTranslations(); }
 
     void expectFits(const QStringList& texts, const QString& where)
     {
@@ -303,7 +304,7 @@ TEST(LanguageChoice, textsFollowTheLocale)
         QString noConnect;
         QString title;
     } cases[] = {
-        {QLocale::c(), false, QStringLiteral("No connect to instrument"), QStringLiteral("Quorvel ")},
+        {QLocale::c(), true, QStringLiteral("Not connected"), QStringLiteral("Quorvel ")},
         {QLocale(QLocale::English, QLocale::UnitedKingdom), true, QStringLiteral("Not connected"),
          QStringLiteral("Quorvel ")},
         {QLocale(QLocale::Chinese, QLocale::China), true, QStringLiteral(u"未连接仪器"), QStringLiteral("Quorvel ")},
@@ -315,15 +316,15 @@ TEST(LanguageChoice, textsFollowTheLocale)
         EXPECT_EQ(QString(texts::kNoConnect), c.noConnect) << c.locale.name().toStdString();
         EXPECT_EQ(QString(texts::kApplicationTitle), c.title);
     }
-    installTranslations(QLocale::c());
+    removeTranslations();
+    EXPECT_EQ(QString(texts::kNoConnect), QStringLiteral("No connect to instrument"));
 }
 
-// The one state has one name in English, and the slips of the source are mended there.
+// The one state has one name in English, and the slips of the source are
+// mended there; the C locale (C.UTF-8 on servers and in containers) reads the
+// same English.
 TEST(LanguageChoice, englishMendsTheSourceSlips)
 {
-    ASSERT_TRUE(installTranslations(QLocale(QLocale::English)));
-    EXPECT_EQ(QString(texts::kNotConnected), QString(texts::kNoConnect));
-    EXPECT_EQ(QString(texts::kWelcome), QStringLiteral("Welcome to "));
     const struct {
         const char* context;
         const char* source;
@@ -332,13 +333,21 @@ TEST(LanguageChoice, englishMendsTheSourceSlips)
         {"quorvel::LimitDialog", "Set OverBound Prompt", "Limit Alarm Settings"},
         {"quorvel::FilePicker", "Select File\uFF1A", "Select File:"},
         {"MainWindow", "Mininum:", "Minimum:"},
+        {"MainWindow", "Loat Data From the Database", "Load Data From the Database"},
         {"quorvel::LimitDialog", "\u9519\u8bef", "Error"},
         {"RecordsSchema", "\u5e8f\u53f7", "ID"},
         {"RecordsSchema", "\u63a2\u5934", "Sensor"},
     };
-    for (const auto& m : mended)
-        EXPECT_EQ(QCoreApplication::translate(m.context, m.source), QString::fromUtf8(m.english)) << m.source;
-    installTranslations(QLocale::c());
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        ASSERT_TRUE(installTranslations(locale));
+        EXPECT_EQ(QString(texts::kNotConnected), QString(texts::kNoConnect));
+        EXPECT_EQ(QString(texts::kNoConnect), QStringLiteral("Not connected"));
+        EXPECT_EQ(QString(texts::kWelcome), QStringLiteral("Welcome to "));
+        for (const auto& m : mended)
+            EXPECT_EQ(QCoreApplication::translate(m.context, m.source), QString::fromUtf8(m.english)) << m.source;
+    }
+    removeTranslations();
 }
 
 } // namespace
