@@ -18,6 +18,8 @@ ConnectingNotice::ConnectingNotice(QWidget* parent) : QDialog(parent)
     auto* label = new QLabel(tr("Trying to connect the instrument via serial interface..."), this);
     label->setObjectName(QStringLiteral("noticeLabel"));
     label->setAlignment(Qt::AlignCenter);
+    // Two lines where a translation is longer than the notice is wide.
+    label->setWordWrap(true);
     label->setGeometry(0, 0, width(), height());
 }
 

@@ -99,8 +99,11 @@ void WorkspaceDisplay::buildStatistics(QWidget* statsParent)
     m_average = makeStatDisplay(statsParent, "averageDisplay", 65, 110, 1, kMicrometres);
     m_sdev = makeStatDisplay(statsParent, "stdDevDisplay", 244, 84, 1, kMicrometres);
     m_max = makeStatDisplay(statsParent, "maximumDisplay", 392, 92, 1, kMicrometres);
-    m_min = makeStatDisplay(statsParent, "minimumDisplay", 540, 120, 1, kMicrometres);
-    m_counter = makeStatDisplay(statsParent, "countDisplay", 730, 46, 0, QString());
+    // The captions before the minimum and the count (at 490 and 678) get the
+    // 58 pixels "Maximum:" has: "Minimum:" and the Chinese count caption need
+    // about 55. The count's 58 hold 65530 in its font.
+    m_min = makeStatDisplay(statsParent, "minimumDisplay", 548, 112, 1, kMicrometres);
+    m_counter = makeStatDisplay(statsParent, "countDisplay", 736, 58, 0, QString());
 }
 
 void WorkspaceDisplay::clearDisplay()
