@@ -28,9 +28,6 @@ double daysFromDateTime(const QDateTime& dt)
     return whole >= 0 ? double(whole) + fraction : double(whole) - fraction;
 }
 
-namespace {
-// A format split into quoted literals, runs of one field letter and single
-// other characters, so that a 't' inside a literal ('Klock') is left alone.
 QStringList formatParts(const QString& format)
 {
     QStringList parts;
@@ -49,7 +46,6 @@ QStringList formatParts(const QString& format)
     }
     return parts;
 }
-} // namespace
 
 QString timeFormatWithoutZone(const QString& format)
 {
@@ -84,15 +80,39 @@ QString timeFormatWithoutZone(const QString& format)
     return parts.join(QString());
 }
 
+QString dateFormatWithFullYear(const QString& format)
+{
+    // "yy" (and a lone "y") become "yyyy"; quoted literals stay as they are.
+    QStringList parts = formatParts(format);
+    for (QString& part : parts) {
+        if (part.startsWith(QLatin1Char('y')) && part.size() < 4)
+            part = QStringLiteral("yyyy");
+    }
+    return parts.join(QString());
+}
+
+QString dateText(const QDate& date, const QLocale& locale)
+{
+    return locale.toString(date, dateFormatWithFullYear(locale.dateFormat(QLocale::ShortFormat)));
+}
+
+QString timeText(const QTime& time, const QLocale& locale)
+{
+    return locale.toString(time, timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QString dateTimeFormat(const QLocale& locale)
+{
+    return dateFormatWithFullYear(locale.dateFormat(QLocale::ShortFormat)) + QLatin1Char(' ')
+        + timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+}
+
 QString dateTimeText(const QDateTime& dt, const QLocale& locale)
 {
-    QString text = locale.toString(dt.date(), QLocale::ShortFormat);
     const QTime t = dt.time();
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
-        return text;
-    // Hours, minutes and seconds in the locale's order, without a time zone.
-    const QString timeFormat = timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
-    return text + QLatin1Char(' ') + locale.toString(t, timeFormat);
+        return dateText(dt.date(), locale);
+    return dateText(dt.date(), locale) + QLatin1Char(' ') + timeText(t, locale);
 }
 
 } // namespace quorvel

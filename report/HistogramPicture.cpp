@@ -1,5 +1,7 @@
 #include "report/HistogramPicture.h"
 
+#include "platform/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,7 +146,7 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
 
     // Scales: the largest count at the top and 0 at the bottom.
     const double labelHeight = fonts.metrics(kScaleFont).lineHeight();
-    out.push_back(label(QStringLiteral("countScale"), locale.toString(h.largestCount()), plot.left() - 3,
+    out.push_back(label(QStringLiteral("countScale"), decimalText(h.largestCount(), 0, locale), plot.left() - 3,
                         p.y(h.largestCount()) - labelHeight / 2, Qt::AlignRight, fonts, box.left(), plot.left()));
     out.push_back(label(QStringLiteral("countScale"), locale.toString(0), plot.left() - 3,
                         plot.bottom() - labelHeight, Qt::AlignRight, fonts, box.left(), plot.left()));
@@ -157,7 +159,7 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
         const double x = p.x(v);
         out.push_back(polyline(QStringLiteral("thicknessTick"), {QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength)},
                                kFrameWidth, Qt::black, Qt::SolidLine));
-        out.push_back(label(QStringLiteral("thicknessScale"), locale.toString(v, 'f', decimals), x,
+        out.push_back(label(QStringLiteral("thicknessScale"), decimalText(v, decimals, locale), x,
                             plot.bottom() + kTickLength, Qt::AlignHCenter, fonts, box.left(), box.right()));
     }
     return out;

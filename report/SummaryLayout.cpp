@@ -1,5 +1,6 @@
 #include "report/SummaryLayout.h"
 
+#include "platform/NumberText.h"
 #include "report/HistogramPicture.h"
 #include <QCoreApplication>
 #include <algorithm>
@@ -94,7 +95,7 @@ void SummaryLayout::addHeading(const QString& name, const QString& text)
 
 QString SummaryLayout::micrometres(double value, const QLocale& locale) const
 {
-    return locale.toString(value, 'f', 1) + QStringLiteral(" \u03BCm");
+    return decimalText(value, 1, locale) + QStringLiteral(" \u03BCm");
 }
 
 void SummaryLayout::placeFigures(const SummaryInput& in)
@@ -104,10 +105,10 @@ void SummaryLayout::placeFigures(const SummaryInput& in)
     const QString notDefined = tr("not defined");
     const bool any = f.count > 0;
     const auto um = [&](double v) { return any ? micrometres(v, loc) : notDefined; };
-    const auto ratio = [&](const std::optional<double>& v) { return v ? loc.toString(*v, 'f', 2) : notDefined; };
-    const auto percent = [&](double v) { return loc.toString(v, 'f', 1) + QStringLiteral(" %"); };
+    const auto ratio = [&](const std::optional<double>& v) { return v ? decimalText(*v, 2, loc) : notDefined; };
+    const auto percent = [&](double v) { return decimalText(v, 1, loc) + QStringLiteral(" %"); };
     const std::vector<Row> readings = {
-        {"count", tr("Readings:"), loc.toString(f.count)},
+        {"count", tr("Readings:"), decimalText(f.count, 0, loc)},
         {"mean", tr("Mean:"), um(f.mean)},
         {"standardDeviation", tr("Standard deviation:"), um(f.standardDeviation)},
         {"coefficientOfVariation", tr("Coefficient of variation:"),
@@ -122,7 +123,7 @@ void SummaryLayout::placeFigures(const SummaryInput& in)
     const std::vector<Row> limits = {
         {"upperLimit", tr("Upper limit:"), set ? micrometres(in.limits.upper, loc) : notSet},
         {"lowerLimit", tr("Lower limit:"), set ? micrometres(in.limits.lower, loc) : notSet},
-        {"outsideCount", tr("Outside the limits:"), f.limitsApplied ? loc.toString(f.outsideCount) : notCounted},
+        {"outsideCount", tr("Outside the limits:"), f.limitsApplied ? decimalText(f.outsideCount, 0, loc) : notCounted},
         {"outsideShare", tr("Share outside:"), f.limitsApplied ? percent(f.outsidePercent) : notCounted},
         {"cp", tr("Cp:"), ratio(f.cp)},
         {"cpk", tr("Cpk:"), ratio(f.cpk)},

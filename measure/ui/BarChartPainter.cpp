@@ -1,6 +1,7 @@
 #include "measure/ui/BarChartPainter.h"
 
 #include "measure/ui/BarChart.h"
+#include "platform/NumberText.h"
 #include <QPainter>
 #include <cmath>
 
@@ -96,7 +97,7 @@ void BarChartPainter::paintValueAxis(const Scale& scale)
         m_p.setPen(kTextColour);
         const int decimals = scale.step < 1.0 ? 1 : 0;
         m_p.drawText(QRect(m_area.left(), y - fm.height() / 2, kLeftMargin - 5, fm.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'f', decimals));
+                     Qt::AlignRight | Qt::AlignVCenter, decimalText(v, decimals));
     }
     m_p.setPen(kAxisColour);
     m_p.drawLine(m_plot.bottomLeft(), m_plot.topLeft());
@@ -137,7 +138,7 @@ void BarChartPainter::paintBars(int first, int last, const Scale& scale)
         const double top = yToPixel(y, scale);
         m_p.fillRect(QRectF(left, top, width, m_plot.bottom() - top),
                      QColor::fromRgb(m_chart.m_colour[size_t(i)]));
-        const QString mark = QString::number(double(y), 'f', 1);
+        const QString mark = decimalText(double(y), 1);
         const double markW = fm.horizontalAdvance(mark) + 4;
         const QRectF box(xToPixel(x) - markW / 2, top - fm.height() - 3, markW, fm.height());
         m_p.fillRect(box, QColor(0xFF, 0xFF, 0xE0));

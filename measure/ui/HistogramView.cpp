@@ -1,5 +1,7 @@
 #include "measure/ui/HistogramView.h"
 
+#include "platform/NumberText.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -149,7 +151,7 @@ void HistogramView::paintAxes(QPainter& p, const Frame& f) const
         const double t = double(k) * step;
         const double x = f.x(fromDisplayUnit(t, m_unit));
         p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 4));
-        const QString text = QString::number(t, 'f', decimals);
+        const QString text = decimalText(t, decimals);
         p.drawText(QPointF(x - fm.horizontalAdvance(text) / 2.0, f.plot.bottom() + 4 + fm.ascent()), text);
     }
     const QString xTitle = tr("Thickness (%1)").arg(unitSuffix(m_unit).trimmed());

@@ -3,6 +3,7 @@
 #include "measure/GroupStatistics.h"
 #include "measure/Histogram.h"
 #include "measure/ui/HistogramView.h"
+#include "platform/NumberText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -41,7 +42,7 @@ QString objectNameOf(StatisticsWindow::Figure f)
 
 QString ratio(const std::optional<double>& v)
 {
-    return v ? QString::number(*v, 'f', 2) : kNotDefined;
+    return v ? decimalText(*v, 2) : kNotDefined;
 }
 } // namespace
 
@@ -164,7 +165,7 @@ QString StatisticsWindow::figureText(Figure figure) const
 
 QString StatisticsWindow::thickness(double micrometres) const
 {
-    return QString::number(toDisplayUnit(micrometres, m_unit), 'f', displayDecimals(m_unit)) + unitSuffix(m_unit);
+    return decimalText(toDisplayUnit(micrometres, m_unit), displayDecimals(m_unit)) + unitSuffix(m_unit);
 }
 
 void StatisticsWindow::showFigures()
@@ -178,10 +179,10 @@ void StatisticsWindow::showFigures()
     set(Figure::Minimum, any ? thickness(f.minimum) : kNotDefined);
     set(Figure::Maximum, any ? thickness(f.maximum) : kNotDefined);
     set(Figure::Range, any ? thickness(f.range) : kNotDefined);
-    set(Figure::Cv, f.coefficientOfVariation ? QString::number(*f.coefficientOfVariation, 'f', 2) + QStringLiteral(" %")
+    set(Figure::Cv, f.coefficientOfVariation ? decimalText(*f.coefficientOfVariation, 2) + QStringLiteral(" %")
                                              : kNotDefined);
     set(Figure::Outside, f.limitsApplied && any
-                             ? QStringLiteral("%1 (%2 %)").arg(f.outsideCount).arg(f.outsidePercent, 0, 'f', 1)
+                             ? QStringLiteral("%1 (%2 %)").arg(f.outsideCount).arg(decimalText(f.outsidePercent, 1))
                              : kNotDefined);
     set(Figure::Cp, ratio(f.cp));
     set(Figure::Cpk, ratio(f.cpk));

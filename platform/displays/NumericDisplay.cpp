@@ -1,5 +1,7 @@
 #include "platform/displays/NumericDisplay.h"
 
+#include "platform/NumberText.h"
+
 #include <QPainter>
 
 namespace quorvel {
@@ -35,7 +37,7 @@ void NumericDisplay::setValue(double value)
 
 QString NumericDisplay::text() const
 {
-    return QString::number(m_value, 'f', m_decimals) + m_units;
+    return decimalText(m_value, m_decimals) + m_units;
 }
 
 void NumericDisplay::paintEvent(QPaintEvent*)

@@ -14,7 +14,7 @@ public:
     void setUnits(const QString& units);
     void setValue(double value);
     double value() const { return m_value; }
-    // What is shown, e.g. "12.3 μm".
+    // What is shown, e.g. "12.3 μm", with the locale's decimal mark.
     QString text() const;
 
     QSize sizeHint() const override { return {100, 24}; }

@@ -1,5 +1,7 @@
 #include "platform/displays/NumericInput.h"
 
+#include "platform/NumberText.h"
+
 #include <QFocusEvent>
 #include <QLocale>
 #include <QRegularExpression>
@@ -11,21 +13,26 @@ namespace {
 
 const QString kUnits = QStringLiteral(u" \u03BCm");
 
-// A decimal number of at most kMaxChars characters; "", "-" and "." are
-// accepted on the way to one.
+// A decimal number of at most kMaxChars characters, with a point or the
+// locale's decimal mark; "", "-" and "." are accepted on the way to one.
 class DecimalValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        static const QRegularExpression pattern(QStringLiteral("\\A-?[0-9]*\\.?[0-9]*\\z"));
+        const QRegularExpression pattern(QStringLiteral("\\A-?[0-9]*[%1]?[0-9]*\\z")
+                                             .arg(QRegularExpression::escape(typedDecimalMarks(QLocale()))));
         if (input.size() > NumericInput::kMaxChars || !pattern.match(input).hasMatch())
             return Invalid;
-        bool ok = false;
-        QLocale::c().toDouble(input, &ok);
-        return ok ? Acceptable : Intermediate;
+        return typedDecimal(input) ? Acceptable : Intermediate;
     }
 };
+
+// The value as it is edited: every digit it has, with the locale's mark.
+QString editingText(double value)
+{
+    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 } // namespace
 
@@ -43,7 +50,7 @@ void NumericInput::setValue(double value)
 {
     m_value = value;
     if (m_editing)
-        setText(QString::number(m_value, 'g', 15));
+        setText(editingText(m_value));
     else
         showResting();
 }
@@ -60,11 +67,10 @@ bool NumericInput::parse(const QString& text, double& out) const
 {
     if (text.isEmpty() || text.size() > kMaxChars)
         return false;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text, &ok);
-    if (ok)
-        out = v;
-    return ok;
+    const std::optional<double> v = typedDecimal(text);
+    if (v)
+        out = *v;
+    return v.has_value();
 }
 
 void NumericInput::commit()
@@ -79,14 +85,14 @@ void NumericInput::commit()
 void NumericInput::showResting()
 {
     m_editing = false;
-    setText(QString::number(m_value, 'f', 1) + kUnits);
+    setText(decimalText(m_value, 1) + kUnits);
 }
 
 void NumericInput::focusInEvent(QFocusEvent* event)
 {
     if (!m_editing) {
         m_editing = true;
-        setText(QString::number(m_value, 'g', 15));
+        setText(editingText(m_value));
         selectAll();
     }
     QLineEdit::focusInEvent(event);

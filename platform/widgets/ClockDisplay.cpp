@@ -1,5 +1,6 @@
 #include "platform/widgets/ClockDisplay.h"
 
+#include "platform/DateTimeText.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Fonts.h"
 
@@ -26,9 +27,18 @@ QString ClockDisplay::text() const
 {
     const QDateTime now = m_now();
     // Always with the time, also at midnight: a clock that drops it looks stopped.
-    QLocale locale;
-    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(now.time(), QStringLiteral("HH:mm:ss"));
+    return dateText(now.date()) + QLatin1Char(' ') + timeText(now.time());
+}
+
+QFont ClockDisplay::fontFor(const QString& text) const
+{
+    // A locale with a long date or an AM/PM time gets a smaller font, not a cut
+    // text. The room is inside the two bevels and a blank of 2 on each side.
+    const int room = width() - 2 * kInset;
+    QFont f = font();
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
 }
 
 void ClockDisplay::paintEvent(QPaintEvent*)
@@ -39,8 +49,9 @@ void ClockDisplay::paintEvent(QPaintEvent*)
     inner = drawBevel(p, inner.adjusted(1, 1, -1, -1), BevelStyle::Lowered, 1);
     p.fillRect(inner, Qt::black);
     p.setPen(QColor(0x00, 0xFF, 0x00));
-    p.setFont(font());
-    p.drawText(inner, Qt::AlignCenter, text());
+    const QString shown = text();
+    p.setFont(fontFor(shown));
+    p.drawText(inner, Qt::AlignCenter, shown);
 }
 
 } // namespace quorvel

@@ -15,8 +15,12 @@ public:
 
     explicit ClockDisplay(QWidget* parent = nullptr);
 
-    // What is shown now.
+    // What is shown now: the date and the time as everywhere in the program.
     QString text() const;
+    // The font text is painted in: the display's own, smaller where it would not fit.
+    QFont fontFor(const QString& text) const;
+    // The black field's distance from each side, with a blank for the text.
+    static constexpr int kInset = 5;
     // Replaces the clock the display reads, for tests.
     void setNow(Now now);
 

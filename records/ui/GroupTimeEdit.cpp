@@ -1,5 +1,7 @@
 #include "records/ui/GroupTimeEdit.h"
 
+#include "platform/DateTimeText.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -9,7 +11,41 @@
 namespace quorvel {
 
 namespace {
-const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// A quoted part of a format as it shows: without its quotes; two quotes in a
+// row, alone or joining two quoted parts, show one.
+QString literalOf(const QString& part, bool afterQuoted)
+{
+    QString inner = part.mid(1);
+    if (inner.endsWith(QLatin1Char('\'')))
+        inner.chop(1);
+    if (afterQuoted || part == QStringLiteral("''"))
+        inner.prepend(QLatin1Char('\''));
+    return inner;
+}
+
+// The shown text as the display format lays it out, the year its one capture:
+// a field matches what it shows, a literal itself.
+QRegularExpression shownTextPattern(const QString& format)
+{
+    QString pattern = QStringLiteral("^");
+    bool year = false, quoted = false;
+    for (const QString& part : formatParts(format)) {
+        const bool isQuoted = part.startsWith(QLatin1Char('\''));
+        if (isQuoted) {
+            pattern += QRegularExpression::escape(literalOf(part, quoted));
+        } else if (part.startsWith(QLatin1Char('y')) && !year) {
+            pattern += QStringLiteral("(\\d{1,4})");
+            year = true;
+        } else if (part[0].isLetter()) {
+            pattern += QStringLiteral(".+?");
+        } else {
+            pattern += QRegularExpression::escape(part);
+        }
+        quoted = isQuoted;
+    }
+    return QRegularExpression(pattern + QLatin1Char('$'));
+}
 
 // Keys that go on editing the year section; every other key ends it.
 bool keepsEditingTheYear(const QKeyEvent* key)
@@ -27,7 +63,9 @@ bool keepsEditingTheYear(const QKeyEvent* key)
 GroupTimeEdit::GroupTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {
     setCalendarPopup(true);
-    setDisplayFormat(kFormat);
+    // As every date-time of the program reads: the locale's order, four-digit year.
+    setDisplayFormat(dateTimeFormat(locale()));
+    m_shownText = shownTextPattern(displayFormat());
     // Years below 100 are let through so that a two-digit year can be read.
     setMinimumDate(QDate(1, 1, 1));
     connect(this, &QDateTimeEdit::editingFinished, this, &GroupTimeEdit::expandShortYear);
@@ -58,20 +96,24 @@ QDateTime GroupTimeEdit::typedShortYear() const
     // The four-digit year section holds a year below 100 (Qt pads a typed
     // "00" to "0000") only while it is being typed; Qt would put the old year
     // back once the section is left.
-    static const QRegularExpression shortYear(QStringLiteral("^(\\d{1,4})(-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)$"));
-    const QRegularExpressionMatch m = shortYear.match(lineEdit()->text());
+    const QString text = lineEdit()->text();
+    const QRegularExpressionMatch m = m_shownText.match(text);
     if (!m.hasMatch() || m.captured(1).toInt() > 99)
         return {};
-    return withYear(fullYear(m.captured(1).toInt()), m.captured(2));
+    return withYear(text, m, fullYear(m.captured(1).toInt()));
 }
 
-QDateTime GroupTimeEdit::withYear(int year, const QString& rest)
+QDateTime GroupTimeEdit::withYear(const QString& text, const QRegularExpressionMatch& shown, int year) const
 {
-    const QDateTime first = QDateTime::fromString(QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + rest, kFormat);
+    const auto textWith = [&](int y) {
+        return QString(text).replace(shown.capturedStart(1), shown.capturedLength(1),
+                                     QStringLiteral("%1").arg(y, 4, 10, QLatin1Char('0')));
+    };
+    const QDateTime first = locale().toDateTime(textWith(year), displayFormat());
     if (first.isValid())
         return first;
     // 29 February of a year that has none: the last day of that February.
-    const QDateTime leap = QDateTime::fromString(QStringLiteral("2000") + rest, kFormat);
+    const QDateTime leap = locale().toDateTime(textWith(2000), displayFormat());
     return leap.isValid() ? QDateTime(QDate(year, 2, 28), leap.time()) : QDateTime();
 }
 
@@ -97,10 +139,13 @@ bool GroupTimeEdit::typeAfterZeroYear(const QKeyEvent* key)
     // Qt turns a leading "0" typed into the year into "0000" and then takes
     // no further digit, so "07" could not be typed: read it here.
     const QString text = lineEdit()->text();
-    if (key->text().size() != 1 || !key->text()[0].isDigit() || !text.startsWith(QStringLiteral("0000-"))
-        || lineEdit()->cursorPosition() > 4)
+    if (key->text().size() != 1 || !key->text()[0].isDigit())
         return false;
-    const QDateTime typed = withYear(fullYear(key->text().toInt()), text.mid(4));
+    const QRegularExpressionMatch m = m_shownText.match(text);
+    const int cursor = lineEdit()->cursorPosition();
+    if (!m.hasMatch() || m.captured(1) != QStringLiteral("0000") || cursor < m.capturedStart(1) || cursor > m.capturedEnd(1))
+        return false;
+    const QDateTime typed = withYear(text, m, fullYear(key->text().toInt()));
     if (!typed.isValid())
         return false;
     setDateTime(typed);

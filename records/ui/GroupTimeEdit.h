@@ -1,10 +1,12 @@
 #pragma once
-// The date-time editor of the save and modify dialogs: calendar popup, and a
-// year typed with two digits is read from 1950 (50..99 -> 1950..1999,
+// The date-time editor of the save and modify dialogs: the date and time as
+// the rest of the program shows them (the locale's order, a four-digit year),
+// calendar popup, and a year typed with two digits is read from 1950 (50..99 -> 1950..1999,
 // 00..49 -> 2000..2049). Tab leaves it in one step; Left and Right go from
 // field to field.
 
 #include <QDateTimeEdit>
+#include <QRegularExpression>
 
 class QKeyEvent;
 
@@ -28,8 +30,11 @@ private:
     void expandShortYear();
     // The text being typed, when its year has one or two digits, read with the full year.
     QDateTime typedShortYear() const;
-    static QDateTime withYear(int year, const QString& rest);
+    // text with the year that shown found in it replaced by year, read.
+    QDateTime withYear(const QString& text, const QRegularExpressionMatch& shown, int year) const;
     bool typeAfterZeroYear(const QKeyEvent* key);
+
+    QRegularExpression m_shownText;
 };
 
 } // namespace quorvel

@@ -35,6 +35,18 @@ void typeYear(GroupTimeEdit& edit, const QString& year)
     QTest::keyClicks(&edit, year);
 }
 
+// The character that ends the year in the editor's format: " " in "M/d/yyyy h:mm:ss AP".
+QChar separatorAfterYear(const GroupTimeEdit& edit)
+{
+    const QString format = edit.displayFormat();
+    const qsizetype end = format.indexOf(QStringLiteral("yyyy")) + 4;
+    return end < format.size() ? format[end] : QLatin1Char('-');
+}
+
+// The editor shows the date in the locale's order; the year is read the same in each.
+const QLocale kLocales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                            QLocale(QLocale::Chinese, QLocale::China), QLocale::c()};
+
 TEST(GroupTimeEdit, aTypedYearShouldBeReadFrom1950WhicheverWayTheYearIsLeft)
 {
     const struct {
@@ -44,35 +56,46 @@ TEST(GroupTimeEdit, aTypedYearShouldBeReadFrom1950WhicheverWayTheYearIsLeft)
     const std::pair<const char*, std::function<void(GroupTimeEdit&)>> leaves[] = {
         {"Tab", [](GroupTimeEdit& e) { QTest::keyClick(&e, Qt::Key_Tab); }},
         {"Return", [](GroupTimeEdit& e) { QTest::keyClick(&e, Qt::Key_Return); }},
-        {"separator", [](GroupTimeEdit& e) { QTest::keyClick(&e, '-'); }},
+        {"separator", [](GroupTimeEdit& e) { QTest::keyClicks(&e, QString(separatorAfterYear(e))); }},
         {"focus out", [](GroupTimeEdit& e) { e.clearFocus(); }},
         {"nothing", [](GroupTimeEdit&) {}},   // read as it stands, as Save does
     };
-    QWidget window;
-    auto* edit = new GroupTimeEdit(&window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    for (const auto& [how, leave] : leaves) {
-        for (const auto& y : years) {
-            SCOPED_TRACE(std::string(y.typed) + " then " + how);
-            edit->setDateTime(kShown);
-            typeYear(*edit, QString::fromLatin1(y.typed));
-            leave(*edit);
-            EXPECT_EQ(edit->fullDateTime(), QDateTime(QDate(y.year, 12, 12), kShown.time()));
+    const QLocale before;
+    for (const QLocale& locale : kLocales) {
+        QLocale::setDefault(locale);
+        QWidget window;
+        auto* edit = new GroupTimeEdit(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        for (const auto& [how, leave] : leaves) {
+            for (const auto& y : years) {
+                SCOPED_TRACE(locale.name().toStdString() + ": " + y.typed + " then " + how);
+                edit->setDateTime(kShown);
+                typeYear(*edit, QString::fromLatin1(y.typed));
+                leave(*edit);
+                EXPECT_EQ(edit->fullDateTime(), QDateTime(QDate(y.year, 12, 12), kShown.time()));
+            }
         }
     }
+    QLocale::setDefault(before);
 }
 
 TEST(GroupTimeEdit, aTwoDigitYearShouldLeaveTheYearAsTheRestOfTheDateAllows)
 {
-    QWidget window;
-    auto* edit = new GroupTimeEdit(&window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    edit->setDateTime(QDateTime(QDate(2024, 2, 29), QTime(8, 0)));
-    typeYear(*edit, QStringLiteral("99"));
-    QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_EQ(edit->fullDateTime(), QDateTime(QDate(1999, 2, 28), QTime(8, 0)));
+    const QLocale before;
+    for (const QLocale& locale : kLocales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QWidget window;
+        auto* edit = new GroupTimeEdit(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        edit->setDateTime(QDateTime(QDate(2024, 2, 29), QTime(8, 0)));
+        typeYear(*edit, QStringLiteral("99"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(edit->fullDateTime(), QDateTime(QDate(1999, 2, 28), QTime(8, 0)));
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(GroupTimeEdit, theSaveDialogShouldStoreTheYearTypedWithTwoDigits)
