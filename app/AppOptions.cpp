@@ -1,72 +1,86 @@
 #include "app/AppOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cmath>
 
 namespace quorvel {
+
+namespace {
+
+// Every option, the hidden ones too: addAppOptions declares them, and the
+// walk that keeps the group numbers in order needs to know which take a value.
+QList<QCommandLineOption> declaredOptions()
+{
+    QList<QCommandLineOption> options{
+        QCommandLineOption{QStringLiteral("port"),
+                           QStringLiteral("Offer DEVICE first in the port dialog (a serial device or a "
+                                          "pseudo-terminal); may be given more than once."),
+                           QStringLiteral("DEVICE")},
+        QCommandLineOption{QStringLiteral("database"),
+                           QStringLiteral("Keep the saved groups in the database at URL instead of the default file."),
+                           QStringLiteral("URL")},
+        QCommandLineOption{QStringLiteral("init-database"),
+                           QStringLiteral("Create the records database (in FILE when given) and fill it with "
+                                          "its empty tables.")},
+        QCommandLineOption{QStringLiteral("import-access"),
+                           QStringLiteral("Import the groups of an old Access records file FILE into the records "
+                                          "database (which is made when it is the default file and missing), print "
+                                          "what was imported and exit. FILE is only read."),
+                           QStringLiteral("FILE")},
+        QCommandLineOption{QStringLiteral("data-folder"),
+                           QStringLiteral("Work in the user's data folder ($XDG_DATA_HOME/quorvel, by default "
+                                          "~/.local/share/quorvel): make it and an empty records database there "
+                                          "when missing. The desktop menu entry starts the program this way.")},
+        QCommandLineOption{QStringLiteral("export"),
+                           QStringLiteral("Write the saved groups GROUP... (the numbers after --export) to the file "
+                                          "of --to, without opening a window, and quit. A .csv file takes one or "
+                                          "more groups, a .pdf file one group's report (see --report). Exit status: 0 done, "
+                                          "2 wrong use, 3 database missing or unreadable, 4 no such group, "
+                                          "5 file not writable. Example: quorvel --export 3 5 7 --to out.csv"),
+                           QStringLiteral("GROUP")},
+        QCommandLineOption{QStringLiteral("to"), QStringLiteral("The file --export writes (ending in .csv or .pdf)."),
+                           QStringLiteral("FILE")},
+        QCommandLineOption{QStringLiteral("report"),
+                           QStringLiteral("The report --export writes into a .pdf file: data (the readings, the "
+                                          "default) or summary (the figures, a histogram and the readings outside "
+                                          "the limits of --limits; without them Cp and Cpk are not defined). "
+                                          "Example: quorvel --export 3 --to g3.pdf --report summary"),
+                           QStringLiteral("KIND")},
+        QCommandLineOption{QStringLiteral("limits"),
+                           QStringLiteral("The lower and upper limit in µm for --report summary, which then counts the "
+                                          "readings outside them and gives Cp and Cpk. Example: quorvel --export 3 --to "
+                                          "g3.pdf --report summary --limits 40,60"),
+                           QStringLiteral("LOW,HIGH")}
+    };
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save a picture of the main window to FILE and quit."),
+                                  QStringLiteral("FILE"));
+    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << screenshot;
+    QCommandLineOption statisticsShot(QStringLiteral("screenshot-statistics"),
+                                      QStringLiteral("Save a picture of the statistics window, on a made-up group "
+                                                     "of readings, to FILE and quit."),
+                                      QStringLiteral("FILE"));
+    statisticsShot.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << statisticsShot;
+    QCommandLineOption instance(QStringLiteral("instance-name"),
+                                QStringLiteral("Name of the one-instance guard's channel."), QStringLiteral("NAME"));
+    instance.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << instance;
+    return options;
+}
+
+} // namespace
 
 void addAppOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Companion program for a coating thickness gauge."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("port"),
-                      QStringLiteral("Offer DEVICE first in the port dialog (a serial device or a "
-                                     "pseudo-terminal); may be given more than once."),
-                      QStringLiteral("DEVICE")});
-    parser.addOption({QStringLiteral("database"),
-                      QStringLiteral("Keep the saved groups in the database at URL instead of the default file."),
-                      QStringLiteral("URL")});
-    parser.addOption({QStringLiteral("init-database"),
-                      QStringLiteral("Create the records database (in FILE when given) and fill it with "
-                                     "its empty tables.")});
-    parser.addOption({QStringLiteral("import-access"),
-                      QStringLiteral("Import the groups of an old Access records file FILE into the records "
-                                     "database (which is made when it is the default file and missing), print "
-                                     "what was imported and exit. FILE is only read."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("data-folder"),
-                      QStringLiteral("Work in the user's data folder ($XDG_DATA_HOME/quorvel, by default "
-                                     "~/.local/share/quorvel): make it and an empty records database there "
-                                     "when missing. The desktop menu entry starts the program this way.")});
-    parser.addOption({QStringLiteral("export"),
-                      QStringLiteral("Write the saved groups GROUP... (the numbers after --export) to the file "
-                                     "of --to, without opening a window, and quit. A .csv file takes one or "
-                                     "more groups, a .pdf file one group's report (see --report). Exit status: 0 done, "
-                                     "2 wrong use, 3 database missing or unreadable, 4 no such group, "
-                                     "5 file not writable. Example: quorvel --export 3 5 7 --to out.csv"),
-                      QStringLiteral("GROUP")});
-    parser.addOption({QStringLiteral("to"), QStringLiteral("The file --export writes (ending in .csv or .pdf)."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("report"),
-                      QStringLiteral("The report --export writes into a .pdf file: data (the readings, the "
-                                     "default) or summary (the figures, a histogram and the readings outside "
-                                     "the limits of --limits; without them Cp and Cpk are not defined). "
-                                     "Example: quorvel --export 3 --to g3.pdf --report summary"),
-                      QStringLiteral("KIND")});
-    parser.addOption({QStringLiteral("limits"),
-                      QStringLiteral("The lower and upper limit in µm for --report summary, which then counts the "
-                                     "readings outside them and gives Cp and Cpk. Example: quorvel --export 3 --to "
-                                     "g3.pdf --report summary --limits 40,60"),
-                      QStringLiteral("LOW,HIGH")});
+    parser.addOptions(declaredOptions());
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The database file of --init-database."),
                                  QStringLiteral("[FILE]"));
-
-    QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Save a picture of the main window to FILE and quit."),
-                                  QStringLiteral("FILE"));
-    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(screenshot);
-    QCommandLineOption statisticsShot(QStringLiteral("screenshot-statistics"),
-                                      QStringLiteral("Save a picture of the statistics window, on a made-up group "
-                                                     "of readings, to FILE and quit."),
-                                      QStringLiteral("FILE"));
-    statisticsShot.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(statisticsShot);
-    QCommandLineOption instance(QStringLiteral("instance-name"),
-                                QStringLiteral("Name of the one-instance guard's channel."), QStringLiteral("NAME"));
-    instance.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(instance);
 }
 
 namespace {
@@ -95,15 +109,62 @@ bool readExportLimits(const QString& text, ReportKind report, Limits* limits, QS
     return true;
 }
 
-// The numbers after --export come as its values (when repeated) and as the
-// positional arguments that follow: "--export 3 5 7" gives 3, 5 and 7.
-bool readExportOptions(const QCommandLineParser& parser, AppOptions* options, AppOptions o, QString* error)
+// The options that take a value (the argument after them is theirs), as
+// declared by addAppOptions.
+QStringList optionsWithValues()
 {
-    if (o.initDatabase) {
-        *error = QStringLiteral("--export and --init-database cannot be used together.");
-        return false;
+    QStringList names;
+    for (const QCommandLineOption& option : declaredOptions())
+        if (!option.valueName().isEmpty())
+            names << option.names();
+    return names;
+}
+
+// The numbers after --export come as its values (when repeated) and as the
+// positional arguments that follow: "--export 3 5 7" gives 3, 5 and 7, and
+// "--export 5 7 --export 3" gives 5, 7 and 3, in the order they were given.
+QStringList groupsInOrder(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList valued = optionsWithValues();
+    QStringList groups;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+            groups << a;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        const bool isExport = name == QLatin1String("export");
+        if (a.contains(QLatin1Char('='))) {
+            if (isExport)
+                groups << a.section(QLatin1Char('='), 1);
+            continue;
+        }
+        if (!valued.contains(name))
+            continue;   // a switch such as --data-folder
+        ++i;            // the value, which may start with "-"
+        if (isExport && i < arguments.size())
+            groups << arguments[i];
     }
-    o.exportGroups = parser.values(QStringLiteral("export")) + parser.positionalArguments();
+    // Should the walk ever read the line differently from the parser, the
+    // parser's reading wins: values of --export first, then the rest.
+    const QStringList parsed = parser.values(QStringLiteral("export")) + parser.positionalArguments();
+    QStringList sortedGroups = groups;
+    QStringList sortedParsed = parsed;
+    sortedGroups.sort();
+    sortedParsed.sort();
+    return sortedGroups == sortedParsed ? groups : parsed;
+}
+
+bool readExportOptions(const QCommandLineParser& parser, const QStringList& arguments, AppOptions* options,
+                       AppOptions o, QString* error)
+{
+    o.exportGroups = groupsInOrder(parser, arguments);
     o.exportTarget = parser.value(QStringLiteral("to"));
     // "--export --to x.csv" hands "--to" to --export as its value.
     for (const QString& group : std::as_const(o.exportGroups)) {
@@ -132,10 +193,26 @@ bool readExportOptions(const QCommandLineParser& parser, AppOptions* options, Ap
     return true;
 }
 
-} // namespace
-
-bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QString* error)
+// --export, --import-access and --init-database are runs of their own: with
+// two, one of them would be left undone without a word.
+bool oneModeOnly(const QCommandLineParser& parser, QString* error)
 {
+    QStringList modes;
+    for (const char* mode : {"export", "import-access", "init-database"})
+        if (parser.isSet(QString::fromLatin1(mode)))
+            modes << QStringLiteral("--") + QString::fromLatin1(mode);
+    if (modes.size() < 2)
+        return true;
+    *error = QCoreApplication::translate("AppOptions", "%1 and %2 cannot be used together; each is a run of its own.")
+                 .arg(modes[0], modes[1]);
+    return false;
+}
+
+bool readAppOptions(const QCommandLineParser& parser, const QStringList& arguments, AppOptions* options,
+                    QString* error)
+{
+    if (!oneModeOnly(parser, error))
+        return false;
     AppOptions o;
     o.ports = parser.values(QStringLiteral("port"));
     o.databaseUrl = parser.value(QStringLiteral("database"));
@@ -148,7 +225,7 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
 
     const QStringList extra = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("export")))
-        return readExportOptions(parser, options, o, error);
+        return readExportOptions(parser, arguments, options, o, error);
     if (parser.isSet(QStringLiteral("to"))) {
         *error = QStringLiteral("--to names the file of --export; see --help.");
         return false;
@@ -169,14 +246,32 @@ bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QStri
         *error = QStringLiteral("--init-database takes one FILE, not %1.").arg(extra.size());
         return false;
     }
-    if (o.initDatabase && !o.importAccessFile.isEmpty()) {
-        *error = QStringLiteral("--init-database and --import-access cannot be given together.");
-        return false;
-    }
     if (o.initDatabase && !extra.isEmpty())
         o.initDatabaseFile = extra.first();
     *options = o;
     return true;
+}
+
+} // namespace
+
+bool asksForHelpOrVersion(const QCommandLineParser& parser)
+{
+    for (const QString& name : parser.optionNames())
+        if (name == QLatin1String("help") || name == QLatin1String("h") || name == QLatin1String("?")
+            || name == QLatin1String("help-all") || name == QLatin1String("version") || name == QLatin1String("v"))
+            return true;
+    return false;
+}
+
+bool parseAppOptions(QCommandLineParser& parser, const QStringList& arguments, AppOptions* options, QString* error)
+{
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return false;
+    }
+    if (asksForHelpOrVersion(parser))
+        return true;
+    return readAppOptions(parser, arguments, options, error);
 }
 
 } // namespace quorvel

@@ -31,7 +31,15 @@ struct AppOptions {
 // Declares the options on the parser (with --help and --version).
 void addAppOptions(QCommandLineParser& parser);
 
-// Reads the parsed options. False with a message when they do not fit together.
-bool readAppOptions(const QCommandLineParser& parser, AppOptions* options, QString* error);
+// Parses arguments (the program's name first) with a parser addAppOptions
+// has prepared, and reads the options. False with one line in error for a
+// wrong use: an unknown option, a missing value, a stray argument, options
+// that do not fit together or two runs at once. True with options untouched
+// when --help or --version was asked for (see asksForHelpOrVersion).
+bool parseAppOptions(QCommandLineParser& parser, const QStringList& arguments, AppOptions* options, QString* error);
+
+// True when the parsed line asks for --help, --help-all or --version, which
+// the parser's process() prints before it ends the program.
+bool asksForHelpOrVersion(const QCommandLineParser& parser);
 
 } // namespace quorvel

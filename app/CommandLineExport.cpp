@@ -130,9 +130,13 @@ int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db)
     // Fixed before the working directory may change.
     const QString target = QFileInfo(options.exportTarget).absoluteFilePath();
     ExportRun run;
-    if (options.dataFolder && !QDir::setCurrent(userDataFolder()))
+    QString noFolder;
+    const QString folder = options.dataFolder ? userDataFolder(&noFolder) : QString();
+    if (options.dataFolder && folder.isEmpty())
+        run = problem(kExportDatabase, noFolder);
+    else if (options.dataFolder && !QDir::setCurrent(folder))
         run = problem(kExportDatabase, QCoreApplication::translate("CommandLineExport", "The data folder %1 does not exist, so it holds no records database.")
-                                           .arg(QDir::toNativeSeparators(userDataFolder())));
+                                           .arg(QDir::toNativeSeparators(folder)));
     else
         run = exportGroups(options.exportGroups, target, db, QDateTime::currentDateTime(), options.exportReport,
                            options.exportLimits);
@@ -153,20 +157,9 @@ void onlyCriticalMessages(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
-bool prepareCommandLineExport(int argc, char** argv)
+void prepareCommandLineExport()
 {
-    bool wanted = false;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        wanted = wanted || a == "--export" || a.startsWith("--export=") || a == "--to" || a.startsWith("--to=")
-            || a == "--report" || a.startsWith("--report=") || a == "--limits" || a.startsWith("--limits=");
-    }
-    if (!wanted)
-        return false;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(onlyCriticalMessages);
-    return true;
 }
 
 } // namespace quorvel

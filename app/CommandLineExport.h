@@ -38,9 +38,9 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
 // started). Prints the problem, if any, to stderr; returns the exit status.
 int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db);
 
-// Before the application is made: when the command line asks for --export,
-// runs without a display and keeps Qt's notes off stderr. True when asked.
-bool prepareCommandLineExport(int argc, char** argv);
+// Before the application is made for --export: keeps Qt's notes off stderr,
+// which then holds at most the one line of a failure.
+void prepareCommandLineExport();
 
 // The caption the main window has, which PRINT puts into the report.
 QString reportCaption();

@@ -10,8 +10,15 @@
 
 namespace quorvel {
 
-// The folder, from XDG_DATA_HOME (when set and absolute) or HOME.
-QString userDataFolder();
+// The folder, from XDG_DATA_HOME (when set and absolute) or else HOME (when
+// set and absolute). Empty when neither gives one, with the reason in why:
+// a folder under "/" or under the working directory is one nobody would find.
+QString userDataFolder(QString* why = nullptr);
+
+// Makes the folder when missing (make) and changes the working directory to
+// it. False with a message naming the folder and why it cannot be used; the
+// working directory is then as it was.
+bool enterDataFolderOnly(bool make, QString* message);
 
 // Makes the folder when missing and changes the working directory to it;
 // when the records database is the default file and not there yet, makes

@@ -28,16 +28,10 @@ int runImportAccess(const AppOptions& options, const DatabaseConfig& db)
     // The old file is named from where the command ran; with --data-folder the
     // groups go into the database the menu's program uses.
     const QString oldFile = QFileInfo(options.importAccessFile).absoluteFilePath();
-    if (options.dataFolder) {
-        const QString folder = userDataFolder();
-        if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
-            std::fprintf(stderr, "quorvel: %s\n",
-                         QCoreApplication::translate("DataFolder", "The data folder %1 could not be made or entered.")
-                             .arg(QDir::toNativeSeparators(folder))
-                             .toUtf8()
-                             .constData());
-            return 1;
-        }
+    QString noFolder;
+    if (options.dataFolder && !enterDataFolderOnly(true, &noFolder)) {
+        std::fprintf(stderr, "quorvel: %s\n", noFolder.toUtf8().constData());
+        return 1;
     }
     const AccessImportRun run = runAccessImport(oldFile, db, isDefault);
     if (run.exitCode == 0)

@@ -324,6 +324,14 @@ void MainWindow::onLimitClicked()
                  [this](bool on) { button(Button::Limit)->setActive(on); });
 }
 
+bool MainWindow::recordsUnavailable()
+{
+    if (m_recordsUnavailable.isEmpty())
+        return false;
+    m_messages.show(QString::fromLatin1(kErrorCaption), m_recordsUnavailable, MsgIcon::Error);
+    return true;
+}
+
 // SAVE: the lamp is lit while the save dialog is open; nothing is redrawn.
 void MainWindow::onSaveClicked()
 {
@@ -332,6 +340,8 @@ void MainWindow::onSaveClicked()
 
 bool MainWindow::runSave()
 {
+    if (recordsUnavailable())
+        return false;
     button(Button::Save)->setActive(true);
     const bool saved = runSaveDialog(this, m_state.currentGroup, m_db, m_messages);
     button(Button::Save)->setActive(false);
@@ -347,6 +357,8 @@ void MainWindow::onLoadClicked()
 {
     // The dialog loads into a copy: the current group stays as it is until
     // its unsaved readings may go.
+    if (recordsUnavailable())
+        return;
     auto loadedGroup = std::make_unique<CurrentGroup>(m_state.currentGroup);
     button(Button::Load)->setActive(true);
     int gid = 0;

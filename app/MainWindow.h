@@ -41,6 +41,9 @@ public:
 
     // Where SAVE and LOAD keep their groups (the default file until set).
     void setDatabase(const DatabaseConfig& db) { m_db = db; }
+    // SAVE and LOAD then only show why, and open no database anywhere else
+    // (the data folder could not be used).
+    void setRecordsUnavailable(const QString& why) { m_recordsUnavailable = why; }
 
     // A later start of the program asked for this window: restore it when
     // minimised, then raise and activate it.
@@ -98,6 +101,8 @@ private:
     void onLimitClicked();
     void onSaveClicked();
     bool runSave();
+    // True, after saying why, when SAVE and LOAD may not open the database.
+    bool recordsUnavailable();
     void onLoadClicked();
     void onPrintClicked();
     void onExportCsvClicked();
@@ -114,6 +119,7 @@ private:
     StatisticsWindow* m_statistics = nullptr;
     bool m_centred = false;
     DatabaseConfig m_db;
+    QString m_recordsUnavailable;
     UnsavedReadingsGuard m_unsaved;
     int m_loadedGid = 0;   // the number LOAD last loaded; counts while currentGroup.source is 2
 };

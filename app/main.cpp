@@ -31,19 +31,6 @@ namespace {
 // Long enough for the banner to have scrolled its greeting into view.
 constexpr int kScreenshotDelayMs = 7000;
 
-bool parseCommandLine(QApplication& app, AppOptions* options)
-{
-    QCommandLineParser parser;
-    addAppOptions(parser);
-    parser.process(app);   // --help and --version end here
-    QString error;
-    if (!readAppOptions(parser, options, &error)) {
-        std::fprintf(stderr, "quorvel: %s\n", qPrintable(error));
-        return false;
-    }
-    return true;
-}
-
 void scheduleScreenshot(MainWindow& window, const QString& file)
 {
     QTimer::singleShot(kScreenshotDelayMs, &window, [&window, file] {
@@ -54,26 +41,12 @@ void scheduleScreenshot(MainWindow& window, const QString& file)
     });
 }
 
-// --help and --version answer without a display.
-bool wantsTextOnly(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version")
-            return true;
-    }
-    return false;
-}
-
 // --database / QUORVEL_DATABASE, and the FILE of --init-database when given.
-bool readDatabaseOptions(const AppOptions& options, std::optional<DatabaseConfig>* db)
+bool readDatabaseOptions(const AppOptions& options, std::optional<DatabaseConfig>* db, QString* error)
 {
-    QString error;
     *db = options.initDatabase && !options.initDatabaseFile.isEmpty()
-        ? DatabaseConfig::fromUrl(options.initDatabaseFile, &error)
-        : DatabaseConfig::fromOptions(options.databaseUrl, &error);
-    if (!*db)
-        std::fprintf(stderr, "quorvel: %s\n", qPrintable(error));
+        ? DatabaseConfig::fromUrl(options.initDatabaseFile, error)
+        : DatabaseConfig::fromOptions(options.databaseUrl, error);
     return db->has_value();
 }
 
@@ -85,48 +58,54 @@ int runInitDatabase(const DatabaseConfig& db)
     return rc;
 }
 
-bool wantsInitDatabase(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--init-database")
-            return true;
-    return false;
-}
-
 void setApplicationNames()
 {
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 }
 
+// The command line is read once, before anything needs a display, so that a
+// wrong use gets its one line and status 2 on any machine. --help and
+// --version are printed here and end the program. Returns the exit status
+// of a wrong use, nothing when the program goes on.
+std::optional<int> readCommandLine(int argc, char** argv, AppOptions* options, std::optional<DatabaseConfig>* db)
+{
+    QCoreApplication core(argc, argv);
+    setApplicationNames();
+    installTranslations(QLocale::system());
+    QCommandLineParser parser;
+    addAppOptions(parser);
+    const QStringList arguments = QCoreApplication::arguments();
+    QString error;
+    bool ok = parseAppOptions(parser, arguments, options, &error);
+    if (ok && asksForHelpOrVersion(parser))
+        parser.process(arguments);
+    ok = ok && readDatabaseOptions(*options, db, &error);
+    if (!ok)
+        std::fprintf(stderr, "quorvel: %s\n", qPrintable(error));
+    return ok ? std::nullopt : std::optional<int>(2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (wantsTextOnly(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        setApplicationNames();
-        QCommandLineParser parser;
-        addAppOptions(parser);
-        parser.process(core);   // prints and ends the program
-        return 0;
-    }
-    // Making a database needs no window: let it run where there is no display.
-    if ((wantsInitDatabase(argc, argv) || wantsImportAccess(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    AppOptions options;
+    std::optional<DatabaseConfig> db;
+    if (const std::optional<int> wrongUse = readCommandLine(argc, argv, &options, &db))
+        return *wrongUse;
+    // Making a database, importing and exporting need no window: let them run
+    // where there is no display.
+    const bool windowless = options.initDatabase || options.exportRequested() || !options.importAccessFile.isEmpty();
+    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareCommandLineExport(argc, argv);
+    if (options.exportRequested())
+        prepareCommandLineExport();
     QApplication app(argc, argv);
     setApplicationNames();
     setDesktopIdentity();
     installTranslations(QLocale::system());
 
-    AppOptions options;
-    if (!parseCommandLine(app, &options))
-        return 2;
-
-    std::optional<DatabaseConfig> db;
-    if (!readDatabaseOptions(options, &db))
-        return 2;
     if (options.initDatabase)
         return runInitDatabase(*db);
     if (options.exportRequested())
@@ -160,6 +139,8 @@ int main(int argc, char** argv)
     });
 
     window.setDatabase(*db);   // opened only when SAVE or LOAD needs it
+    if (!dataFolderProblem.isEmpty())
+        window.setRecordsUnavailable(dataFolderProblem);   // never a Qr.mdb in whatever folder this is
 
     window.show();
     if (!dataFolderProblem.isEmpty())

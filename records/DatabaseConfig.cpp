@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -54,6 +55,17 @@ std::optional<DatabaseConfig> DatabaseConfig::fromUrl(const QString& url, QStrin
         return c;
     if (url.startsWith(QLatin1String("postgresql://")) || url.startsWith(QLatin1String("postgres://")))
         return postgresFromUrl(url, error);
+    // "mysql://host/db" and the like name servers this program cannot use;
+    // taken as a file name they would open a stray file instead.
+    static const QRegularExpression otherScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (otherScheme.match(url).hasMatch() && !url.startsWith(QLatin1String("file://"))
+        && !url.startsWith(QLatin1String("sqlite://"))) {
+        if (error)
+            *error = QCoreApplication::translate("Records", "\"%1\" is not a database address this program can use: "
+                                                 "give a file, sqlite:PATH or postgresql://USER@HOST:PORT/NAME.")
+                         .arg(url);
+        return std::nullopt;
+    }
     if (url.startsWith(QLatin1String("file://")))
         c.file = QUrl(url).toLocalFile();
     else if (url.startsWith(QLatin1String("sqlite:")))

@@ -313,6 +313,14 @@ Are you sure?</translation>
 <context>
     <name>DataFolder</name>
     <message>
+        <source>The data folder $HOME/.local/share/quorvel cannot be used: neither XDG_DATA_HOME nor HOME names an absolute folder. Nothing is saved or read elsewhere instead.</source>
+        <translation>The data folder $HOME/.local/share/quorvel cannot be used: neither XDG_DATA_HOME nor HOME names an absolute folder. Nothing is saved or read elsewhere instead.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2. Nothing is saved or read elsewhere instead.</source>
+        <translation>The data folder %1 cannot be used: %2. Nothing is saved or read elsewhere instead.</translation>
+    </message>
+    <message>
         <source>The data folder %1 could not be made or entered.</source>
         <translation>The data folder %1 could not be made or entered.</translation>
     </message>
@@ -617,6 +625,10 @@ Plug in the cable or the USB serial adapter, close any other program that uses t
 </context>
 <context>
     <name>Records</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address this program can use: give a file, sqlite:PATH or postgresql://USER@HOST:PORT/NAME.</source>
+        <translation>&quot;%1&quot; is not a database address this program can use: give a file, sqlite:PATH or postgresql://USER@HOST:PORT/NAME.</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; is not a database address of the form postgresql://USER@HOST:PORT/NAME.</source>
         <translation>&quot;%1&quot; is not a database address of the form postgresql://USER@HOST:PORT/NAME.</translation>
@@ -1586,6 +1598,13 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>%1, marking off</source>
         <translation>%1, marking off</translation>
+    </message>
+</context>
+<context>
+    <name>AppOptions</name>
+    <message>
+        <source>%1 and %2 cannot be used together; each is a run of its own.</source>
+        <translation>%1 and %2 cannot be used together; each is a run of its own.</translation>
     </message>
 </context>
 </TS>

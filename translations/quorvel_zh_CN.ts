@@ -313,6 +313,14 @@ Are you sure?</source>
 <context>
     <name>DataFolder</name>
     <message>
+        <source>The data folder $HOME/.local/share/quorvel cannot be used: neither XDG_DATA_HOME nor HOME names an absolute folder. Nothing is saved or read elsewhere instead.</source>
+        <translation>无法使用数据文件夹 $HOME/.local/share/quorvel：XDG_DATA_HOME 和 HOME 都没有指定绝对路径的文件夹。不会改为在其他位置保存或读取。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2. Nothing is saved or read elsewhere instead.</source>
+        <translation>无法使用数据文件夹 %1：%2。不会改为在其他位置保存或读取。</translation>
+    </message>
+    <message>
         <source>The data folder %1 could not be made or entered.</source>
         <translation>无法创建或进入数据文件夹 %1。</translation>
     </message>
@@ -617,6 +625,10 @@ Plug in the cable or the USB serial adapter, close any other program that uses t
 </context>
 <context>
     <name>Records</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address this program can use: give a file, sqlite:PATH or postgresql://USER@HOST:PORT/NAME.</source>
+        <translation>“%1”不是本程序可用的数据库地址：请给出文件、sqlite:路径 或 postgresql://用户@主机:端口/名称。</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; is not a database address of the form postgresql://USER@HOST:PORT/NAME.</source>
         <translation>“%1”不是形如 postgresql://USER@HOST:PORT/NAME 的数据库地址。</translation>
@@ -1584,6 +1596,13 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>%1, marking off</source>
         <translation>%1，超限提示已关</translation>
+    </message>
+</context>
+<context>
+    <name>AppOptions</name>
+    <message>
+        <source>%1 and %2 cannot be used together; each is a run of its own.</source>
+        <translation>%1 和 %2 不能同时使用；它们各自单独运行。</translation>
     </message>
 </context>
 </TS>

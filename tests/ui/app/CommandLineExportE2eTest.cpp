@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace quorvel;
 
 namespace {
@@ -106,6 +112,15 @@ TEST_F(CommandLineExportE2eTest, shouldUseTheDatabaseOfTheEnvironmentAndOfTheDat
                                {QStringLiteral("XDG_DATA_HOME=") + dataHome.path()});
     EXPECT_EQ(fromFolder.exitCode, 0) << fromFolder.err.toStdString();
     EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("data.csv"))));
+
+    // Without HOME there is no data folder to read: it says so, and reads no other database.
+    ASSERT_TRUE(QFile::copy(db.file, elsewhere.filePath(QStringLiteral("Qr.mdb"))));
+    const Ran noHome = run({"--data-folder", "--export", "1", "--to", "nohome.csv"}, elsewhere.path(),
+                           {QStringLiteral("HOME="), QStringLiteral("XDG_DATA_HOME=")});
+    EXPECT_EQ(noHome.exitCode, 3) << noHome.err.toStdString();
+    EXPECT_EQ(noHome.errLines().size(), 1) << noHome.err.toStdString();
+    EXPECT_TRUE(noHome.err.contains("HOME")) << noHome.err.toStdString();
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("nohome.csv"))));
 }
 
 struct FailCase {
@@ -138,6 +153,108 @@ TEST_F(CommandLineExportE2eTest, shouldFailWithItsStatusAndOneLine)
         EXPECT_TRUE(r.err.contains(c.named)) << c.name << ": " << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("out.csv"))));
+}
+
+// Read once, before anything needs a display: on a machine without one,
+// every wrong use still gets its one line and status 2.
+TEST_F(CommandLineExportE2eTest, shouldRefuseAWrongCommandLineWithStatusTwoWithoutADisplay)
+{
+    const FailCase cases[] = {
+        {"unknown option", {"--bogus"}, 2, "bogus"},
+        {"unknown option beside an export", {"--export", "1", "--to", "out.csv", "--bogus"}, 2, "bogus"},
+        {"missing value", {"--port"}, 2, "--port"},
+        {"stray argument", {"stray"}, 2, "stray"},
+        {"unknown database scheme", {"--database", "mysql://x/y"}, 2, "mysql://x/y"},
+        {"unknown database scheme for an export", {"--export", "1", "--to", "out.csv", "--database", "mysql://x/y"},
+         2, "mysql://x/y"},
+        {"export and import", {"--export", "1", "--to", "out.csv", "--import-access", "old.mdb"}, 2, "--import-access"},
+        {"import and init", {"--import-access", "old.mdb", "--init-database"}, 2, "--init-database"},
+    };
+    for (const FailCase& c : cases) {
+        const Ran r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
+        ASSERT_EQ(r.errLines().size(), 1) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("quorvel: ")) << c.name;
+        EXPECT_TRUE(r.err.contains(c.named)) << c.name << ": " << r.err.toStdString();
+    }
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Qr.mdb"});
+}
+
+TEST_F(CommandLineExportE2eTest, shouldWriteTheGroupsInTheOrderGiven)
+{
+    RecordsStore store(db);
+    QString why;
+    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    for (const float reading : {20.0f, 30.0f}) {
+        int gid = 0;
+        ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 1, QString()}, &reading, 1, &gid, &why));
+    }
+    store.close();
+    const Ran r = run({"--export", "3", "1", "--export", "2", "--to", "order.csv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile f(work.filePath(QStringLiteral("order.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> firstColumn;
+    for (const QByteArray& line : f.readAll().split('\n').mid(1))
+        if (!line.isEmpty() && (firstColumn.isEmpty() || firstColumn.last() != line.left(line.indexOf(','))))
+            firstColumn << line.left(line.indexOf(','));
+    EXPECT_EQ(firstColumn, (QList<QByteArray>{"3", "1", "2"}));
+}
+
+struct SpecialTarget {
+    const char* name;
+    const char* file;
+    QByteArray starts;   // what the reader gets first
+};
+
+// A pipe is a fair target for a script: it is written into and stays a pipe.
+TEST_F(CommandLineExportE2eTest, shouldWriteIntoAPipeAndLeaveItAPipe)
+{
+    const SpecialTarget cases[] = {
+        {"CSV", "pipe.csv", QByteArray("\xEF\xBB\xBFGroup,")},
+        {"PDF", "pipe.pdf", QByteArray("%PDF")},
+    };
+    for (const SpecialTarget& c : cases) {
+        const QString pipe = work.filePath(QString::fromLatin1(c.file));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << c.name;
+        QByteArray received;
+        std::thread reader([&] {
+            QFile f(pipe);
+            if (f.open(QIODevice::ReadOnly))
+                received = f.readAll();
+        });
+        const Ran r = run({"--export", "1", "--to", QString::fromLatin1(c.file)});
+        // Should the program never have opened the pipe, let the reader go.
+        const int unblock = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (unblock >= 0)
+            ::close(unblock);
+        reader.join();
+        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err.toStdString();
+        EXPECT_EQ(r.err, QByteArray()) << c.name;
+        EXPECT_TRUE(received.startsWith(c.starts)) << c.name << ": " << received.left(16).toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0) << c.name;
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << c.name << ": the pipe was replaced";
+    }
+}
+
+// /dev/full is a full disk that is always at hand: the one line gives the
+// system's reason, and the device is still a device afterwards.
+TEST_F(CommandLineExportE2eTest, shouldSayTheDiskIsFull)
+{
+    struct stat before {};
+    if (::stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode))
+        GTEST_SKIP() << "no /dev/full here";
+    for (const char* file : {"full.csv", "full.pdf"}) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), work.filePath(QString::fromLatin1(file)))) << file;
+        const Ran r = run({"--export", "1", "--to", QString::fromLatin1(file)});
+        EXPECT_EQ(r.exitCode, 5) << file << ": " << r.err.toStdString();
+        ASSERT_EQ(r.errLines().size(), 1) << file << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(qt_error_string(ENOSPC).toUtf8())) << file << ": " << r.err.toStdString();
+        struct stat after {};
+        ASSERT_EQ(::stat("/dev/full", &after), 0);
+        EXPECT_TRUE(S_ISCHR(after.st_mode)) << file;
+    }
 }
 
 TEST_F(CommandLineExportE2eTest, shouldSayTheFileIsInUseWhileTheProgramHoldsIt)

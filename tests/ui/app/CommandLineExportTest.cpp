@@ -202,7 +202,7 @@ Parsed parse(QStringList args)
     addAppOptions(parser);
     args.prepend(QStringLiteral("quorvel"));
     Parsed p;
-    p.ok = parser.parse(args) && readAppOptions(parser, &p.options, &p.error);
+    p.ok = parseAppOptions(parser, args, &p.options, &p.error);
     return p;
 }
 

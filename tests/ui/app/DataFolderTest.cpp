@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -99,17 +100,56 @@ TEST_F(DataFolderTest, anotherDatabaseIsNotMadeInTheFolder)
     EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(DataFolderTest, aFolderThatCannotBeMadeIsReported)
+struct Blocked {
+    const char* name;
+    const char* plainFile;   // a plain file where a folder should be: even root cannot make it
+};
+
+TEST_F(DataFolderTest, aFolderThatCannotBeMadeIsReportedWithItsReason)
 {
-    // A plain file where the folder's parent should be: even root cannot make it.
-    {
-        QFile f(tmp.filePath(QStringLiteral("xdg")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const Blocked cases[] = {{"parent is a file", "xdg"}, {"folder is a file", "xdg/quorvel"}};
+    for (const Blocked& c : cases) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(tmp.filePath(QString::fromLatin1(c.plainFile))).path()));
+        {
+            QFile f(tmp.filePath(QString::fromLatin1(c.plainFile)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+        }
+        QString message;
+        EXPECT_FALSE(enterUserDataFolder(DatabaseConfig{}, &message)) << c.name;
+        EXPECT_TRUE(message.contains(tmp.filePath(QStringLiteral("xdg/quorvel")))) << c.name << ": " << qPrintable(message);
+        // The system's reason follows the folder: "...: Not a directory." or the like.
+        const QString reason = message.section(QStringLiteral("cannot be used: "), 1).section(QLatin1Char('.'), 0, 0);
+        EXPECT_FALSE(reason.trimmed().isEmpty()) << c.name << ": " << qPrintable(message);
+        EXPECT_EQ(QDir::currentPath(), cwd) << c.name;
+        QFile::remove(tmp.filePath(QString::fromLatin1(c.plainFile)));
+        QDir(tmp.filePath(QStringLiteral("xdg"))).removeRecursively();
+        QFile::remove(tmp.filePath(QStringLiteral("xdg")));
     }
-    QString message;
-    EXPECT_FALSE(enterUserDataFolder(DatabaseConfig{}, &message));
-    EXPECT_TRUE(message.contains(tmp.filePath(QStringLiteral("xdg/quorvel")))) << qPrintable(message);
-    EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+// Without XDG_DATA_HOME and an absolute HOME there is no data folder: none is
+// made under "/" or the working directory, and the message says why.
+TEST_F(DataFolderTest, withoutAnAbsoluteHomeThereIsNoFolderAndNothingIsMade)
+{
+    const QString start = tmp.filePath(QStringLiteral("start"));
+    ASSERT_TRUE(QDir().mkpath(start));
+    ASSERT_TRUE(QDir::setCurrent(start));
+    qunsetenv("XDG_DATA_HOME");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        const char* label = home ? home : "(unset)";
+        if (home)
+            qputenv("HOME", home);
+        else
+            qunsetenv("HOME");
+        QString why;
+        EXPECT_TRUE(userDataFolder(&why).isEmpty()) << label;
+        EXPECT_TRUE(why.contains(QStringLiteral("HOME"))) << label << ": " << qPrintable(why);
+        QString message;
+        EXPECT_FALSE(enterUserDataFolder(DatabaseConfig{}, &message)) << label;
+        EXPECT_TRUE(message.contains(QStringLiteral("HOME"))) << label << ": " << qPrintable(message);
+        EXPECT_EQ(QDir::currentPath(), start) << label;
+        EXPECT_TRUE(QDir(start).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << label;
+    }
 }
 
 } // namespace

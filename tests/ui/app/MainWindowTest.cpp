@@ -10,6 +10,9 @@
 #include "platform/widgets/SwitchLedButton.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -510,4 +513,36 @@ TEST_F(MainWindowTest, clearAsksAndLeavesItsLampOutAfterTheButtonsOwnTurnOver)
         EXPECT_EQ(state->currentGroup.count, yes ? 0 : 3);
         EXPECT_FALSE(button(Button::Clear)->isActive()) << yes;
     }
+}
+
+// A data folder that could not be used: SAVE and LOAD say why and open no
+// database, least of all a Qr.mdb in whatever folder the program started in.
+TEST_F(MainWindowTest, saveAndLoadSayWhyWhenTheDataFolderCannotBeUsed)
+{
+    QTemporaryDir startFolder;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(startFolder.path()));
+    const QString why = QStringLiteral("The data folder /home/x/.local/share/quorvel cannot be used: Not a directory.");
+    window.setRecordsUnavailable(why);
+    state->currentGroup.count = 0;
+    int dialogs = 0;
+    for (Button b : {Button::Save, Button::Load}) {
+        messages.shown.clear();
+        // Were a dialog to open, close it and count it.
+        QTimer::singleShot(300, &window, [&dialogs] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++dialogs;
+                modal->close();
+            }
+        });
+        click(b);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(messages.shown.size(), 1u) << button(b)->text().toStdString();
+        EXPECT_EQ(messages.shown[0].text, why);
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
+        EXPECT_FALSE(button(b)->isActive());
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(QDir(startFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QDir::setCurrent(before);
 }

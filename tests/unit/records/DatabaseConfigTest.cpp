@@ -35,6 +35,16 @@ TEST(DatabaseConfigTest, shouldReadEveryFormOfAddress)
     EXPECT_FALSE(why.isEmpty());
 }
 
+TEST(DatabaseConfigTest, shouldRefuseAddressesOfServersItCannotUse)
+{
+    // Taken as file names these would quietly open a stray "mysql:/x/y".
+    for (const char* url : {"mysql://x/y", "sqlserver://host/records", "odbc://dsn", "HTTP://db.example/q"}) {
+        QString why;
+        EXPECT_FALSE(DatabaseConfig::fromUrl(QString::fromUtf8(url), &why).has_value()) << url;
+        EXPECT_TRUE(why.contains(QString::fromUtf8(url))) << url << ": " << why.toStdString();
+    }
+}
+
 TEST(DatabaseConfigTest, shouldPreferTheCommandLineToTheEnvironment)
 {
     qputenv(DatabaseConfig::kEnvironmentVariable, "postgresql://u@h/envdb");
