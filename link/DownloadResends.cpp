@@ -2,39 +2,62 @@
 
 namespace quorvel {
 
+void DownloadResends::startRound()
+{
+    repliesDue_ = 1;
+    replies_ = 0;
+    badPackets_ = 0;
+    haveFrame_ = false;
+}
+
 void DownloadResends::reset()
 {
-    resendsDue_ = 0;
-    mayAnswer_ = 0;
     haveLastStored_ = false;
+    startRound();
+}
+
+void DownloadResends::nextRequested()
+{
+    startRound();
 }
 
 void DownloadResends::nakSent()
 {
-    // Besides one frame per N, the reply to the request before the first N
-    // may still be on its way: a junk packet or a late reply caused the N,
-    // not a lost frame.
-    ++resendsDue_;
-    mayAnswer_ = resendsDue_ + 1;
+    ++repliesDue_;
 }
 
-bool DownloadResends::isResend(const Frame& frame)
+void DownloadResends::badPacket()
 {
-    bool resend = false;
-    if (mayAnswer_ > 0) {
-        --mayAnswer_;
-        if (resendsDue_ > 0 && haveLastStored_ && sameFrame(frame, lastStored_)) {
-            --resendsDue_;
-            resend = true;
-        }
-        if (mayAnswer_ == 0)
-            resendsDue_ = 0;
-    }
-    if (!resend) {
-        lastStored_ = frame;
+    ++badPackets_;
+}
+
+DownloadResends::Arrival DownloadResends::dataFrame(const Frame& frame)
+{
+    ++replies_;
+    if (haveFrame_ && sameFrame(frame, frame_))
+        return Arrival::Repeat;
+    // Other bytes cannot be the gauge's repeat: whatever went wrong, they
+    // are readings the program does not have yet.
+    if (haveFrame_) {
+        lastStored_ = frame_;
         haveLastStored_ = true;
     }
-    return resend;
+    frame_ = frame;
+    haveFrame_ = true;
+    return Arrival::New;
+}
+
+bool DownloadResends::settle()
+{
+    if (!haveFrame_)
+        return false;
+    // Replies neither heard nor garbled: a request or a reply was lost.
+    const int lost = repliesDue_ - replies_ - badPackets_;
+    const bool mayRepeat = lost > 0 && haveLastStored_ && sameFrame(frame_, lastStored_);
+    lastStored_ = frame_;
+    haveLastStored_ = true;
+    haveFrame_ = false;
+    return mayRepeat;
 }
 
 // Decoded and checksum-tested frames: the same fields are the same bytes.

@@ -1,12 +1,18 @@
 #pragma once
-// Tells the gauge's resends apart from new data during a download. The gauge
-// answers N by sending its last frame again, and the frames carry no number.
-// But the program knows when a resend is due: after each N it sent. A D frame
-// that may answer such an N (it is among the frames that can still come in
-// reply to the requests outstanding when the N went out) and is byte for
-// byte the D frame stored just before it is the resend of a frame already
-// stored. Consecutive frames with the same readings and no N between them
-// are all new data.
+// Tells the gauge's repeats apart from new data during a download. The gauge
+// answers every request with exactly one frame, in order: F and Y with its
+// next frame (a D frame, or Z at the end), N with the frame it sent last.
+// The frames carry no number, so the program counts instead: once an N has
+// gone out it asks for nothing more until every reply due has come or the
+// reply timer has run out. The first D frame of such a round is the frame
+// asked for, and each later one is the gauge's repeat of it; a junk packet
+// or a late reply is thus told apart without looking at the readings.
+//
+// One case stays open. When a time-out was followed by a single reply,
+// either the request was lost (the gauge repeats the frame stored before)
+// or the gauge's frame was (the reply is new). Other readings settle it;
+// the same readings cannot, so the frame is kept and reported as one that
+// may be a repeat, for a second download to settle.
 
 #include "FrameCodec.h"
 
@@ -14,21 +20,41 @@ namespace quorvel {
 
 class DownloadResends {
 public:
-    // A new download (F) starts: nothing stored, nothing due.
+    enum class Arrival { New, Repeat };
+
+    // A new download (F) went out: one reply due, nothing stored yet.
     void reset();
-    // An N went out: the gauge will send its last frame again.
+    // Y went out: the next frame is asked for.
+    void nextRequested();
+    // An N went out: one more reply due, the gauge's last frame again.
     void nakSent();
-    // A D frame has arrived. True when it is the resend of the frame stored
-    // before it: acknowledge it, store nothing. False when it is to be
-    // stored; it is then remembered as the last stored.
-    bool isResend(const Frame& frame);
+    // A packet that was no frame, or a frame that fits no request: it may
+    // have been the reply, garbled.
+    void badPacket();
+    // A D frame arrived: new data to store, or the repeat of the frame
+    // stored in this round.
+    Arrival dataFrame(const Frame& frame);
+
+    // The round has its frame and every reply due has come.
+    bool answered() const { return haveFrame_ && replies_ >= repliesDue_; }
+    // The round has its frame: a time-out then only ends the wait for repeats.
+    bool hasFrame() const { return haveFrame_; }
+    // Ends the round before the next request. True when its frame may be
+    // the gauge's repeat of the frame stored before it (see above); that
+    // frame is then lastStored().
+    bool settle();
+    const Frame& lastStored() const { return lastStored_; }
 
 private:
     static bool sameFrame(const Frame& a, const Frame& b);
+    void startRound();
 
-    int resendsDue_ = 0;   // Ns whose resend has not been recognised
-    int mayAnswer_ = 0;    // D frames still to come that may be such a resend
-    Frame lastStored_;
+    int repliesDue_ = 1;    // the request of the round and each N since
+    int replies_ = 0;       // D frames heard in the round
+    int badPackets_ = 0;    // packets in the round that may have been replies
+    Frame frame_;           // the round's frame, once it came
+    bool haveFrame_ = false;
+    Frame lastStored_;      // the frame of the round before
     bool haveLastStored_ = false;
 };
 

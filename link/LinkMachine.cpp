@@ -1,5 +1,6 @@
 #include "LinkMachine.h"
 
+#include "DownloadNotes.h"
 #include "LinkTexts.h"
 
 namespace quorvel {
@@ -44,7 +45,10 @@ void LinkMachine::sendCommand(char letter)
         if (link_.task == Task::Download)
             resends_.nakSent();
         break;
-    case 'Y': break;
+    case 'Y':
+        if (link_.task == Task::Download)
+            resends_.nextRequested();
+        break;
     default: link_.task = Task::Idle; break;
     }
     if (link_.task == Task::Idle)
@@ -100,14 +104,22 @@ void LinkMachine::onPacket(std::string_view data)
 
 void LinkMachine::onReplyTimeout(uint16_t triggerHandle)
 {
-    if (link_.portOpen && triggerHandle == link_.timerHandle)
-        handleLinkError();
+    if (!link_.portOpen || triggerHandle != link_.timerHandle)
+        return;
+    // The frame asked for is in; what did not come were repeats of it.
+    if (link_.task == Task::Download && resends_.hasFrame()) {
+        askForNextFrame();
+        return;
+    }
+    handleLinkError();
 }
 
 void LinkMachine::handlePacket(std::string_view text)
 {
     Frame frame;   // owns its payload: nothing to release by hand
     if (!decodeFrame(text, frame)) {
+        if (link_.task == Task::Download)
+            resends_.badPacket();
         handleLinkError();
         return;
     }
@@ -135,10 +147,13 @@ void LinkMachine::dispatch(const Frame& frame)
         break;
     case 'D':
         if (task == Task::Download) {
-            if (!resends_.isResend(frame))   // a resend after N is already stored
+            if (resends_.dataFrame(frame) == DownloadResends::Arrival::New)
                 storeFileData(files_, frame);
             link_.retries = 0;
-            sendCommand('Y');
+            if (resends_.answered())
+                askForNextFrame();
+            else
+                armReplyTimer();   // the gauge's repeats of it may still be on their way
             return;
         }
         if (task == Task::Measure) {
@@ -150,6 +165,7 @@ void LinkMachine::dispatch(const Frame& frame)
         break;
     case 'Z':
         if (task == Task::Download) {
+            settleDownloadRound();
             fileDownloadDone();
             return;
         }
@@ -161,6 +177,8 @@ void LinkMachine::dispatch(const Frame& frame)
     default:
         break;
     }
+    if (task == Task::Download)
+        resends_.badPacket();
     handleLinkError();
 }
 
@@ -360,6 +378,18 @@ void LinkMachine::onFileClicked()
     sendCommand('F');
 }
 
+void LinkMachine::settleDownloadRound()
+{
+    if (resends_.settle())
+        notePossibleRepeat(files_, resends_.lastStored());
+}
+
+void LinkMachine::askForNextFrame()
+{
+    settleDownloadRound();
+    sendCommand('Y');
+}
+
 void LinkMachine::fileDownloadDone()
 {
     view_.showFilesButton();
@@ -368,7 +398,15 @@ void LinkMachine::fileDownloadDone()
     view_.setStatusText(1, QString());
     link_.task = Task::Idle;
     link_.retries = 0;
-    messages_.show(texts::kDownloadDoneCaption, texts::kDownloadDone, MsgIcon::Information);
+    // What did not arrive as the gauge holds it is said in the same box.
+    const QStringList notes = downloadNotes(files_);
+    if (notes.isEmpty()) {
+        messages_.show(texts::kDownloadDoneCaption, texts::kDownloadDone, MsgIcon::Information);
+        return;
+    }
+    const QString gap = QStringLiteral("\r\n\r\n");
+    const QString text = texts::kDownloadDone.toString() + gap + notes.join(gap);
+    messages_.show(texts::kDownloadDoneCaption, text, MsgIcon::Warning);
 }
 
 } // namespace quorvel

@@ -63,6 +63,10 @@ private:
     void giveUp();
     void setButtons(std::initializer_list<Button> buttons, bool enabled);
     void dispatch(const Frame& frame);
+    // Download: ends the round of the frame just stored (noting a possible
+    // repeat), then asks for the next frame with Y.
+    void settleDownloadRound();
+    void askForNextFrame();
 
     LinkState& link_;
     StoredFiles& files_;

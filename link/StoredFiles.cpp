@@ -1,30 +1,54 @@
 #include "StoredFiles.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 void clearStoredFiles(StoredFiles& slots)
 {
-    for (int k = 1; k <= StoredFiles::kSlots; ++k)
+    for (int k = 1; k <= StoredFiles::kSlots; ++k) {
         slots[k].count = 0;
+        slots[k].received = 0;
+        slots[k].possibleRepeats.clear();
+    }
 }
+
+int slotOfAddress(uint8_t address)
+{
+    const int s = uint8_t(address + 1);
+    return s < 1 || s > StoredFiles::kSlots ? 1 : s;
+}
+
+namespace {
+int readingsIn(const Frame& frame)
+{
+    return int(std::min<size_t>(frame.payloadLength, frame.payload.size()) / 2);
+}
+} // namespace
 
 void storeFileData(StoredFiles& slots, const Frame& frame)
 {
     const size_t bytes = std::min<size_t>(frame.payloadLength, frame.payload.size());
     if (bytes == 0)
         return;
-    int s = uint8_t(frame.address + 1);
-    if (s < 1 || s > StoredFiles::kSlots)
-        s = 1;
-    StoredFile& slot = slots[s];
+    StoredFile& slot = slots[slotOfAddress(frame.address)];
     int c = slot.count;
     for (size_t i = 0; i + 1 < bytes; i += 2) {
         const float v = float(frame.payload[i] + 256 * frame.payload[i + 1]) / 10.0f;
         if (c < StoredFile::kCapacity)
             ++c;
         slot.values[c] = v;   // at capacity the last reading replaces the 100th
+        ++slot.received;
     }
     slot.count = uint8_t(c);
+}
+
+void notePossibleRepeat(StoredFiles& slots, const Frame& frame)
+{
+    StoredFile& slot = slots[slotOfAddress(frame.address)];
+    const int n = readingsIn(frame);
+    if (n > 0 && slot.received >= 2 * n)
+        slot.possibleRepeats.push_back({slot.received - n + 1, n});
 }
 
 } // namespace quorvel

@@ -4,13 +4,24 @@
 #include "FrameCodec.h"
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quorvel {
+
+// Readings first .. first + count - 1 of a file (numbered as received) that
+// may be the gauge's repeat of the count readings before them.
+struct PossibleRepeat {
+    int first = 0;
+    int count = 0;
+};
 
 struct StoredFile {
     static constexpr int kCapacity = 100;
     uint8_t count = 0;
     std::array<float, kCapacity + 1> values{};   // indexed from 1
+    // Readings the gauge sent for this file; more than kCapacity were not all kept.
+    int received = 0;
+    std::vector<PossibleRepeat> possibleRepeats;
 };
 
 struct StoredFiles {
@@ -21,7 +32,12 @@ struct StoredFiles {
 };
 
 void clearStoredFiles(StoredFiles& slots);
+// The slot of a file-data frame's address: 0..5 fill slots 1..6, others slot 1.
+int slotOfAddress(uint8_t address);
 // Appends the readings of one file-data frame to the slot of its address.
 void storeFileData(StoredFiles& slots, const Frame& frame);
+// Notes that the frame stored last into its slot may be a repeat of the one
+// stored before it.
+void notePossibleRepeat(StoredFiles& slots, const Frame& frame);
 
 } // namespace quorvel

@@ -408,6 +408,14 @@ Please check it.</translation>
         <translation>The measurement data file stored in the instrument has been downloaded successfully.</translation>
     </message>
     <message>
+        <source>File%1 holds %2 readings, more than the %3 a file can keep here: only %3 were kept, the first %4 and the last one.</source>
+        <translation>File%1 holds %2 readings, more than the %3 a file can keep here: only %3 were kept, the first %4 and the last one.</translation>
+    </message>
+    <message>
+        <source>File%1: readings %2 to %3 are the same as readings %4 to %5. A message on the line was lost, so they may be the gauge repeating readings %4 to %5 rather than readings of their own; both were kept. Download the files again to be sure.</source>
+        <translation>File%1: readings %2 to %3 are the same as readings %4 to %5. A message on the line was lost, so they may be the gauge repeating readings %4 to %5 rather than readings of their own; both were kept. Download the files again to be sure.</translation>
+    </message>
+    <message>
         <source>START</source>
         <translation>START</translation>
     </message>

@@ -408,6 +408,14 @@ Please check.</source>
         <translation>仪器中存储的测量数据文件已成功下载</translation>
     </message>
     <message>
+        <source>File%1 holds %2 readings, more than the %3 a file can keep here: only %3 were kept, the first %4 and the last one.</source>
+        <translation>文件%1 有 %2 个读数，超过此处一个文件可保存的 %3 个：只保留了 %3 个，即前 %4 个和最后一个。</translation>
+    </message>
+    <message>
+        <source>File%1: readings %2 to %3 are the same as readings %4 to %5. A message on the line was lost, so they may be the gauge repeating readings %4 to %5 rather than readings of their own; both were kept. Download the files again to be sure.</source>
+        <translation>文件%1：读数 %2 至 %3 与读数 %4 至 %5 相同。线路上丢失了一条消息，因此它们可能是仪器重复发送的读数 %4 至 %5，而不是其本身的读数；两者均已保留。请再次下载文件以确认。</translation>
+    </message>
+    <message>
         <source>START</source>
         <translation>开始</translation>
     </message>

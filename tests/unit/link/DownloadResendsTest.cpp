@@ -3,6 +3,8 @@
 #include "FakeMessages.h"
 #include "link/DownloadResends.h"
 #include "link/LinkMachine.h"
+#include <cmath>
+#include <deque>
 #include <gtest/gtest.h>
 
 using namespace quorvel;
@@ -17,23 +19,50 @@ Frame dataFrame(char readings, uint8_t addr = 0)
     f.address = addr;
     f.payload = {uint8_t(readings), 0};
     f.payloadLength = 2;
-    f.length = 10;
+    f.length = 11;
     return f;
 }
 
-// Plays a download to the filter: a small letter is a D frame with that
-// content, N an N sent, F a new download. Returns the letters stored.
+// Plays a download to the rule as the link machine does: a small letter is
+// a D frame with that content, J a packet that is no frame (answered with
+// N), T the reply timer running out (N, unless the round has its frame:
+// then Y), Z the end, F a new download. A D frame that completes its round
+// is answered with Y. Returns the letters stored, each followed by ? when
+// it was reported as a possible repeat.
 std::string stored(const std::string& events)
 {
     DownloadResends resends;
     std::string out;
+    auto settle = [&] {
+        if (resends.settle())
+            out += '?';
+    };
+    auto next = [&] {
+        settle();
+        resends.nextRequested();
+    };
     for (char e : events) {
-        if (e == 'N')
+        switch (e) {
+        case ' ': break;
+        case 'F': resends.reset(); break;
+        case 'J':
+            resends.badPacket();
             resends.nakSent();
-        else if (e == 'F')
-            resends.reset();
-        else if (e != ' ' && !resends.isResend(dataFrame(e)))
-            out += e;
+            break;
+        case 'T':
+            if (resends.hasFrame())
+                next();
+            else
+                resends.nakSent();
+            break;
+        case 'Z': settle(); break;
+        default:
+            if (resends.dataFrame(dataFrame(e)) == DownloadResends::Arrival::New)
+                out += e;
+            if (resends.answered())
+                next();
+            break;
+        }
     }
     return out;
 }
@@ -44,18 +73,27 @@ struct ResendCase {
     const char* stored;
 };
 
-TEST(DownloadResends, storesEachFrameOnceAndLegitimateRepeatsAlways)
+TEST(DownloadResends, storesEachFrameOnceAndKeepsWhatCannotBeToldApart)
 {
     const ResendCase cases[] = {
-        {"junk after a: the reply to Y, then the resend", "a N b b c", "abc"},
-        {"reply late past two time-outs", "a N N b b b c", "abc"},
-        {"lost reply: the resend comes first", "a N b c", "abc"},
+        {"junk after a: the reply to Y, then the repeat", "a J b b c", "abc"},
+        {"reply late past two time-outs", "a T T b b b c", "abc"},
+        {"lost reply: its repeat comes alone", "a T b T c", "abc"},
         {"same readings without N", "a a a", "aaa"},
-        {"same readings, junk between them", "a N a a b", "aab"},
-        {"same readings after the resend was seen", "a N b b c c", "abcc"},
-        {"same readings once the N is answered otherwise", "a N b c c", "abcc"},
-        {"a new download forgets the last frame", "a N F a", "aa"},
-        {"junk before the first frame: the reply to F, then the resend", "N a a b", "ab"},
+        {"same readings, junk between them", "a J a a b", "aab"},
+        {"same readings, the reply late", "a T a a b", "aab"},
+        {"same readings, the reply garbled", "a J a T b", "aab"},
+        {"same readings after the repeat was seen", "a J b b c c", "abcc"},
+        {"same readings once the N is answered otherwise", "a T b T c c", "abcc"},
+        {"other readings cannot be a repeat", "a T b c", "abc"},
+        {"a new download forgets the last frame", "a T F a", "aa"},
+        {"junk before the first frame: the reply to F, then the repeat", "J a a b", "ab"},
+        {"a time-out before the first frame", "T a T b", "ab"},
+        // A lost Y (the gauge repeats a) and a lost D holding the same
+        // readings as a give the same bytes: kept, and said.
+        {"same readings after a lost message", "a T a T b Z", "aa?b"},
+        {"same readings after a lost message and a lost repeat", "a T T a T b", "aa?b"},
+        {"same readings, three frames, one lost", "a a T a T Z", "aaa?"},
     };
     for (const ResendCase& c : cases)
         EXPECT_EQ(stored(c.events), c.stored) << c.what << ": " << c.events;
@@ -64,10 +102,15 @@ TEST(DownloadResends, storesEachFrameOnceAndLegitimateRepeatsAlways)
 TEST(DownloadResends, framesForDifferentFilesAreNeverTheSame)
 {
     DownloadResends resends;
-    EXPECT_FALSE(resends.isResend(dataFrame('a', 0)));
-    resends.nakSent();
-    EXPECT_FALSE(resends.isResend(dataFrame('a', 1)));
-    EXPECT_TRUE(resends.isResend(dataFrame('a', 1)));
+    resends.reset();
+    EXPECT_EQ(resends.dataFrame(dataFrame('a', 0)), DownloadResends::Arrival::New);
+    EXPECT_FALSE(resends.settle());
+    resends.nextRequested();
+    resends.nakSent();   // after a time-out
+    EXPECT_EQ(resends.dataFrame(dataFrame('a', 1)), DownloadResends::Arrival::New);
+    EXPECT_EQ(resends.dataFrame(dataFrame('a', 1)), DownloadResends::Arrival::Repeat);
+    EXPECT_TRUE(resends.answered());
+    EXPECT_FALSE(resends.settle());
 }
 
 std::string frameText(const Frame& f)
@@ -98,12 +141,175 @@ TEST(DownloadResendsLink, aJunkPacketBetweenFramesStoresNothingTwice)
     port.deliver(frameText(dataFrame(20)));
     port.deliver(frameText(dataFrame(30)));
     port.deliver(frameText(Frame{0, 0, 'Z', {}, 0}));
-    EXPECT_EQ(port.letters(), "HFYNYYY");
+    // The repeat is not answered: the Y after it asks for the next frame.
+    EXPECT_EQ(port.letters(), "HFYNYY");
     ASSERT_EQ(files[1].count, 3);
     EXPECT_FLOAT_EQ(files[1].values[1], 1.0f);
     EXPECT_FLOAT_EQ(files[1].values[2], 2.0f);
     EXPECT_FLOAT_EQ(files[1].values[3], 3.0f);
     EXPECT_TRUE(view.filesButtonShown);
 }
+
+// ---- the gauge on a faulty line --------------------------------------------
+
+// What goes wrong on the line during a download. Requests (F, Y, N) and
+// replies are numbered from 1 in the order they travel; 0 is off.
+struct LineFaults {
+    int lostRequest = 0;   // the gauge never hears it
+    int lostReply = 0;     // the program never hears it
+    int garbledReply = 0;  // it arrives as a packet that is no frame
+    int lateReply = 0;     // it arrives after one reply time-out; later replies wait behind it
+    int junkAfterReply = 0;
+};
+
+// A gauge that holds the given frames of file 0 and answers each request
+// with exactly one frame: F and Y the next (Z at the end), N the last again.
+class GaugeOnTheLine {
+public:
+    GaugeOnTheLine(std::vector<Frame> frames, LineFaults faults) : frames_(std::move(frames)), faults_(faults) {}
+
+    // Lets the program and the gauge talk until the download ends; time
+    // passes (the reply timer fires) only when the line is quiet.
+    void run(LinkMachine& machine, FakeComPort& port, const LinkState& link)
+    {
+        machine.onFileClicked();
+        for (int step = 0; step < 200 && link.task == Task::Download; ++step) {
+            hear(port);
+            if (!line_.empty()) {
+                const std::string packet = line_.front();
+                line_.pop_front();
+                port.deliver(packet);
+            } else if (port.timerArmed()) {
+                port.fireTimer();
+                hear(port);
+                line_.insert(line_.end(), held_.begin(), held_.end());
+                held_.clear();
+                holding_ = false;
+            } else {
+                break;
+            }
+        }
+    }
+
+private:
+    void hear(FakeComPort& port)
+    {
+        for (; heard_ < port.writes.size(); ++heard_) {
+            const char letter = port.writes[heard_].size() > 5 ? port.writes[heard_][5] : '?';
+            if (++requests_ == faults_.lostRequest)
+                continue;
+            if (letter == 'F' || letter == 'Y') {
+                last_ = next_ < frames_.size() ? frames_[next_++] : Frame{0, 0, 'Z', {}, 0};
+                reply(last_);
+            } else if (letter == 'N') {
+                reply(last_);
+            }
+        }
+    }
+    void reply(const Frame& frame)
+    {
+        ++replies_;
+        if (replies_ == faults_.lostReply)
+            return;
+        const std::string packet = replies_ == faults_.garbledReply ? std::string("zz") : frameText(frame);
+        holding_ = holding_ || replies_ == faults_.lateReply;
+        (holding_ ? held_ : line_).push_back(packet);
+        if (replies_ == faults_.junkAfterReply)
+            (holding_ ? held_ : line_).push_back("zz");
+    }
+
+    std::vector<Frame> frames_;
+    LineFaults faults_;
+    size_t next_ = 0;
+    Frame last_;
+    size_t heard_ = 0;
+    int requests_ = 0;
+    int replies_ = 0;
+    std::deque<std::string> line_;
+    std::deque<std::string> held_;
+    bool holding_ = false;
+};
+
+// Three frames of two readings each; the letter is the readings' value.
+Frame twoReadings(char value)
+{
+    Frame f;
+    f.command = 'D';
+    f.payload = {uint8_t(value), 0, uint8_t(value), 0};
+    f.payloadLength = 4;
+    return f;
+}
+
+struct LineCase {
+    const char* name;
+    const char* frames;   // what file 0 holds, a frame per letter
+    LineFaults faults;
+    const char* stored;   // what file 0 ends with, a letter per frame
+    const char* noted;    // the part of the closing message about a possible repeat, or ""
+};
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DownloadOnAFaultyLine : public ::testing::TestWithParam<LineCase> {};
+
+// Every frame the gauge holds is stored once; a frame the program cannot
+// tell from a repeat is kept and named in the closing message.
+TEST_P(DownloadOnAFaultyLine, storesEveryFrameOnceOrSaysWhichMayBeTwice)
+{
+    const LineCase& c = GetParam();
+    LinkState link;
+    StoredFiles files;
+    FakeComPort port;
+    FakeLinkView view;
+    FakeMessages messages;
+    LinkMachine machine{link, files, port, view, messages};
+    machine.startConnect("COM4", "COM4");
+    port.deliver(frameText(Frame{0, 0, 'H', {}, 0}));
+    ASSERT_TRUE(link.connected);
+    port.writes.clear();
+
+    std::vector<Frame> frames;
+    for (const char* f = c.frames; *f; ++f)
+        frames.push_back(twoReadings(*f));
+    GaugeOnTheLine gauge(frames, c.faults);
+    gauge.run(machine, port, link);
+
+    ASSERT_EQ(link.task, Task::Idle);
+    std::string got;
+    for (int i = 1; i + 1 <= files[1].count; i += 2)
+        got += char(std::lround(files[1].values[i] * 10.0f));
+    EXPECT_EQ(got, c.stored);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "File Download");
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        "The measurement data file stored in the instrument is downloaded successfully"));
+    if (*c.noted) {
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
+        EXPECT_TRUE(messages.shown[0].text.contains(QString::fromLatin1(c.noted))) << messages.shown[0].text.toStdString();
+    } else {
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information) << messages.shown[0].text.toStdString();
+    }
+}
+
+// Requests: 1 is F, 2 the Y after the first frame. Replies: 1 the first
+// frame, 2 the second.
+const LineCase kLineCases[] = {
+    {"noFault", "abc", {}, "abc", ""},
+    {"junkPacket", "abc", {.junkAfterReply = 1}, "abc", ""},
+    {"junkPacketSameReadings", "aac", {.junkAfterReply = 1}, "aac", ""},
+    {"lateReply", "abc", {.lateReply = 2}, "abc", ""},
+    {"lateReplySameReadings", "aac", {.lateReply = 2}, "aac", ""},
+    {"garbledReplySameReadings", "aac", {.garbledReply = 2}, "aac", ""},
+    {"lostDOtherReadings", "abc", {.lostReply = 2}, "abc", ""},
+    // The gauge's frame and the program's Y lost give the same bytes here.
+    {"lostDSameReadings", "aac", {.lostReply = 2}, "aac", "File0: readings 3 to 4 are the same as readings 1 to 2"},
+    {"lostY", "abc", {.lostRequest = 2}, "aabc", "File0: readings 3 to 4 are the same as readings 1 to 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, DownloadOnAFaultyLine, ::testing::ValuesIn(kLineCases),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -222,6 +222,7 @@ TEST_F(LinkMachineTest, aDownloadAcknowledgesEachFrameAndEndsOnZ)
     port.fireTimer();   // one lost reply, answered with N
     port.deliver(frameText('D', {0x01, 0x00}, 2));
     EXPECT_EQ(link.retries, 0);
+    port.fireTimer();   // no repeat of it follows: the next frame is asked for
     port.deliver(frameText('Z'));
     EXPECT_EQ(port.letters(), "FYNY");
     EXPECT_EQ(files[3].count, 3);
