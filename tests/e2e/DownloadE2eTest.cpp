@@ -78,7 +78,7 @@ TEST_F(DownloadE2e, fullFramesOfSixtyTwoReadingsArriveWhole)
 
 TEST_F(DownloadE2e, aFileOverSeveralFramesKeepsItsLastReadingInTheHundredthPlace)
 {
-    startAndConnect({"--files", "0,130"});   // 62 + 62 + 6 readings
+    startAndConnect({"--files", "0,130", "--allow-long-files"});   // 62 + 62 + 6 readings
     ASSERT_TRUE(download());
     ASSERT_EQ(rig.files[2].count, 100);
     for (int i = 1; i < 100; ++i)
@@ -152,7 +152,7 @@ TEST_F(DownloadE2e, consecutiveFramesWithTheSameReadingsAreAllStored)
 {
     for (const char* junk : {"", "2"}) {   // without an N between them, and with one
         SCOPED_TRACE(junk);
-        QStringList args{"--files", "124,0", "--stored-value", "50.0"};
+        QStringList args{"--files", "124,0", "--stored-value", "50.0", "--allow-long-files"};
         if (*junk)
             args << "--junk-after" << junk;
         GaugeSimProcess gauge;
@@ -165,8 +165,43 @@ TEST_F(DownloadE2e, consecutiveFramesWithTheSameReadingsAreAllStored)
         for (int i = 1; i <= 100; ++i)
             ASSERT_FLOAT_EQ(link.files[1].values[i], 50.0f) << i;
         EXPECT_EQ(gauge.count(received('N')), *junk ? 1 : 0);
-        EXPECT_EQ(gauge.count(received('Y')), 2 + (*junk ? 1 : 0));
+        EXPECT_EQ(gauge.count(received('Y')), 2);   // the repeat after the N is not answered
     }
+}
+
+// A lost frame whose readings equal the frame before it gives the same bytes
+// as a lost Y: the frame is kept, and the closing message says which
+// readings may be there twice. Frames: 1 is the H reply, 2 and 3 file 0.
+TEST_F(DownloadE2e, aLostFrameWithTheSameReadingsIsKeptAndNamed)
+{
+    startAndConnect({"--files", "124,0,0,0,0,0", "--stored-value", "50.0", "--drop-reply", "3", "--allow-long-files"});
+    ASSERT_TRUE(download());
+    EXPECT_EQ(rig.files[1].received, 124);
+    ASSERT_EQ(rig.files[1].count, 100);
+    for (int i = 1; i <= 100; ++i)
+        ASSERT_FLOAT_EQ(rig.files[1].values[i], 50.0f) << i;
+    EXPECT_EQ(sim.count(received('N')), 1);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    const ShownMessage& done = rig.messages.shown[0];
+    EXPECT_EQ(done.caption, texts::kDownloadDoneCaption.toString());
+    EXPECT_EQ(done.icon, MsgIcon::Warning);
+    EXPECT_TRUE(done.text.contains("File0: readings 63 to 124 are the same as readings 1 to 62")) << done.text.toStdString();
+    EXPECT_TRUE(done.text.contains("File0 holds 124 readings")) << done.text.toStdString();
+}
+
+TEST_F(DownloadE2e, aFileLongerThanASlotIsNamedWithWhatCameAndWhatWasKept)
+{
+    startAndConnect({"--files", "3,1000", "--allow-long-files"});
+    ASSERT_TRUE(download());
+    EXPECT_EQ(rig.files[2].received, 1000);
+    EXPECT_EQ(rig.files[2].count, 100);
+    EXPECT_FLOAT_EQ(rig.files[2].values[100], sim::GaugeModel::storedReading(1, 999) / 10.0f);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(rig.messages.shown[0].text.endsWith(
+        "File1 holds 1000 readings, more than the 100 a file can keep here: only 100 were kept, the first 99 and the "
+        "last one."))
+        << rig.messages.shown[0].text.toStdString();
 }
 
 TEST_F(DownloadE2e, threeFailuresInARowEndTheDownloadSilently)

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "link/StoredFiles.h"
+
 #include <QCommandLineParser>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,8 @@ const char* const kDescription =
     "as the first line on stdout, then answers: H and B echoed; W starts live readings\n"
     "(D frames) until Z; F sends the stored files as D frames (address = file number,\n"
     "at most 62 readings a frame), one per Y, the last again on N, then Z.\n"
+    "A stored file holds at most 100 readings, as many as the program keeps of one;\n"
+    "--allow-long-files lifts this to 1000, to try the program's warning.\n"
     "Reading i of stored file f is (f + 1) x 100 + i / 10 um: file 0 holds 100.0,\n"
     "100.1, ...; file 1 holds 200.0, 200.1, ...\n"
     "Frames sent are numbered from 1 (every frame counts, live readings and resends\n"
@@ -53,6 +57,23 @@ bool parseFiles(const QString& text, std::vector<int>& out)
     return out.size() <= 6;
 }
 
+// The program keeps 100 readings of a file; a longer one is a test of its
+// warning, asked for on purpose, not a gauge to demonstrate with.
+bool checkFileLengths(const std::vector<int>& counts, QString* message)
+{
+    for (size_t file = 0; file < counts.size(); ++file) {
+        if (counts[file] > StoredFile::kCapacity) {
+            *message = QStringLiteral("--files: file %1 holds %2 readings, more than the %3 the program keeps of a "
+                                      "file; add --allow-long-files to send it anyway")
+                           .arg(file)
+                           .arg(counts[file])
+                           .arg(StoredFile::kCapacity);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool parseCount(const QCommandLineParser& p, const QString& name, int& out, int min)
 {
     if (!p.isSet(name))
@@ -73,7 +94,8 @@ ParseResult parseSimOptions(const QStringList& arguments, SimOptions& o, QString
         {"link", "Make a symbolic link PATH to the device.", "PATH"},
         {"readings", "Live readings in um, cycled (e.g. 12.3,45.6); default a random walk.", "LIST"},
         {"interval", "Milliseconds between live readings (default 700).", "MS"},
-        {"files", "Readings in each stored file 0..5 (default 25,12,0,7,0,3).", "LIST"},
+        {"files", "Readings in each stored file 0..5, at most 100 each (default 25,12,0,7,0,3).", "LIST"},
+        {"allow-long-files", "Allow stored files of up to 1000 readings in --files."},
         {"seed", "Seed of the random walk (default 1).", "N"},
         {"silent", "Never answer anything."},
         {"silent-after", "Send no frame after the Nth.", "N"},
@@ -119,6 +141,8 @@ ParseResult parseSimOptions(const QStringList& arguments, SimOptions& o, QString
         *message = QStringLiteral("invalid option value; see --help");
         return ParseResult::Error;
     }
+    if (!p.isSet("allow-long-files") && !checkFileLengths(o.gauge.fileCounts, message))
+        return ParseResult::Error;
     return ParseResult::Run;
 }
 
