@@ -37,6 +37,11 @@ QString possibleRepeatNote(int file, const PossibleRepeat& r)
 QStringList downloadNotes(const StoredFiles& files)
 {
     QStringList notes;
+    if (files.endMayBeRepeat)
+        notes << QCoreApplication::translate("Link",
+                                             "No file arrived, and the gauge's first answer was lost: it may not have "
+                                             "heard the request and only repeated the end of an earlier download. "
+                                             "Download the files again to be sure.");
     for (int k = 1; k <= StoredFiles::kSlots; ++k) {
         const StoredFile& slot = files[k];
         for (const PossibleRepeat& r : slot.possibleRepeats)

@@ -44,6 +44,10 @@ public:
     // frame is then lastStored().
     bool settle();
     const Frame& lastStored() const { return lastStored_; }
+    // Z arrived. True when it answered the F only after a time-out, with no
+    // file frame before it: the gauge may not have heard the F and repeated
+    // the end of an earlier download.
+    bool endMayBeRepeat() const { return !haveLastStored_ && !haveFrame_ && repliesDue_ - 1 - badPackets_ > 0; }
 
 private:
     static bool sameFrame(const Frame& a, const Frame& b);

@@ -165,6 +165,7 @@ void LinkMachine::dispatch(const Frame& frame)
         break;
     case 'Z':
         if (task == Task::Download) {
+            files_.endMayBeRepeat = resends_.endMayBeRepeat();
             settleDownloadRound();
             fileDownloadDone();
             return;

@@ -11,6 +11,7 @@ void clearStoredFiles(StoredFiles& slots)
         slots[k].received = 0;
         slots[k].possibleRepeats.clear();
     }
+    slots.endMayBeRepeat = false;
 }
 
 int slotOfAddress(uint8_t address)

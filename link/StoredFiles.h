@@ -27,6 +27,9 @@ struct StoredFile {
 struct StoredFiles {
     static constexpr int kSlots = 6;
     std::array<StoredFile, kSlots + 1> slot{};     // indexed from 1; [0] unused
+    // The download ended with a Z that may be the gauge's repeat of an
+    // earlier download's end: the files may not have been asked for at all.
+    bool endMayBeRepeat = false;
     StoredFile& operator[](int k) { return slot[k]; }
     const StoredFile& operator[](int k) const { return slot[k]; }
 };

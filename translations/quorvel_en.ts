@@ -408,6 +408,10 @@ Please check it.</translation>
         <translation>The measurement data file stored in the instrument has been downloaded successfully.</translation>
     </message>
     <message>
+        <source>No file arrived, and the gauge&apos;s first answer was lost: it may not have heard the request and only repeated the end of an earlier download. Download the files again to be sure.</source>
+        <translation>No file arrived, and the gauge&apos;s first answer was lost: it may not have heard the request and only repeated the end of an earlier download. Download the files again to be sure.</translation>
+    </message>
+    <message>
         <source>File%1 holds %2 readings, more than the %3 a file can keep here: only %3 were kept, the first %4 and the last one.</source>
         <translation>File%1 holds %2 readings, more than the %3 a file can keep here: only %3 were kept, the first %4 and the last one.</translation>
     </message>

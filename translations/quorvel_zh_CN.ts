@@ -408,6 +408,10 @@ Please check.</source>
         <translation>仪器中存储的测量数据文件已成功下载</translation>
     </message>
     <message>
+        <source>No file arrived, and the gauge&apos;s first answer was lost: it may not have heard the request and only repeated the end of an earlier download. Download the files again to be sure.</source>
+        <translation>没有收到任何文件，且仪器的第一个应答已丢失：仪器可能没有收到请求，只是重复了之前一次下载的结尾。请再次下载文件以确认。</translation>
+    </message>
+    <message>
         <source>File%1 holds %2 readings, more than the %3 a file can keep here: only %3 were kept, the first %4 and the last one.</source>
         <translation>文件%1 有 %2 个读数，超过此处一个文件可保存的 %3 个：只保留了 %3 个，即前 %4 个和最后一个。</translation>
     </message>

@@ -28,7 +28,8 @@ Frame dataFrame(char readings, uint8_t addr = 0)
 // N), T the reply timer running out (N, unless the round has its frame:
 // then Y), Z the end, F a new download. A D frame that completes its round
 // is answered with Y. Returns the letters stored, each followed by ? when
-// it was reported as a possible repeat.
+// it was reported as a possible repeat; ! for a Z that may be the repeat of
+// an earlier download's end.
 std::string stored(const std::string& events)
 {
     DownloadResends resends;
@@ -55,7 +56,11 @@ std::string stored(const std::string& events)
             else
                 resends.nakSent();
             break;
-        case 'Z': settle(); break;
+        case 'Z':
+            if (resends.endMayBeRepeat())
+                out += '!';
+            settle();
+            break;
         default:
             if (resends.dataFrame(dataFrame(e)) == DownloadResends::Arrival::New)
                 out += e;
@@ -94,6 +99,11 @@ TEST(DownloadResends, storesEachFrameOnceAndKeepsWhatCannotBeToldApart)
         {"same readings after a lost message", "a T a T b Z", "aa?b"},
         {"same readings after a lost message and a lost repeat", "a T T a T b", "aa?b"},
         {"same readings, three frames, one lost", "a a T a T Z", "aaa?"},
+        // A lost F (the gauge repeats its last frame, the end of an earlier
+        // download) and a lost Z of a gauge without files look the same.
+        {"the end after a time-out, nothing before it", "T Z", "!"},
+        {"the end after junk", "J Z", ""},
+        {"the end after a frame and a time-out", "a T Z", "a"},
     };
     for (const ResendCase& c : cases)
         EXPECT_EQ(stored(c.events), c.stored) << c.what << ": " << c.events;
@@ -221,7 +231,7 @@ private:
     std::vector<Frame> frames_;
     LineFaults faults_;
     size_t next_ = 0;
-    Frame last_;
+    Frame last_{0, 0, 'Z', {}, 0};   // the end of an earlier download
     size_t heard_ = 0;
     int requests_ = 0;
     int replies_ = 0;
@@ -295,7 +305,7 @@ TEST_P(DownloadOnAFaultyLine, storesEveryFrameOnceOrSaysWhichMayBeTwice)
 }
 
 // Requests: 1 is F, 2 the Y after the first frame. Replies: 1 the first
-// frame, 2 the second.
+// frame, 2 the second. The gauge's last frame before F ended an earlier download.
 const LineCase kLineCases[] = {
     {"noFault", "abc", {}, "abc", ""},
     {"junkPacket", "abc", {.junkAfterReply = 1}, "abc", ""},
@@ -307,6 +317,10 @@ const LineCase kLineCases[] = {
     // The gauge's frame and the program's Y lost give the same bytes here.
     {"lostDSameReadings", "aac", {.lostReply = 2}, "aac", "File0: readings 3 to 4 are the same as readings 1 to 2"},
     {"lostY", "abc", {.lostRequest = 2}, "aabc", "File0: readings 3 to 4 are the same as readings 1 to 2"},
+    // A lost F and the lost Z of a gauge without files give the same bytes.
+    {"lostF", "abc", {.lostRequest = 1}, "", "No file arrived"},
+    {"lostZOfAGaugeWithoutFiles", "", {.lostReply = 1}, "", "No file arrived"},
+    {"garbledZOfAGaugeWithoutFiles", "", {.garbledReply = 1}, "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, DownloadOnAFaultyLine, ::testing::ValuesIn(kLineCases),
