@@ -26,8 +26,9 @@ struct GroupEditors {
 // Fills the list with the probe names (number as item data) and selects `selected`.
 void fillProbeBox(QComboBox* box, int selected);
 
-// Names the editors, lays them out with their labels and sets the tab order.
-// buttonsRight pushes the two buttons to the right edge.
+// Names the editors, lays them out with their labels and sets the tab order,
+// which Tab and Shift+Tab follow round; Return in any editor presses the
+// default button (Save). buttonsRight pushes the two buttons to the right edge.
 void layOutGroupEditors(QDialog* dialog, const GroupEditors& e, const QString& remLabel, bool buttonsRight);
 
 } // namespace quorvel

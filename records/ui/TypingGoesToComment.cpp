@@ -19,12 +19,13 @@ bool TypingGoesToComment::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    const bool printable = !text.isEmpty() && text.at(0).isPrint()
+    // Space presses the focused button, as everywhere else.
+    const bool printable = key->key() != Qt::Key_Space && !text.isEmpty() && text.at(0).isPrint()
                            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!printable)
         return QObject::eventFilter(watched, event);
     // The release of a key whose press went to the comment is dropped too, so
-    // a space never reaches Quit half-way.
+    // that Quit never sees half a key.
     if (event->type() == QEvent::KeyRelease)
         return true;
     m_comment->setFocus(Qt::OtherFocusReason);

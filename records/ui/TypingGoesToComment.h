@@ -1,9 +1,8 @@
 #pragma once
 // Quit holds the focus when the save and modify dialogs open, so the first
-// character typed, meant for the comment, would otherwise land on Quit (a
-// space would even press it and close the dialog). This hands a printable
-// key typed on Quit to the comment field, with the focus; Enter and Escape
-// keep their meaning.
+// character typed, meant for the comment, would otherwise land on Quit. This
+// hands a printable key typed on Quit to the comment field, with the focus;
+// Space, Return, Enter and Escape keep their meaning and press Quit.
 
 #include <QObject>
 

@@ -1,11 +1,14 @@
 // The save and modify dialogs from the keyboard: a character typed while
-// Quit holds the focus goes to the comment and never closes the dialog; Tab
-// passes the date-time editor in one step, Left and Right go from field to
-// field inside it.
+// Quit holds the focus goes to the comment and never closes the dialog, Space
+// and Return press the focused button; Tab and Shift+Tab follow Quit, Time,
+// Sensor, Comments, Save round in both directions, Return in any editor
+// presses Save; Tab passes the date-time editor in one step, Left and Right
+// go from field to field inside it.
 
 #include "FakeMessages.h"
 #include "StoreTestSupport.h"
 
+#include "measure/ProbeTypes.h"
 #include "records/RecordsStore.h"
 #include "records/ui/GroupTimeEdit.h"
 #include "records/ui/SaveGroupDialog.h"
@@ -15,10 +18,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace quorvel;
 
@@ -31,6 +37,7 @@ struct Editors {
     GroupTimeEdit* timeEdit;
     QComboBox* probeBox;
     QLineEdit* commentEdit;
+    QPushButton* saveButton;
 };
 
 class GroupDialogKeysTest : public ::testing::TestWithParam<const char*> {
@@ -43,16 +50,23 @@ protected:
         if (QByteArray(GetParam()) == "save") {
             auto* d = new SaveGroupDialog(cur, scratch.config(), messages);
             dialog.reset(d);
-            e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit};
+            e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit, d->saveButton};
         } else {
+            // The group being modified is stored, so that Save has a row to write.
+            const float reading = 10.0f;
+            int gid = 0;
+            ASSERT_TRUE(store->open(&why)) << why.toStdString();
+            ASSERT_TRUE(store->saveGroup({QDateTime(QDate(2024, 1, 2), QTime(8, 30)), 3, QStringLiteral("old")},
+                                         &reading, 1, &gid, &why))
+                << why.toStdString();
             GroupRow row;
-            row.gid = 1;
+            row.gid = gid;
             row.time = QDateTime(QDate(2024, 1, 2), QTime(8, 30));
             row.probeType = 3;
             row.comment = QStringLiteral("old");
             auto* d = new EditGroupDialog(*store, row, messages);
             dialog.reset(d);
-            e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit};
+            e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit, d->saveButton};
         }
         dialog->show();
         dialog->activateWindow();
@@ -60,11 +74,30 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), e.quitButton);
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
-    // The editor holding the focus: the date-time editor's own line edit counts as it.
+    // The editor holding the focus: the date-time editor's and the probe box's
+    // own line edits count as their editors.
     QWidget* focusedEditor() const
     {
         QWidget* f = focus();
-        return f && f->parentWidget() == e.timeEdit ? e.timeEdit : f;
+        return f && (f->parentWidget() == e.timeEdit || f->parentWidget() == e.probeBox) ? f->parentWidget() : f;
+    }
+    const char* nameOf(const QWidget* w) const
+    {
+        if (w == e.quitButton) return "Quit";
+        if (w == e.timeEdit) return "Time";
+        if (w == e.probeBox) return "Sensor";
+        if (w == e.commentEdit) return "Comments";
+        if (w == e.saveButton) return "Save";
+        return w ? "another widget" : "nothing";
+    }
+    // Opens the dialog again after a key closed it, Quit holding the focus.
+    void reopen()
+    {
+        dialog->setResult(0);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        e.quitButton->setFocus();
     }
 
     test::ScratchDatabase scratch;
@@ -77,8 +110,8 @@ protected:
 
 TEST_P(GroupDialogKeysTest, aCharacterTypedOnQuitGoesToTheCommentAndTheDialogStaysOpen)
 {
-    // A space would press Quit; "Q" could be taken for Quit's key.
-    for (const char typed : {'a', ' ', 'Q', '7'}) {
+    // "Q" could be taken for Quit's key.
+    for (const char typed : {'a', 'Q', '7', '-', '.'}) {
         const QString text(QLatin1Char{typed});
         SCOPED_TRACE(text.toStdString());
         e.commentEdit->clear();
@@ -94,15 +127,75 @@ TEST_P(GroupDialogKeysTest, aCharacterTypedOnQuitGoesToTheCommentAndTheDialogSta
     }
 }
 
-TEST_P(GroupDialogKeysTest, enterAndEscapeOnQuitStillQuit)
+TEST_P(GroupDialogKeysTest, enterSpaceAndEscapeOnQuitStillQuit)
 {
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        dialog->show();
-        e.quitButton->setFocus();
-        QTest::keyClick(e.quitButton, key);
+    const QString comment = e.commentEdit->text();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(key)));
+        reopen();
+        QTest::keyClick(focus(), key);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(e.commentEdit->text(), comment);
     }
+}
+
+TEST_P(GroupDialogKeysTest, tabAndShiftTabGoRoundQuitTimeSensorCommentsSave)
+{
+    const std::vector<QWidget*> forwards = {e.timeEdit, e.probeBox, e.commentEdit, e.saveButton, e.quitButton};
+    const std::vector<QWidget*> backwards = {e.saveButton, e.commentEdit, e.probeBox, e.timeEdit, e.quitButton};
+    const struct {
+        Qt::Key key;
+        const std::vector<QWidget*>& order;
+    } rounds[] = {{Qt::Key_Tab, forwards}, {Qt::Key_Backtab, backwards}};
+    for (const auto& round : rounds) {
+        ASSERT_EQ(focus(), e.quitButton);
+        for (QWidget* expected : round.order) {
+            QTest::keyClick(focus(), round.key);
+            EXPECT_STREQ(nameOf(focusedEditor()), nameOf(expected))
+                << (round.key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        }
+    }
+}
+
+TEST_P(GroupDialogKeysTest, returnInEveryEditorPressesSave)
+{
+    // Reached backwards from Quit too, so that no editor is a dead end.
+    QSignalSpy saves(e.saveButton, &QPushButton::clicked);
+    QSignalSpy quits(e.quitButton, &QPushButton::clicked);
+    const struct {
+        int backtabs;
+        QWidget* editor;
+    } cases[] = {{1, e.saveButton}, {2, e.commentEdit}, {3, e.probeBox}, {4, e.timeEdit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nameOf(c.editor));
+        reopen();
+        for (int i = 0; i < c.backtabs; ++i)
+            QTest::keyClick(focus(), Qt::Key_Backtab);
+        ASSERT_STREQ(nameOf(focusedEditor()), nameOf(c.editor));
+        const int before = int(saves.count());
+        QTest::keyClick(focus(), Qt::Key_Return);
+        EXPECT_EQ(saves.count(), before + 1);
+        EXPECT_EQ(quits.count(), 0);
+        if (dialog->isVisible())
+            dialog->hide();
+    }
+}
+
+TEST_P(GroupDialogKeysTest, returnInTheSensorBoxSavesTheProbeTyped)
+{
+    cur.count = 1;
+    cur.readings[1] = 12.5f;
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    ASSERT_EQ(focusedEditor(), e.probeBox);
+    // "CQ" is completed to "CQ5" in the box, the completion still selected.
+    QTest::keyClicks(focus(), probeName(4).left(2));
+    ASSERT_EQ(e.probeBox->currentText(), probeName(4));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(e.probeBox->currentData().toInt(), 4);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
 }
 
 TEST_P(GroupDialogKeysTest, tabPassesTheDateTimeEditorInOneStep)
@@ -158,6 +251,7 @@ TEST_P(GroupDialogKeysTest, aTwoDigitYearStillReadsFrom1950AfterLeftAndRight)
     EXPECT_EQ(e.timeEdit->fullDateTime().date(), QDate(1987, 3, 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, GroupDialogKeysTest, ::testing::Values("save", "modify"));
+INSTANTIATE_TEST_SUITE_P(Dialogs, GroupDialogKeysTest, ::testing::Values("save", "modify"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
