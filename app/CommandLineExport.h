@@ -38,8 +38,9 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
 // started). Prints the problem, if any, to stderr; returns the exit status.
 int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db);
 
-// Before the application is made for --export: keeps Qt's notes off stderr,
-// which then holds at most the one line of a failure.
+// Before the application is made for a run without a window (--export,
+// --import-access, --init-database): keeps Qt's notes off stderr, which then
+// holds at most the one line of a failure.
 void prepareCommandLineExport();
 
 // The caption the main window has, which PRINT puts into the report.

@@ -3,23 +3,12 @@
 #include "app/DataFolder.h"
 #include "records/access/AccessImportCommand.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
 namespace quorvel {
-
-bool wantsImportAccess(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--import-access" || a.startsWith("--import-access="))
-            return true;
-    }
-    return false;
-}
 
 int runImportAccess(const AppOptions& options, const DatabaseConfig& db)
 {

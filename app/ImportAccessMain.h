@@ -7,9 +7,6 @@
 
 namespace quorvel {
 
-// True when the command line asks for an import (so no window is needed).
-bool wantsImportAccess(int argc, char** argv);
-
 // Returns the exit code: 0 imported, 1 failed.
 int runImportAccess(const AppOptions& options, const DatabaseConfig& db);
 

@@ -99,8 +99,8 @@ int main(int argc, char** argv)
     const bool windowless = options.initDatabase || options.exportRequested() || !options.importAccessFile.isEmpty();
     if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (options.exportRequested())
-        prepareCommandLineExport();
+    if (windowless)
+        prepareCommandLineExport();   // Qt's own notes stay off a script's stderr
     QApplication app(argc, argv);
     setApplicationNames();
     setDesktopIdentity();

@@ -180,6 +180,28 @@ TEST_F(CommandLineExportE2eTest, shouldRefuseAWrongCommandLineWithStatusTwoWitho
     EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Qr.mdb"});
 }
 
+// The other runs without a window keep Qt's own notes off stderr too: a
+// script reads just the one line of the failure.
+TEST_F(CommandLineExportE2eTest, shouldKeepOtherWindowlessFailuresToOneLine)
+{
+    {
+        QFile junk(work.filePath(QStringLiteral("junk.mdb")));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not an Access file");
+    }
+    const FailCase cases[] = {
+        {"import of a missing file", {"--import-access", "missing.mdb"}, 1, "missing.mdb"},
+        {"import of a file that is no Access file", {"--import-access", "junk.mdb"}, 1, "junk.mdb"},
+    };
+    for (const FailCase& c : cases) {
+        const Ran r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
+        ASSERT_EQ(r.errLines().size(), 1) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("quorvel: ")) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.named)) << c.name << ": " << r.err.toStdString();
+    }
+}
+
 TEST_F(CommandLineExportE2eTest, shouldWriteTheGroupsInTheOrderGiven)
 {
     RecordsStore store(db);
