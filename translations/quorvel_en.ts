@@ -1084,6 +1084,18 @@ Check that the cable is plugged in and that no other program uses the port, then
         <source> (no permission)</source>
         <translation> (no permission)</translation>
     </message>
+    <message>
+        <source>This user is not allowed to use %1, and no group that the user should join gives access to it: only the administrator can give access.<byte value="xd"/>
+<byte value="xd"/>
+The administrator can add a udev rule such as<byte value="xd"/>
+    KERNEL==&quot;%2&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;<byte value="xd"/>
+and add the user to the group &quot;dialout&quot;; the user then logs out and logs in again.</source>
+        <translation>This user is not allowed to use %1, and no group that the user should join gives access to it: only the administrator can give access.<byte value="xd"/>
+<byte value="xd"/>
+The administrator can add a udev rule such as<byte value="xd"/>
+    KERNEL==&quot;%2&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;<byte value="xd"/>
+and add the user to the group &quot;dialout&quot;; the user then logs out and logs in again.</translation>
+    </message>
 </context>
 <context>
     <name>SummaryLayout</name>
@@ -1519,6 +1531,21 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>Comments</source>
         <translation>Comments</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SingleInstance</name>
+    <message>
+        <source>Quorvel is already running but did not answer in time. Try again, or close it and start again.</source>
+        <translation>Quorvel is already running but did not answer in time. Try again, or close it and start again.</translation>
+    </message>
+    <message>
+        <source>Quorvel is already running but did not answer in time, so its port dialog may not offer %1. Try again, or close it and start again.</source>
+        <translation>Quorvel is already running but did not answer in time, so its port dialog may not offer %1. Try again, or close it and start again.</translation>
+    </message>
+    <message>
+        <source>Quorvel is already running; its port dialog now offers %1.</source>
+        <translation>Quorvel is already running; its port dialog now offers %1.</translation>
     </message>
 </context>
 <context>

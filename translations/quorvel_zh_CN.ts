@@ -1084,6 +1084,18 @@ Check that the cable is plugged in and that no other program uses the port, then
         <source> (no permission)</source>
         <translation>（无权限）</translation>
     </message>
+    <message>
+        <source>This user is not allowed to use %1, and no group that the user should join gives access to it: only the administrator can give access.<byte value="xd"/>
+<byte value="xd"/>
+The administrator can add a udev rule such as<byte value="xd"/>
+    KERNEL==&quot;%2&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;<byte value="xd"/>
+and add the user to the group &quot;dialout&quot;; the user then logs out and logs in again.</source>
+        <translation>当前用户无权使用 %1，也没有该用户应当加入、能获得访问权的组：只有管理员才能授予访问权。<byte value="xd"/>
+<byte value="xd"/>
+管理员可以添加一条 udev 规则，例如<byte value="xd"/>
+    KERNEL==&quot;%2&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;<byte value="xd"/>
+并将该用户加入“dialout”组；然后该用户注销并重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>SummaryLayout</name>
@@ -1517,6 +1529,21 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>Comments</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SingleInstance</name>
+    <message>
+        <source>Quorvel is already running but did not answer in time. Try again, or close it and start again.</source>
+        <translation>Quorvel 已在运行，但未能及时应答。请重试，或将其关闭后重新启动。</translation>
+    </message>
+    <message>
+        <source>Quorvel is already running but did not answer in time, so its port dialog may not offer %1. Try again, or close it and start again.</source>
+        <translation>Quorvel 已在运行，但未能及时应答，因此其端口对话框可能不会列出 %1。请重试，或将其关闭后重新启动。</translation>
+    </message>
+    <message>
+        <source>Quorvel is already running; its port dialog now offers %1.</source>
+        <translation>Quorvel 已在运行；其端口对话框现在列出 %1。</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,12 @@ QString userName()
     return QStringLiteral("$USER");
 }
 
+// Joining root's group would hand the user far more than one serial port.
+bool joiningTheGroupGivesAccess(const DeviceAccess& access)
+{
+    return access.groupMayReadWrite && access.group != QLatin1String("root");
+}
+
 } // namespace
 
 DeviceAccess probeDeviceAccess(const QString& device)
@@ -40,6 +46,7 @@ DeviceAccess probeDeviceAccess(const QString& device)
         access.group = QString::fromLocal8Bit(gr->gr_name);
     else
         access.group = QString::number(st.st_gid);
+    access.groupMayReadWrite = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
 #else
     access.exists = QFileInfo::exists(device);
 #endif
@@ -48,6 +55,13 @@ DeviceAccess probeDeviceAccess(const QString& device)
 
 QString accessAdvice(const QString& device, const DeviceAccess& access)
 {
+    if (!joiningTheGroupGivesAccess(access))
+        return QCoreApplication::translate("SerialPort", "This user is not allowed to use %1, and no group that the user should join gives access to it: "
+                              "only the administrator can give access.\r\n\r\n"
+                              "The administrator can add a udev rule such as\r\n"
+                              "    KERNEL==\"%2\", GROUP=\"dialout\", MODE=\"0660\"\r\n"
+                              "and add the user to the group \"dialout\"; the user then logs out and logs in again.")
+            .arg(device, QFileInfo(device).fileName());
     const QString group = access.group.isEmpty() ? QStringLiteral("dialout") : access.group;
     return QCoreApplication::translate("SerialPort", "This user is not allowed to use %1: only members of the group \"%2\" may.\r\n\r\n"
                           "Add the user to that group, for example with\r\n"

@@ -200,7 +200,7 @@ TEST_F(LiveLinkE2e, openingAMissingDeviceSaysWhy)
 TEST_F(LiveLinkE2e, openingADeviceTheUserMayNotUseNamesTheGroupInsteadOfTheCable)
 {
     QTemporaryDir dir;
-    const QString device = test::unwritableDevice(dir, QStringLiteral("ttyGauge"));
+    const QString device = test::groupOnlyDevice(dir, QStringLiteral("ttyGauge"));
     ASSERT_FALSE(device.isEmpty());
 
     EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {

@@ -50,4 +50,23 @@ inline QString unwritableDevice(const QTemporaryDir& dir, const QString& name)
     return file.fileName();
 }
 
+// A file in dir that only its group may read and write (mode 0060), as a
+// serial device of a group the user is not in: as root it is given to
+// "dialout" (or gid 20), a group the unprivileged child is not in. Joining
+// that group would give access. Empty when it could not be made.
+inline QString groupOnlyDevice(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = unwritableDevice(dir, name);
+    if (path.isEmpty())
+        return {};
+    if (::geteuid() == 0) {
+        const group* dialout = ::getgrnam("dialout");
+        if (::chown(QFile::encodeName(path).constData(), 0, dialout ? dialout->gr_gid : 20) != 0)
+            return {};
+    }
+    if (!QFile::setPermissions(path, QFileDevice::ReadGroup | QFileDevice::WriteGroup))
+        return {};
+    return path;
+}
+
 } // namespace quorvel::test
