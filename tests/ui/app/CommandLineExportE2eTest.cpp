@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -240,16 +242,21 @@ TEST_F(CommandLineExportE2eTest, shouldWriteIntoAPipeAndLeaveItAPipe)
         const QString pipe = work.filePath(QString::fromLatin1(c.file));
         ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << c.name;
         QByteArray received;
+        std::atomic<bool> done{false};
         std::thread reader([&] {
             QFile f(pipe);
             if (f.open(QIODevice::ReadOnly))
                 received = f.readAll();
+            done = true;
         });
         const Ran r = run({"--export", "1", "--to", QString::fromLatin1(c.file)});
         // Should the program never have opened the pipe, let the reader go.
-        const int unblock = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-        if (unblock >= 0)
-            ::close(unblock);
+        for (int i = 0; i < 500 && !done; ++i) {
+            const int unblock = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (unblock >= 0)
+                ::close(unblock);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         reader.join();
         EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err.toStdString();
         EXPECT_EQ(r.err, QByteArray()) << c.name;
