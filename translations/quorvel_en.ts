@@ -4,6 +4,30 @@
 <context>
     <name>AccessImport</name>
     <message>
+        <source>The Access database &quot;%1&quot; is damaged: </source>
+        <translation>The Access database &quot;%1&quot; is damaged: </translation>
+    </message>
+    <message>
+        <source>the definition of the table &quot;%1&quot; cannot be read.</source>
+        <translation>the definition of the table &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>the map of the pages of the table &quot;%1&quot; cannot be read.</source>
+        <translation>the map of the pages of the table &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>page %1 of the table &quot;%2&quot; cannot be read.</source>
+        <translation>page %1 of the table &quot;%2&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>the table &quot;%1&quot; holds rows, but its definition says it is empty.</source>
+        <translation>the table &quot;%1&quot; holds rows, but its definition says it is empty.</translation>
+    </message>
+    <message>
+        <source>the table &quot;%1&quot; should hold %2 rows, but %3 could be read.</source>
+        <translation>the table &quot;%1&quot; should hold %2 rows, but %3 could be read.</translation>
+    </message>
+    <message>
         <source>Kept their numbers: %1</source>
         <translation>Kept their numbers: %1</translation>
     </message>

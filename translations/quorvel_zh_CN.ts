@@ -4,6 +4,30 @@
 <context>
     <name>AccessImport</name>
     <message>
+        <source>The Access database &quot;%1&quot; is damaged: </source>
+        <translation>Access 数据库“%1”已损坏：</translation>
+    </message>
+    <message>
+        <source>the definition of the table &quot;%1&quot; cannot be read.</source>
+        <translation>表“%1”的定义无法读取。</translation>
+    </message>
+    <message>
+        <source>the map of the pages of the table &quot;%1&quot; cannot be read.</source>
+        <translation>表“%1”的页面映射无法读取。</translation>
+    </message>
+    <message>
+        <source>page %1 of the table &quot;%2&quot; cannot be read.</source>
+        <translation>表“%2”的第 %1 页无法读取。</translation>
+    </message>
+    <message>
+        <source>the table &quot;%1&quot; holds rows, but its definition says it is empty.</source>
+        <translation>表“%1”中有数据行，但其定义表明它是空表。</translation>
+    </message>
+    <message>
+        <source>the table &quot;%1&quot; should hold %2 rows, but %3 could be read.</source>
+        <translation>表“%1”应有 %2 行，但读到的是 %3 行。</translation>
+    </message>
+    <message>
         <source>Kept their numbers: %1</source>
         <translation>保留原序号：%1</translation>
     </message>

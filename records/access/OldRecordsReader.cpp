@@ -5,6 +5,7 @@
 #include "records/access/OldRecordsReader.h"
 
 #include "records/access/JetFileHeader.h"
+#include "records/access/MdbTableChecks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -145,11 +146,11 @@ MdbTableDef* findTable(MdbHandle* mdb, const QString& path, const char* name, QS
     *damaged = jetTableProblem(path, quint32(entry->table_pg));
     if (!damaged->isEmpty())
         return nullptr;
-    MdbTableDef* table = mdb_read_table(entry);
-    if (table && !mdb_read_columns(table)) {
-        mdb_free_tabledef(table);
-        return nullptr;
-    }
+    MdbTableDef* table = readTableDefinition(entry);
+    if (!table)
+        *damaged = damagedAccessFile(path)
+                   + QCoreApplication::translate("AccessImport", "the definition of the table \"%1\" cannot be read.")
+                         .arg(QLatin1String(name));
     return table;
 }
 
@@ -255,7 +256,11 @@ bool walkRows(MdbHandle* mdb, MdbTableDef* table, const OpenedTable& opened, con
     // the row itself claims, which a damaged row may overstate.
     std::vector<MdbField> fields(std::max<size_t>(MDB_MAX_COLS, table->num_cols));
     const int pageSize = int(mdb->fmt->pg_size);
-    mdb_rewind_table(table);
+    const int rowCountAt = mdb->fmt->row_count_offset;
+    if (!tablePagesReadable(mdb, table, path, opened.name, error)) {
+        *error += translate(" Nothing was imported.");
+        return false;
+    }
     int rowNumber = 0;
     while (mdb_fetch_row(table)) {
         ++rowNumber;
@@ -263,8 +268,12 @@ bool walkRows(MdbHandle* mdb, MdbTableDef* table, const OpenedTable& opened, con
         size_t size = 0;
         bool intact = table->cur_row > 0 && mdb_find_row(mdb, int(table->cur_row) - 1, &start, &size) == 0;
         start &= kOffsetMask;
-        intact = intact && start + qint64(size) <= pageSize;
+        // A row lies after the table of row offsets and claims a column at
+        // least; libmdb takes a zeroed offset for a row at the page's start.
+        const int rowsOnPage = qFromLittleEndian<quint16>(mdb->pg_buf + rowCountAt);
+        intact = intact && size > 0 && start >= rowCountAt + 2 + 2 * rowsOnPage && start + qint64(size) <= pageSize;
         const int cracked = intact ? mdb_crack_row(table, start, size, fields.data()) : 0;
+        intact = intact && cracked > 0;
         const int count = std::clamp(cracked, 0, int(table->num_cols));
         std::vector<Cell> cells(opened.columnIndex.size());
         for (int i = 0; intact && i < count; ++i) {
@@ -283,6 +292,10 @@ bool walkRows(MdbHandle* mdb, MdbTableDef* table, const OpenedTable& opened, con
                            .arg(rowNumber).arg(opened.name);
             return false;
         }
+    }
+    if (unsigned(rowNumber) != table->num_rows) {
+        *error = rowCountMismatch(path, opened.name, table->num_rows, rowNumber) + translate(" Nothing was imported.");
+        return false;
     }
     return true;
 }
@@ -309,6 +322,10 @@ bool readOldRecords(const QString& path, OldRecords* records, QString* error)
     }
     if (!mdb_read_catalog(mdb, MDB_TABLE)) {
         *error = nothingImported(path) + translate("its list of tables cannot be read; the file is damaged.");
+        return false;
+    }
+    if (!catalogReadsWhole(mdb, path, error)) {
+        *error += translate(" Nothing was imported.");
         return false;
     }
     QString damaged;

@@ -187,6 +187,47 @@ TEST_F(AccessImportCommandTest, withTheDataFolderTheGroupsShouldGoWhereTheMenuPr
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Qr.mdb"))));
 }
 
+// A copy that lost its last pages or had one zeroed passes the check of
+// its first pages; the tables it holds cannot be read whole, so nothing is
+// imported and the Access file stays where it was, not kept aside under a
+// new name beside a database holding part of it.
+TEST_F(AccessImportCommandTest, aDamagedAccessDefaultFileShouldBeRefusedAndKeptAsItWas)
+{
+    writeOld(QStringLiteral("small.mdb"), smallOldRecords());
+    const QByteArray whole = contents(path(QStringLiteral("small.mdb")));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("small.mdb"))));
+    // Pages: 5 holds the table of tables' rows, 6 the groups, 7 the readings.
+    const auto zeroed = [&whole](int page) {
+        return QByteArray(whole).replace(page * 4096, 4096, QByteArray(4096, '\0'));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut before the readings' page", whole.left(7 * 4096)},
+        {"cut before the groups' page", whole.left(6 * 4096)},
+        {"readings' page zeroed", zeroed(7)},
+        {"groups' page zeroed", zeroed(6)},
+        {"table of tables' rows zeroed", zeroed(5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString qr = path(QStringLiteral("Qr.mdb"));
+        QFile f(qr);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        const AccessImportRun run = runAccessImport(qr, defaultDatabase(), true);
+        EXPECT_EQ(run.exitCode, 1) << run.summary.toStdString();
+        EXPECT_TRUE(run.error.contains(QStringLiteral("is damaged")) && run.error.contains(QStringLiteral("Nothing was imported")))
+            << run.error.toStdString();
+        EXPECT_TRUE(contents(qr) == c.bytes) << "the Access file was changed";
+        EXPECT_EQ(files(), QStringList{QStringLiteral("Qr.mdb")});
+        for (const QString& name : files())
+            QFile::remove(path(name));
+    }
+}
+
 // Damage past the first pages: the file passes the check of its first
 // pages, and the reader underneath must not bring the program down. Any
 // outcome but a crash will do; a refusal leaves the file as it was.
