@@ -1,12 +1,39 @@
 #include "records/ui/ProcessImportRunner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
-#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
 
 namespace quorvel {
+
+namespace {
+
+// How long a child still at work is given once the wait has ended early
+// (the program is quitting) before it is stopped.
+constexpr int kFinishWaitMs = 60000;
+constexpr int kKillWaitMs = 5000;
+
+// The child makes its database under the Access file's name with
+// ".import-PID" (and perhaps ".N") added, and SQLite's journal beside it;
+// a child that did not finish normally may have left them.
+void removeLeftovers(const QString& accessFile, qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    const QFileInfo info(accessFile);
+    const QString stem = info.fileName() + QStringLiteral(".import-%1").arg(pid);
+    QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString rest = name.mid(stem.size());
+        if (name.startsWith(stem) && (rest.isEmpty() || rest.startsWith(QLatin1Char('.')) || rest.startsWith(QLatin1Char('-'))))
+            folder.remove(name);
+    }
+}
+
+} // namespace
 
 ProcessImportRunner::ProcessImportRunner(QString program) : m_program(std::move(program)) {}
 
@@ -23,19 +50,25 @@ bool ProcessImportRunner::run(const QString& accessFile, QWidget* parent, QStrin
     wait.setMinimumDuration(0);
     wait.setCancelButton(nullptr);
 
+    // Only the child's end, or its failure to start, ends the wait; a start
+    // that takes long is still a start.
     QEventLoop loop;
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&child, &QProcess::errorOccurred, &loop, [&loop, &child](QProcess::ProcessError e) {
+    QObject::connect(&child, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
             loop.quit();
     });
     child.start();
-    qint64 pid = 0;
-    if (child.waitForStarted(10000)) {
-        pid = child.processId();
+    const qint64 pid = child.processId();
+    if (child.state() != QProcess::NotRunning) {
         wait.show();
-        if (child.state() != QProcess::NotRunning)
-            loop.exec();
+        loop.exec();
+    }
+    // The wait also ends when the program is told to quit. The child is
+    // left to finish: stopped midway it may leave its half-made file.
+    if (child.state() != QProcess::NotRunning && !child.waitForFinished(kFinishWaitMs)) {
+        child.kill();
+        child.waitForFinished(kKillWaitMs);
     }
     wait.hide();
 
@@ -45,16 +78,14 @@ bool ProcessImportRunner::run(const QString& accessFile, QWidget* parent, QStrin
     }
     const QString out = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
     QString err = QString::fromUtf8(child.readAllStandardError()).trimmed();
-    if (child.exitStatus() == QProcess::CrashExit) {
-        // The child may have left its half-made file behind.
-        const QString temporary = accessFile + QStringLiteral(".import-%1").arg(pid);
-        QFile::remove(temporary);
-        QFile::remove(temporary + QStringLiteral("-journal"));
+    if (child.state() != QProcess::NotRunning || child.exitStatus() != QProcess::NormalExit) {
+        removeLeftovers(accessFile, pid);
         *error = QCoreApplication::translate("AccessImport", "The import of \"%1\" stopped unexpectedly; the file may be "
                                                              "damaged. Nothing was changed.").arg(accessFile);
         return false;
     }
     if (child.exitCode() != 0) {
+        removeLeftovers(accessFile, pid);
         const QString prefix = QStringLiteral("quorvel: ");
         const qsizetype at = err.lastIndexOf(prefix);
         *error = at >= 0 ? err.mid(at + prefix.size()) : err;
