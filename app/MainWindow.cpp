@@ -161,12 +161,40 @@ void MainWindow::centreOnScreen()
     move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
-void MainWindow::activateFromSecondStart()
+void MainWindow::activateFromSecondStart(const QStringList& ports)
 {
+    offerLaterPorts(ports);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
+}
+
+void MainWindow::offerLaterPorts(const QStringList& devices)
+{
+    QStringList later = devices;
+    later.removeAll(QString());
+    if (later.isEmpty())
+        return;
+    later.removeDuplicates();
+    for (const QString& device : std::as_const(m_laterPorts))
+        if (!later.contains(device))
+            later.append(device);
+    m_laterPorts = later;
+    if (m_portDialog)
+        m_portDialog->fillPortList();
+}
+
+QList<PortEntry> MainWindow::portsToOffer() const
+{
+    QList<PortEntry> offered;
+    for (const QString& device : m_laterPorts)
+        offered.append({portDisplayName(device), device});
+    const QList<PortEntry> usual = m_ports ? m_ports() : QList<PortEntry>{};
+    for (const PortEntry& port : usual)
+        if (!m_laterPorts.contains(port.device))
+            offered.append(port);
+    return offered;
 }
 
 QString MainWindow::statusText(int panel) const
@@ -184,7 +212,8 @@ void MainWindow::onConnectClicked()
         m_link->startDisconnect();
         return;
     }
-    PortDialog dialog(m_ports, m_messages, this);
+    PortDialog dialog([this] { return portsToOffer(); }, m_messages, this);
+    m_portDialog = &dialog;
     if (dialog.exec() != PortDialog::kResultOk) {
         comm->setEnabled(true);
         return;

@@ -11,6 +11,7 @@
 #include "link/ui/PortDialog.h"
 #include "records/DatabaseConfig.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -46,8 +47,9 @@ public:
     void setRecordsUnavailable(const QString& why) { m_recordsUnavailable = why; }
 
     // A later start of the program asked for this window: restore it when
-    // minimised, then raise and activate it.
-    void activateFromSecondStart();
+    // minimised, then raise and activate it. The devices that start named
+    // come first in the port dialog from now on, also in one open right now.
+    void activateFromSecondStart(const QStringList& ports = {});
 
     // The statistics window: made on first use, then shown and raised; it
     // follows the current group from then on.
@@ -93,6 +95,9 @@ private:
     void shutDown();
     void centreOnScreen();
     void rememberPortNumber(const QString& portName);
+    void offerLaterPorts(const QStringList& devices);
+    // What the port dialog offers: the devices of later starts, then the usual ports.
+    QList<PortEntry> portsToOffer() const;
 
     // The workspace display and the commands of the other layers.
     void showLatest();
@@ -112,6 +117,8 @@ private:
     RunState& m_state;
     Messages& m_messages;
     PortProvider m_ports;
+    QStringList m_laterPorts;   // named by later starts, the latest first
+    QPointer<PortDialog> m_portDialog;   // while CONN's port dialog is open
     MainWidgets m_w;
     std::unique_ptr<LinkMachine> m_link;
     ConnectingNotice* m_connectingNotice = nullptr;

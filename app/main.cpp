@@ -120,8 +120,11 @@ int main(int argc, char** argv)
 
     // Before any port or database is touched: a running copy comes to the front instead.
     SingleInstance guard(options.instanceName.isEmpty() ? SingleInstance::defaultName() : options.instanceName);
-    if (!guard.start())
-        return 0;
+    if (!guard.start(options.ports)) {
+        if (!guard.message().isEmpty())
+            std::fprintf(stderr, "quorvel: %s\n", qPrintable(guard.message()));
+        return guard.handedOver() ? 0 : 1;
+    }
 
     auto state = std::make_unique<RunState>();
     SerialComPort port;
@@ -133,9 +136,9 @@ int main(int argc, char** argv)
     QObject::connect(&port, &SerialComPort::receiveActivity, &window, &MainWindow::setReceiveLamp);
     QObject::connect(&port, &SerialComPort::transmitActivity, &window, &MainWindow::setTransmitLamp);
     showEventLogFailures(port, window);
-    QObject::connect(&guard, &SingleInstance::activationRequested, &window, [&window] {
+    QObject::connect(&guard, &SingleInstance::activationRequested, &window, [&window](const QStringList& ports) {
         std::fprintf(stderr, "quorvel: activated by a second start\n");
-        window.activateFromSecondStart();
+        window.activateFromSecondStart(ports);
     });
 
     window.setDatabase(*db);   // opened only when SAVE or LOAD needs it

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <utility>
+#include <vector>
 
 using namespace quorvel;
 using quorvel::test::whenModal;
@@ -166,6 +167,55 @@ TEST_F(MainWindowTest, connectingShowsTheNoticeAndSendsH)
     EXPECT_TRUE(window.connectingNotice()->isVisible());
     EXPECT_FALSE(button(Button::Connect)->isEnabled());
     EXPECT_EQ(state->link.portNumber, 4);
+}
+
+// What the port dialog lists when CONN opens it; whileOpen runs first, the
+// dialog is then cancelled.
+QStringList offeredPorts(MainWindow& window, const std::function<void()>& whileOpen = {})
+{
+    QStringList offered;
+    whenModal([&offered, whileOpen](QWidget* w) {
+        if (whileOpen)
+            whileOpen();
+        auto* box = w->findChild<QComboBox*>(QStringLiteral("portBox"));
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(window.button(Button::Connect), Qt::LeftButton);
+    return offered;
+}
+
+struct LaterStartCase {
+    const char* what;
+    std::vector<QStringList> starts;   // the --port devices of each later start
+    QStringList offered;
+};
+
+TEST_F(MainWindowTest, theDevicesOfLaterStartsAreOfferedFirstInThePortDialog)
+{
+    const LaterStartCase cases[] = {
+        {"none", {{}}, {"COM1", "COM4"}},
+        {"one pseudo-terminal", {{"/dev/pts/3"}}, {"pts/3", "COM1", "COM4"}},
+        {"a port already offered moves up", {{"COM4"}}, {"COM4", "COM1"}},
+        {"two starts, the latest first", {{"/dev/pts/3"}, {"/dev/ttyUSB1"}}, {"ttyUSB1", "pts/3", "COM1", "COM4"}},
+        {"the same device twice", {{"/dev/pts/3", "/dev/pts/3"}, {"/dev/pts/3"}}, {"pts/3", "COM1", "COM4"}},
+    };
+    for (const LaterStartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunState caseState;
+        test::FakeComPort casePort;
+        MainWindow later{caseState, casePort, messages, [this] { return ports; }};
+        for (const QStringList& devices : c.starts)
+            later.activateFromSecondStart(devices);
+        EXPECT_EQ(offeredPorts(later), c.offered);
+    }
+}
+
+TEST_F(MainWindowTest, aLaterStartWhileThePortDialogIsOpenAddsItsDeviceThere)
+{
+    const QStringList offered = offeredPorts(window, [this] { window.activateFromSecondStart({"/dev/pts/3"}); });
+    EXPECT_EQ(offered, QStringList({"pts/3", "COM1", "COM4"}));
 }
 
 TEST_F(MainWindowTest, gaugeAnsweringHGivesTheConnectedWindow)

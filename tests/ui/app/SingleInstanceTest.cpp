@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -26,12 +27,18 @@ QStringList programArgs(const QString& name)
     return {QStringLiteral("--instance-name"), name};
 }
 
-void startProgram(QProcess& p, const QString& name)
+void startProgram(QProcess& p, const QString& name, const QStringList& more = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QUORVEL_EXE), programArgs(name));
+    p.start(QStringLiteral(QUORVEL_EXE), programArgs(name) + more);
+}
+
+// Waits with the event loop running, so that a server in this process answers.
+bool finishes(QProcess& p, int ms = 10000)
+{
+    return QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, ms);
 }
 
 bool listening(const QString& name)
@@ -68,6 +75,117 @@ TEST(SingleInstanceTest, secondStartActivatesTheRunningCopyAndEndsAtOnce)
     first.waitForFinished(5000);
 }
 
+TEST(SingleInstanceTest, secondStartHandsItsPortToTheRunningCopyAndSaysSo)
+{
+    const QString name = uniqueName();
+    QProcess first;
+    startProgram(first, name);
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening(name); }, 10000)) << "the first copy never listened";
+
+    QProcess second;
+    startProgram(second, name, {QStringLiteral("--port"), QStringLiteral("/dev/pts/3")});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("port dialog now offers /dev/pts/3"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished(5000);
+}
+
+// A copy that takes the connection and hangs up, as one that is shutting down.
+TEST(SingleInstanceTest, secondStartThatIsNotHeardSaysSoAndFails)
+{
+    const QString name = uniqueName();
+    QLocalServer running;
+    ASSERT_TRUE(running.listen(name));
+    QObject::connect(&running, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket* s = running.nextPendingConnection())
+            s->abort();
+    });
+
+    QProcess second;
+    startProgram(second, name, {QStringLiteral("--port"), QStringLiteral("/dev/pts/3")});
+    ASSERT_TRUE(finishes(second));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(second.exitCode(), 0);
+    const QByteArray err = second.readAllStandardError();
+    EXPECT_TRUE(err.contains("did not answer")) << err.toStdString();
+    EXPECT_TRUE(err.contains("/dev/pts/3")) << err.toStdString();
+}
+
+struct HandOverCase {
+    const char* what;
+    QStringList ports;
+};
+
+TEST(SingleInstanceTest, secondStartHandsItsPortsToTheRunningCopy)
+{
+    const HandOverCase cases[] = {
+        {"no port", {}},
+        {"one pseudo-terminal", {QStringLiteral("/dev/pts/3")}},
+        {"two devices", {QStringLiteral("/dev/ttyUSB1"), QStringLiteral("COM3")}},
+        {"blanks, a line break and non-ASCII",
+         {QStringLiteral("/tmp/my gauge"), QStringLiteral("/tmp/a\nb"), QStringLiteral("/tmp/\u00b5m %20")}},
+    };
+    const QString name = uniqueName();
+    SingleInstance running(name);
+    ASSERT_TRUE(running.start());
+    QSignalSpy activations(&running, &SingleInstance::activationRequested);
+    for (const HandOverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        activations.clear();
+        SingleInstance later(name);
+        EXPECT_FALSE(later.start(c.ports));
+        EXPECT_TRUE(later.handedOver());
+        // The running copy has taken the ports by the time the later start ends.
+        ASSERT_EQ(activations.count(), 1);
+        EXPECT_EQ(activations.at(0).at(0).toStringList(), c.ports);
+        if (c.ports.isEmpty())
+            EXPECT_TRUE(later.message().isEmpty()) << later.message().toStdString();
+        else
+            EXPECT_TRUE(later.message().contains(c.ports.join(QStringLiteral(", ")))) << later.message().toStdString();
+    }
+}
+
+enum class Silence { NeverAnswers, HangsUp, AnswersOtherwise };
+
+struct SilenceCase {
+    const char* what;
+    Silence silence;
+};
+
+TEST(SingleInstanceTest, aRunningCopyThatDoesNotConfirmIsAFailureThatNamesThePorts)
+{
+    const SilenceCase cases[] = {
+        {"never answers", Silence::NeverAnswers},
+        {"hangs up", Silence::HangsUp},
+        {"answers otherwise", Silence::AnswersOtherwise},
+    };
+    for (const SilenceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = uniqueName();
+        QLocalServer running;
+        ASSERT_TRUE(running.listen(name));
+        QObject::connect(&running, &QLocalServer::newConnection, [&] {
+            while (QLocalSocket* s = running.nextPendingConnection()) {
+                if (c.silence == Silence::HangsUp)
+                    s->abort();
+                else if (c.silence == Silence::AnswersOtherwise)
+                    QObject::connect(s, &QLocalSocket::readyRead, s, [s] { s->write("busy\n"); });
+            }
+        });
+        SingleInstance later(name);
+        later.setAnswerTimeout(300);
+        EXPECT_FALSE(later.start({QStringLiteral("/dev/pts/3")}));
+        EXPECT_FALSE(later.handedOver());
+        EXPECT_TRUE(later.message().contains(QStringLiteral("did not answer"))) << later.message().toStdString();
+        EXPECT_TRUE(later.message().contains(QStringLiteral("/dev/pts/3"))) << later.message().toStdString();
+    }
+}
+
 // A socket file with nobody behind it, as a crashed copy leaves it.
 bool leaveStaleSocket(const QString& name)
 {
@@ -100,6 +218,27 @@ TEST(SingleInstanceTest, namesArePerUser)
 {
     EXPECT_TRUE(SingleInstance::defaultName().startsWith(QStringLiteral("quorvel-")));
     EXPECT_GT(SingleInstance::defaultName().size(), QStringLiteral("quorvel-").size());
+}
+
+// USER is whatever the session says (unset under some service managers,
+// another account's after su): the name follows the user's id alone.
+TEST(SingleInstanceTest, nameIsTheUsersIdWhateverUserSays)
+{
+    const QByteArray saved = qgetenv("USER");
+    const bool wasSet = qEnvironmentVariableIsSet("USER");
+    const QString expected = QStringLiteral("quorvel-") + QString::number(::getuid());
+    for (const char* user : {static_cast<const char*>(nullptr), "", "someone-else", "root"}) {
+        SCOPED_TRACE(user ? user : "(unset)");
+        if (user)
+            qputenv("USER", user);
+        else
+            qunsetenv("USER");
+        EXPECT_EQ(SingleInstance::defaultName(), expected);
+    }
+    if (wasSet)
+        qputenv("USER", saved);
+    else
+        qunsetenv("USER");
 }
 
 } // namespace
