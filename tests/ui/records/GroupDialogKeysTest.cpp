@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -210,30 +211,34 @@ TEST_P(GroupDialogKeysTest, tabPassesTheDateTimeEditorInOneStep)
     EXPECT_EQ(focus(), e.quitButton);
 }
 
+// The editor's fields follow the locale's order (day, month or year first, an
+// AM/PM field or none), so the walk goes by the order the editor reports.
 TEST_P(GroupDialogKeysTest, leftAndRightGoFromFieldToFieldInTheDateTimeEditor)
 {
     e.timeEdit->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     e.timeEdit->setFocus();
-    e.timeEdit->setSelectedSection(QDateTimeEdit::YearSection);
-    const struct {
-        Qt::Key key;
-        QDateTimeEdit::Section section;
-    } steps[] = {
-        {Qt::Key_Left, QDateTimeEdit::YearSection},   // already the first field
-        {Qt::Key_Right, QDateTimeEdit::MonthSection},
-        {Qt::Key_Right, QDateTimeEdit::DaySection},
-        {Qt::Key_Right, QDateTimeEdit::HourSection},
-        {Qt::Key_Right, QDateTimeEdit::MinuteSection},
-        {Qt::Key_Right, QDateTimeEdit::SecondSection},
-        {Qt::Key_Right, QDateTimeEdit::SecondSection},   // already the last
-        {Qt::Key_Left, QDateTimeEdit::MinuteSection},
-    };
-    for (const auto& s : steps) {
-        QTest::keyClick(e.timeEdit, s.key);
-        EXPECT_EQ(e.timeEdit->currentSection(), s.section);
+    const int last = e.timeEdit->sectionCount() - 1;
+    ASSERT_GE(last, 5);   // year, month, day, hour, minute, second at least
+    e.timeEdit->setCurrentSectionIndex(0);
+    QTest::keyClick(e.timeEdit, Qt::Key_Left);   // already the first field
+    EXPECT_EQ(e.timeEdit->currentSectionIndex(), 0);
+    for (int k = 1; k <= last + 1; ++k) {   // one Right more than there are fields
+        QTest::keyClick(e.timeEdit, Qt::Key_Right);
+        EXPECT_EQ(e.timeEdit->currentSectionIndex(), std::min(k, last)) << "after Right " << k;
         EXPECT_EQ(focusedEditor(), e.timeEdit);
     }
-    // The field reached takes what is typed next.
+    // Back to the minutes, whichever field they are; the field reached takes
+    // what is typed next.
+    const int minutes = [&] {
+        for (int k = 0; k <= last; ++k)
+            if (e.timeEdit->sectionAt(k) == QDateTimeEdit::MinuteSection)
+                return k;
+        return -1;
+    }();
+    ASSERT_GE(minutes, 0);
+    for (int k = last; k > minutes; --k)
+        QTest::keyClick(e.timeEdit, Qt::Key_Left);
+    EXPECT_EQ(e.timeEdit->currentSection(), QDateTimeEdit::MinuteSection);
     QTest::keyClicks(e.timeEdit, QStringLiteral("42"));
     QTest::keyClick(e.timeEdit, Qt::Key_Tab);
     EXPECT_EQ(e.timeEdit->dateTime(), QDateTime(QDate(2026, 3, 4), QTime(5, 42, 7)));
@@ -243,11 +248,19 @@ TEST_P(GroupDialogKeysTest, aTwoDigitYearStillReadsFrom1950AfterLeftAndRight)
 {
     e.timeEdit->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     e.timeEdit->setFocus();
-    e.timeEdit->setSelectedSection(QDateTimeEdit::MonthSection);
+    int year = -1;
+    for (int k = 0; k < e.timeEdit->sectionCount(); ++k)
+        if (e.timeEdit->sectionAt(k) == QDateTimeEdit::YearSection)
+            year = k;
+    ASSERT_GE(year, 0);
+    ASSERT_LT(year + 1, e.timeEdit->sectionCount());   // the time follows the date
+    // Into the year from the field after it, a two-digit year typed, and out again.
+    e.timeEdit->setCurrentSectionIndex(year + 1);
     QTest::keyClick(e.timeEdit, Qt::Key_Left);
+    EXPECT_EQ(e.timeEdit->currentSection(), QDateTimeEdit::YearSection);
     QTest::keyClicks(e.timeEdit, QStringLiteral("87"));
     QTest::keyClick(e.timeEdit, Qt::Key_Right);
-    EXPECT_EQ(e.timeEdit->currentSection(), QDateTimeEdit::MonthSection);
+    EXPECT_EQ(e.timeEdit->currentSectionIndex(), year + 1);
     EXPECT_EQ(e.timeEdit->fullDateTime().date(), QDate(1987, 3, 4));
 }
 
