@@ -15,7 +15,8 @@ QList<QCommandLineOption> declaredOptions()
     QList<QCommandLineOption> options{
         QCommandLineOption{QStringLiteral("port"),
                            QStringLiteral("Offer DEVICE first in the port dialog (a serial device or a "
-                                          "pseudo-terminal); may be given more than once."),
+                                          "pseudo-terminal); may be given more than once. With a copy "
+                                          "already running, its port dialog offers DEVICE."),
                            QStringLiteral("DEVICE")},
         QCommandLineOption{QStringLiteral("database"),
                            QStringLiteral("Keep the saved groups in the database at URL instead of the default file."),
