@@ -1,9 +1,11 @@
 #include "app/SingleInstance.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 
@@ -56,8 +58,13 @@ QString SingleInstance::defaultName()
 {
 #ifdef Q_OS_UNIX
     // The id, not $USER: with USER unset or inherited from another account a
-    // start would be handed to someone else's window.
-    return QStringLiteral("quorvel-") + QString::number(::getuid());
+    // start would be handed to someone else's window. The socket lives in the
+    // user's runtime folder, which only the user may enter: in the shared
+    // temporary folder another account could take the name first and swallow
+    // every start.
+    const QString name = QStringLiteral("quorvel-") + QString::number(::getuid());
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
 #else
     QString user = qEnvironmentVariable("USERNAME");
     if (user.isEmpty())

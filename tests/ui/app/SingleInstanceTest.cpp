@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -216,8 +217,21 @@ TEST(SingleInstanceTest, nameLeftByACrashedCopyDoesNotBlockTheNextStart)
 
 TEST(SingleInstanceTest, namesArePerUser)
 {
-    EXPECT_TRUE(SingleInstance::defaultName().startsWith(QStringLiteral("quorvel-")));
-    EXPECT_GT(SingleInstance::defaultName().size(), QStringLiteral("quorvel-").size());
+    const QFileInfo name(SingleInstance::defaultName());
+    EXPECT_TRUE(name.fileName().startsWith(QStringLiteral("quorvel-")));
+    EXPECT_GT(name.fileName().size(), QStringLiteral("quorvel-").size());
+}
+
+// Another account must not be able to take the name first: the socket is in a
+// folder that belongs to the user and that no one else may enter.
+TEST(SingleInstanceTest, theNameIsInAFolderOnlyTheUserMayEnter)
+{
+    const QFileInfo folder(QFileInfo(SingleInstance::defaultName()).absolutePath());
+    ASSERT_TRUE(folder.isDir()) << folder.filePath().toStdString();
+    EXPECT_EQ(folder.ownerId(), ::getuid());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(folder.permissions() & others) << folder.filePath().toStdString();
 }
 
 // USER is whatever the session says (unset under some service managers,
@@ -233,7 +247,7 @@ TEST(SingleInstanceTest, nameIsTheUsersIdWhateverUserSays)
             qputenv("USER", user);
         else
             qunsetenv("USER");
-        EXPECT_EQ(SingleInstance::defaultName(), expected);
+        EXPECT_EQ(QFileInfo(SingleInstance::defaultName()).fileName(), expected);
     }
     if (wasSet)
         qputenv("USER", saved);
