@@ -1,6 +1,7 @@
 #include "records/access/MdbTableChecks.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -48,12 +49,15 @@ bool tablePagesReadable(MdbHandle* mdb, MdbTableDef* table, const QString& path,
 {
     const auto pageSize = mdb->fmt->pg_size;
     const int rowCountAt = mdb->fmt->row_count_offset;
+    // libmdb reads the page that starts where the file ends as a page of
+    // zeros, and says nothing of it.
+    const qint64 pages = QFileInfo(path).size() / pageSize;
     const auto map = [mdb, table](guint32 after) {
         return mdb_map_find_next(mdb, table->usage_map, unsigned(table->map_sz), after);
     };
     // The map names its pages in rising order, so the walk ends.
     for (gint32 page = map(0); page != 0; page = map(guint32(page))) {
-        if (page < 0 || mdb_read_pg(mdb, gulong(page)) != pageSize) {
+        if (page < 0 || page >= pages || mdb_read_pg(mdb, gulong(page)) != pageSize) {
             *error = damagedAccessFile(path)
                      + (page < 0 ? QCoreApplication::translate("AccessImport", "the map of the pages of the table \"%1\" "
                                                                                "cannot be read.").arg(tableName)
