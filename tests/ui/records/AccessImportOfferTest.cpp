@@ -166,6 +166,22 @@ TEST_F(AccessImportOfferTest, theChildProcessShouldImportOrPassItsOneLineOn)
     ASSERT_TRUE(writeJet4File(refused, textSensorOldRecords(), &why));
     EXPECT_FALSE(child.run(refused, nullptr, &summary, &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Nothing was imported"))) << error.toStdString();
+
+    // A copy that lost its last page: refused whole, the one line passed on
+    // past what the reader underneath printed, the copy left as it was.
+    const QString cut = dir.path() + QStringLiteral("/cut.mdb");
+    ASSERT_TRUE(writeJet4File(cut, smallOldRecords(), &why));
+    const QByteArray shortened = contents(cut).left(7 * 4096);
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(shortened);
+    file.close();
+    EXPECT_FALSE(child.run(cut, nullptr, &summary, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The Access database")) && error.contains(QStringLiteral("is damaged"))
+                && error.endsWith(QStringLiteral("Nothing was imported.")))
+        << error.toStdString();
+    EXPECT_TRUE(contents(cut) == shortened);
+    EXPECT_FALSE(QFile::exists(cut + QStringLiteral(".access")));
 }
 
 } // namespace

@@ -203,12 +203,13 @@ TEST_F(AccessImportCommandTest, aDamagedAccessDefaultFileShouldBeRefusedAndKeptA
     const struct {
         const char* name;
         QByteArray bytes;
+        const char* why;
     } cases[] = {
-        {"cut before the readings' page", whole.left(7 * 4096)},
-        {"cut before the groups' page", whole.left(6 * 4096)},
-        {"readings' page zeroed", zeroed(7)},
-        {"groups' page zeroed", zeroed(6)},
-        {"table of tables' rows zeroed", zeroed(5)},
+        {"cut before the readings' page", whole.left(7 * 4096), "page 7 of the table \"data\" cannot be read"},
+        {"cut before the groups' page", whole.left(6 * 4096), "page 6 of the table \"group\" cannot be read"},
+        {"readings' page zeroed", zeroed(7), "the table \"data\" should hold 9 rows, but 0 could be read"},
+        {"groups' page zeroed", zeroed(6), "the table \"group\" should hold 3 rows, but 0 could be read"},
+        {"table of tables' rows zeroed", zeroed(5), "the table \"MSysObjects\" should hold 3 rows, but 0 could be read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +220,8 @@ TEST_F(AccessImportCommandTest, aDamagedAccessDefaultFileShouldBeRefusedAndKeptA
         f.close();
         const AccessImportRun run = runAccessImport(qr, defaultDatabase(), true);
         EXPECT_EQ(run.exitCode, 1) << run.summary.toStdString();
-        EXPECT_TRUE(run.error.contains(QStringLiteral("is damaged")) && run.error.contains(QStringLiteral("Nothing was imported")))
+        EXPECT_TRUE(run.error.contains(QStringLiteral("is damaged: ")) && run.error.contains(QLatin1String(c.why))
+                    && run.error.endsWith(QStringLiteral("Nothing was imported.")))
             << run.error.toStdString();
         EXPECT_TRUE(contents(qr) == c.bytes) << "the Access file was changed";
         EXPECT_EQ(files(), QStringList{QStringLiteral("Qr.mdb")});
