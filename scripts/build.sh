@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (shared by run.sh, test.sh and package.sh).
-#   build.sh            with the tests when their frameworks are installed
-#   build.sh --tests    with the tests
-#   build.sh --no-tests without them (no test framework needed)
+#   build.sh            the program and the gauge simulator only (run.sh, package.sh)
+#   build.sh --tests    everything: the program, the tests and the benchmarks (test.sh)
+# The build folder remembers whether it has the tests; configuring again is left
+# to the build itself (it reruns CMake when a CMakeLists.txt changes), so a second
+# run costs only what changed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEL_BUILD_DIR:-$root/build}"
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-
-tests=OFF
-if installed libgtest-dev && installed libgmock-dev; then tests=ON; fi
+tests=""
 case "${1:-}" in
   --tests) tests=ON ;;
-  --no-tests) tests=OFF ;;
   '') ;;
-  *) echo "usage: $0 [--tests | --no-tests]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS="$tests" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+configured_tests() {
+  sed -n 's/^QUORVEL_TESTS:BOOL=//p' "$build/CMakeCache.txt" 2>/dev/null
+}
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVEL_TESTS="${tests:-OFF}" >/dev/null
+elif [ -n "$tests" ] && [ "$(configured_tests)" != "$tests" ]; then
+  cmake -S "$root" -B "$build" -DQUORVEL_TESTS="$tests" >/dev/null
+fi
+
+if [ "$tests" = ON ]; then
+  cmake --build "$build" --parallel "$(nproc)"
+else
+  cmake --build "$build" --parallel "$(nproc)" --target quorvel gauge-sim
+fi
