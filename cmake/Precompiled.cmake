@@ -54,8 +54,11 @@ function(quorvel_use_precompiled_headers)
     if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR target MATCHES "^quorvel_pch_")
       continue()
     endif()
-    if(where MATCHES "^tests/(unit|ui|e2e)")
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(where MATCHES "^tests/(unit|ui|e2e)" AND "quorvel_test_support" IN_LIST links)
       set(kind tests)
+    elseif(where MATCHES "^tests/(unit|ui|e2e)")
+      set(kind core)   # helpers of the tests: child programs, shared fixtures
     elseif(where MATCHES "^tests/")
       continue()   # benchmarks, the fuzzer and the Jet writer keep their own flags
     elseif(where MATCHES "^tools/")

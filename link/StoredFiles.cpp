@@ -4,14 +4,14 @@
 
 namespace quorvel {
 
-void clearStoredFiles(StoredFiles& slots)
+void clearStoredFiles(StoredFiles& files)
 {
     for (int k = 1; k <= StoredFiles::kSlots; ++k) {
-        slots[k].count = 0;
-        slots[k].received = 0;
-        slots[k].possibleRepeats.clear();
+        files[k].count = 0;
+        files[k].received = 0;
+        files[k].possibleRepeats.clear();
     }
-    slots.endMayBeRepeat = false;
+    files.endMayBeRepeat = false;
 }
 
 int slotOfAddress(uint8_t address)
@@ -27,12 +27,12 @@ int readingsIn(const Frame& frame)
 }
 } // namespace
 
-void storeFileData(StoredFiles& slots, const Frame& frame)
+void storeFileData(StoredFiles& files, const Frame& frame)
 {
     const size_t bytes = std::min<size_t>(frame.payloadLength, frame.payload.size());
     if (bytes == 0)
         return;
-    StoredFile& slot = slots[slotOfAddress(frame.address)];
+    StoredFile& slot = files[slotOfAddress(frame.address)];
     int c = slot.count;
     for (size_t i = 0; i + 1 < bytes; i += 2) {
         const float v = float(frame.payload[i] + 256 * frame.payload[i + 1]) / 10.0f;
@@ -44,9 +44,9 @@ void storeFileData(StoredFiles& slots, const Frame& frame)
     slot.count = uint8_t(c);
 }
 
-void notePossibleRepeat(StoredFiles& slots, const Frame& frame)
+void notePossibleRepeat(StoredFiles& files, const Frame& frame)
 {
-    StoredFile& slot = slots[slotOfAddress(frame.address)];
+    StoredFile& slot = files[slotOfAddress(frame.address)];
     const int n = readingsIn(frame);
     if (n > 0 && slot.received >= 2 * n)
         slot.possibleRepeats.push_back({slot.received - n + 1, n});

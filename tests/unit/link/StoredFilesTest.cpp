@@ -17,13 +17,13 @@ Frame dataFrame(uint8_t addr, std::vector<uint8_t> payload)
 
 TEST(StoredFiles, shouldStoreTheReadingsOfADecodedFrame)
 {
-    StoredFiles slots;
+    StoredFiles files;
     Frame f;
     ASSERT_TRUE(decodeFrame("0f02D7b00c80199", f));
-    storeFileData(slots, f);
-    EXPECT_EQ(slots[3].count, 2);
-    EXPECT_FLOAT_EQ(slots[3].values[1], 12.3f);
-    EXPECT_FLOAT_EQ(slots[3].values[2], 45.6f);
+    storeFileData(files, f);
+    EXPECT_EQ(files[3].count, 2);
+    EXPECT_FLOAT_EQ(files[3].values[1], 12.3f);
+    EXPECT_FLOAT_EQ(files[3].values[2], 45.6f);
 }
 
 TEST(StoredFiles, shouldMapAddressesAndPayloadSizes)
@@ -43,15 +43,15 @@ TEST(StoredFiles, shouldMapAddressesAndPayloadSizes)
         {1, {}, 2, 0},
     };
     for (const auto& c : table) {
-        StoredFiles slots;
-        storeFileData(slots, dataFrame(c.addr, c.payload));
-        EXPECT_EQ(slots[c.slot].count, c.count) << int(c.addr);
+        StoredFiles files;
+        storeFileData(files, dataFrame(c.addr, c.payload));
+        EXPECT_EQ(files[c.slot].count, c.count) << int(c.addr);
     }
 }
 
 TEST(StoredFiles, shouldKeepAHundredAndReplaceTheLastWithTheNewest)
 {
-    StoredFiles slots;
+    StoredFiles files;
     int reading = 0;
     for (int frameNo = 0; frameNo < 3; ++frameNo) {   // 62 + 62 + 6 = 130 readings
         std::vector<uint8_t> payload;
@@ -60,11 +60,11 @@ TEST(StoredFiles, shouldKeepAHundredAndReplaceTheLastWithTheNewest)
             payload.push_back(uint8_t(reading));
             payload.push_back(0);
         }
-        storeFileData(slots, dataFrame(4, payload));
+        storeFileData(files, dataFrame(4, payload));
     }
-    EXPECT_EQ(slots[5].count, 100);
-    EXPECT_FLOAT_EQ(slots[5].values[99], 9.9f);
-    EXPECT_FLOAT_EQ(slots[5].values[100], 13.0f);
-    clearStoredFiles(slots);
-    EXPECT_EQ(slots[5].count, 0);
+    EXPECT_EQ(files[5].count, 100);
+    EXPECT_FLOAT_EQ(files[5].values[99], 9.9f);
+    EXPECT_FLOAT_EQ(files[5].values[100], 13.0f);
+    clearStoredFiles(files);
+    EXPECT_EQ(files[5].count, 0);
 }
