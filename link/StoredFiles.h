@@ -34,13 +34,13 @@ struct StoredFiles {
     const StoredFile& operator[](int k) const { return slot[k]; }
 };
 
-void clearStoredFiles(StoredFiles& slots);
+void clearStoredFiles(StoredFiles& files);
 // The slot of a file-data frame's address: 0..5 fill slots 1..6, others slot 1.
 int slotOfAddress(uint8_t address);
 // Appends the readings of one file-data frame to the slot of its address.
-void storeFileData(StoredFiles& slots, const Frame& frame);
+void storeFileData(StoredFiles& files, const Frame& frame);
 // Notes that the frame stored last into its slot may be a repeat of the one
 // stored before it.
-void notePossibleRepeat(StoredFiles& slots, const Frame& frame);
+void notePossibleRepeat(StoredFiles& files, const Frame& frame);
 
 } // namespace quorvel
