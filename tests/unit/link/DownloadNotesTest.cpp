@@ -1,20 +1,11 @@
 #include "link/DownloadNotes.h"
 #include "link/StoredFiles.h"
+#include "DataFrames.h"
+
 #include <gtest/gtest.h>
 
 using namespace quorvel;
 
-namespace {
-Frame dataFrame(uint8_t addr, std::vector<uint8_t> payload)
-{
-    Frame f;
-    f.command = 'D';
-    f.address = addr;
-    f.payloadLength = uint8_t(payload.size());
-    f.payload = std::move(payload);
-    return f;
-}
-} // namespace
 
 namespace {
 // Sends a file of `readings` readings (the k-th worth k / 10 um) as the
@@ -27,7 +18,7 @@ void receiveFile(StoredFiles& files, uint8_t addr, int readings)
             payload.push_back(uint8_t(k & 0xff));
             payload.push_back(uint8_t(k >> 8));
         }
-        storeFileData(files, dataFrame(addr, payload));
+        storeFileData(files, storedDataFrame(addr, payload));
     }
 }
 } // namespace
@@ -76,8 +67,8 @@ TEST(DownloadNotes, shouldNameEveryFileLongerThanASlot)
 TEST(DownloadNotes, shouldSayWhichReadingsMayBeARepeat)
 {
     StoredFiles files;
-    const Frame same = dataFrame(2, {5, 0, 5, 0, 5, 0});
-    storeFileData(files, dataFrame(2, {1, 0}));
+    const Frame same = storedDataFrame(2, {5, 0, 5, 0, 5, 0});
+    storeFileData(files, storedDataFrame(2, {1, 0}));
     storeFileData(files, same);
     storeFileData(files, same);
     notePossibleRepeat(files, same);

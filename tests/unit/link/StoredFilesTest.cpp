@@ -1,19 +1,10 @@
 #include "link/StoredFiles.h"
+#include "DataFrames.h"
+
 #include <gtest/gtest.h>
 
 using namespace quorvel;
 
-namespace {
-Frame dataFrame(uint8_t addr, std::vector<uint8_t> payload)
-{
-    Frame f;
-    f.command = 'D';
-    f.address = addr;
-    f.payloadLength = uint8_t(payload.size());
-    f.payload = std::move(payload);
-    return f;
-}
-} // namespace
 
 TEST(StoredFiles, shouldStoreTheReadingsOfADecodedFrame)
 {
@@ -44,7 +35,7 @@ TEST(StoredFiles, shouldMapAddressesAndPayloadSizes)
     };
     for (const auto& c : table) {
         StoredFiles files;
-        storeFileData(files, dataFrame(c.addr, c.payload));
+        storeFileData(files, storedDataFrame(c.addr, c.payload));
         EXPECT_EQ(files[c.slot].count, c.count) << int(c.addr);
     }
 }
@@ -60,7 +51,7 @@ TEST(StoredFiles, shouldKeepAHundredAndReplaceTheLastWithTheNewest)
             payload.push_back(uint8_t(reading));
             payload.push_back(0);
         }
-        storeFileData(files, dataFrame(4, payload));
+        storeFileData(files, storedDataFrame(4, payload));
     }
     EXPECT_EQ(files[5].count, 100);
     EXPECT_FLOAT_EQ(files[5].values[99], 9.9f);
