@@ -55,7 +55,7 @@ function(quorvel_use_precompiled_headers)
       continue()
     endif()
     get_target_property(links ${target} LINK_LIBRARIES)
-    if(where MATCHES "^tests/(unit|ui|e2e)" AND "quorvel_test_support" IN_LIST links)
+    if(where MATCHES "^tests/(unit|ui|e2e)" AND "GTest::gtest" IN_LIST links)
       set(kind tests)
     elseif(where MATCHES "^tests/(unit|ui|e2e)")
       set(kind core)   # helpers of the tests: child programs, shared fixtures
