@@ -64,10 +64,26 @@ void setApplicationNames()
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 }
 
+// Qt ends a program that finds no display with an abort and a core dump; a
+// window start from an ssh session or a service should get a sentence instead.
+bool windowCanOpen(const AppOptions& options)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (options.initDatabase || options.exportRequested() || !options.importAccessFile.isEmpty())
+        return true;
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(options);
+    return true;
+#endif
+}
+
 // The command line is read once, before anything needs a display, so that a
 // wrong use gets its one line and status 2 on any machine. --help and
 // --version are printed here and end the program. Returns the exit status
-// of a wrong use, nothing when the program goes on.
+// when the program ends here (2 for a wrong use, 1 for a window with no
+// display to open on), nothing when it goes on.
 std::optional<int> readCommandLine(int argc, char** argv, AppOptions* options, std::optional<DatabaseConfig>* db)
 {
     QCoreApplication core(argc, argv);
@@ -81,9 +97,18 @@ std::optional<int> readCommandLine(int argc, char** argv, AppOptions* options, s
     if (ok && asksForHelpOrVersion(parser))
         parser.process(arguments);
     ok = ok && readDatabaseOptions(*options, db, &error);
-    if (!ok)
+    if (!ok) {
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(error));
-    return ok ? std::nullopt : std::optional<int>(2);
+        return 2;
+    }
+    if (!windowCanOpen(*options)) {
+        std::fprintf(stderr, "quorvel: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "AppOptions", "There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
+                                 "set). --export, --import-access and --init-database run without one.")));
+        return 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -92,8 +117,8 @@ int main(int argc, char** argv)
 {
     AppOptions options;
     std::optional<DatabaseConfig> db;
-    if (const std::optional<int> wrongUse = readCommandLine(argc, argv, &options, &db))
-        return *wrongUse;
+    if (const std::optional<int> endsHere = readCommandLine(argc, argv, &options, &db))
+        return *endsHere;
     // Making a database, importing and exporting need no window: let them run
     // where there is no display.
     const bool windowless = options.initDatabase || options.exportRequested() || !options.importAccessFile.isEmpty();

@@ -1669,5 +1669,9 @@ Choose another folder or file name and try again.</translation>
         <source>%1 and %2 cannot be used together; each is a run of its own.</source>
         <translation>%1 and %2 cannot be used together; each is a run of its own.</translation>
     </message>
+    <message>
+        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
+        <translation>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</translation>
+    </message>
 </context>
 </TS>

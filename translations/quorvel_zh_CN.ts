@@ -1667,5 +1667,9 @@ Choose another folder or file name and try again.</source>
         <source>%1 and %2 cannot be used together; each is a run of its own.</source>
         <translation>%1 和 %2 不能同时使用；它们各自单独运行。</translation>
     </message>
+    <message>
+        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
+        <translation>没有可以打开窗口的显示器（未设置 DISPLAY 和 WAYLAND_DISPLAY）。--export、--import-access 和 --init-database 无需显示器即可运行。</translation>
+    </message>
 </context>
 </TS>

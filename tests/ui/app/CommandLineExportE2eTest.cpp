@@ -36,6 +36,13 @@ struct Ran {
     }
 };
 
+struct FailCase {
+    const char* name;
+    QStringList args;
+    int exitCode;
+    const char* named;
+};
+
 class CommandLineExportE2eTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -72,6 +79,17 @@ protected:
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.err = p.readAllStandardError();
         return r;
+    }
+
+    // The run ends with the case's status and one line "quorvel: ..." on
+    // stderr that names what went wrong.
+    void expectOneLineFailure(const FailCase& c)
+    {
+        const Ran r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
+        ASSERT_EQ(r.errLines().size(), 1) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("quorvel: ")) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.named)) << c.name << ": " << r.err.toStdString();
     }
 
     QTemporaryDir work;
@@ -125,12 +143,6 @@ TEST_F(CommandLineExportE2eTest, shouldUseTheDatabaseOfTheEnvironmentAndOfTheDat
     EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("nohome.csv"))));
 }
 
-struct FailCase {
-    const char* name;
-    QStringList args;
-    int exitCode;
-    const char* named;
-};
 
 TEST_F(CommandLineExportE2eTest, shouldFailWithItsStatusAndOneLine)
 {
@@ -147,13 +159,8 @@ TEST_F(CommandLineExportE2eTest, shouldFailWithItsStatusAndOneLine)
         {"summary as CSV", {"--export", "1", "--to", "out.csv", "--report", "summary"}, 2, "--report summary"},
         {"report without export", {"--report", "summary"}, 2, "--report"},
     };
-    for (const FailCase& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
-        ASSERT_EQ(r.errLines().size(), 1) << c.name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.startsWith("quorvel: ")) << c.name;
-        EXPECT_TRUE(r.err.contains(c.named)) << c.name << ": " << r.err.toStdString();
-    }
+    for (const FailCase& c : cases)
+        expectOneLineFailure(c);
     EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("out.csv"))));
 }
 
@@ -172,13 +179,21 @@ TEST_F(CommandLineExportE2eTest, shouldRefuseAWrongCommandLineWithStatusTwoWitho
         {"export and import", {"--export", "1", "--to", "out.csv", "--import-access", "old.mdb"}, 2, "--import-access"},
         {"import and init", {"--import-access", "old.mdb", "--init-database"}, 2, "--init-database"},
     };
-    for (const FailCase& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
-        ASSERT_EQ(r.errLines().size(), 1) << c.name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.startsWith("quorvel: ")) << c.name;
-        EXPECT_TRUE(r.err.contains(c.named)) << c.name << ": " << r.err.toStdString();
-    }
+    for (const FailCase& c : cases)
+        expectOneLineFailure(c);
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Qr.mdb"});
+}
+
+// A window start where there is no display says so in one line, where Qt
+// alone would abort with a core dump; nothing is opened or made.
+TEST_F(CommandLineExportE2eTest, shouldSayThereIsNoDisplayForTheWindow)
+{
+    const FailCase cases[] = {
+        {"plain start", {}, 1, "DISPLAY"},
+        {"start with a port", {"--port", "/dev/null"}, 1, "DISPLAY"},
+    };
+    for (const FailCase& c : cases)
+        expectOneLineFailure(c);
     EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Qr.mdb"});
 }
 
@@ -195,13 +210,8 @@ TEST_F(CommandLineExportE2eTest, shouldKeepOtherWindowlessFailuresToOneLine)
         {"import of a missing file", {"--import-access", "missing.mdb"}, 1, "missing.mdb"},
         {"import of a file that is no Access file", {"--import-access", "junk.mdb"}, 1, "junk.mdb"},
     };
-    for (const FailCase& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
-        ASSERT_EQ(r.errLines().size(), 1) << c.name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.startsWith("quorvel: ")) << c.name << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(c.named)) << c.name << ": " << r.err.toStdString();
-    }
+    for (const FailCase& c : cases)
+        expectOneLineFailure(c);
 }
 
 TEST_F(CommandLineExportE2eTest, shouldWriteTheGroupsInTheOrderGiven)
