@@ -54,7 +54,10 @@ int runInitDatabase(const DatabaseConfig& db)
 {
     QString message;
     const int rc = initDatabase(db, &message);
-    std::fprintf(rc == 0 ? stdout : stderr, "%s\n", qPrintable(message));
+    if (rc == 0)
+        std::fprintf(stdout, "%s\n", qPrintable(message));
+    else   // one line, as every other failure without a window
+        std::fprintf(stderr, "quorvel: %s\n", qPrintable(message.replace(QLatin1Char('\n'), QLatin1Char(' '))));
     return rc;
 }
 

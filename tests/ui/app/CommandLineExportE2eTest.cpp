@@ -209,6 +209,8 @@ TEST_F(CommandLineExportE2eTest, shouldKeepOtherWindowlessFailuresToOneLine)
     const FailCase cases[] = {
         {"import of a missing file", {"--import-access", "missing.mdb"}, 1, "missing.mdb"},
         {"import of a file that is no Access file", {"--import-access", "junk.mdb"}, 1, "junk.mdb"},
+        {"a database over a file that is there", {"--init-database", "junk.mdb"}, 1, "junk.mdb"},
+        {"a database in a folder that is not there", {"--init-database", "no/such/x.mdb"}, 1, "x.mdb"},
     };
     for (const FailCase& c : cases)
         expectOneLineFailure(c);
