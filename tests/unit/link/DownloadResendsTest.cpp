@@ -130,20 +130,29 @@ std::string frameText(const Frame& f)
     return std::string(reinterpret_cast<char*>(buf) + 1, size_t(n - 3));
 }
 
-// A junk packet between two frames: the machine answers it with N and the
-// gauge repeats the frame it sent in reply to the Y before it.
-TEST(DownloadResendsLink, aJunkPacketBetweenFramesStoresNothingTwice)
-{
+// A link machine on a fake port, connected to a gauge that said H.
+class DownloadResendsLink : public ::testing::Test {
+protected:
+    bool connect()
+    {
+        machine.startConnect("COM4", "COM4");
+        port.deliver(frameText(Frame{0, 0, 'H', {}, 0}));
+        return link.connected;
+    }
+
     LinkState link;
     StoredFiles files;
     FakeComPort port;
     FakeLinkView view;
     FakeMessages messages;
     LinkMachine machine{link, files, port, view, messages};
-    machine.startConnect("COM4", "COM4");
-    port.deliver(frameText(Frame{0, 0, 'H', {}, 0}));
-    ASSERT_TRUE(link.connected);
+};
 
+// A junk packet between two frames: the machine answers it with N and the
+// gauge repeats the frame it sent in reply to the Y before it.
+TEST_F(DownloadResendsLink, aJunkPacketBetweenFramesStoresNothingTwice)
+{
+    ASSERT_TRUE(connect());
     machine.onFileClicked();
     port.deliver(frameText(dataFrame(10)));
     port.deliver("zz");
@@ -263,22 +272,14 @@ void PrintTo(const LineCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class DownloadOnAFaultyLine : public ::testing::TestWithParam<LineCase> {};
+class DownloadOnAFaultyLine : public DownloadResendsLink, public ::testing::WithParamInterface<LineCase> {};
 
 // Every frame the gauge holds is stored once; a frame the program cannot
 // tell from a repeat is kept and named in the closing message.
 TEST_P(DownloadOnAFaultyLine, storesEveryFrameOnceOrSaysWhichMayBeTwice)
 {
     const LineCase& c = GetParam();
-    LinkState link;
-    StoredFiles files;
-    FakeComPort port;
-    FakeLinkView view;
-    FakeMessages messages;
-    LinkMachine machine{link, files, port, view, messages};
-    machine.startConnect("COM4", "COM4");
-    port.deliver(frameText(Frame{0, 0, 'H', {}, 0}));
-    ASSERT_TRUE(link.connected);
+    ASSERT_TRUE(connect());
     port.writes.clear();
 
     std::vector<Frame> frames;
