@@ -29,12 +29,12 @@ int readingsIn(const Frame& frame)
 
 void storeFileData(StoredFiles& files, const Frame& frame)
 {
-    const size_t bytes = std::min<size_t>(frame.payloadLength, frame.payload.size());
-    if (bytes == 0)
+    const int n = readingsIn(frame);
+    if (n == 0)
         return;
     StoredFile& slot = files[slotOfAddress(frame.address)];
     int c = slot.count;
-    for (size_t i = 0; i + 1 < bytes; i += 2) {
+    for (size_t i = 0; i < size_t(2 * n); i += 2) {
         const float v = float(frame.payload[i] + 256 * frame.payload[i + 1]) / 10.0f;
         if (c < StoredFile::kCapacity)
             ++c;
