@@ -20,6 +20,7 @@
 #include "platform/widgets/SwitchLedButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -168,6 +169,12 @@ void MainWindow::activateFromSecondStart(const QStringList& ports)
     show();
     raise();
     activateWindow();
+    // A dialog still waiting for an answer (the port dialog, say) must not end
+    // up behind the window it belongs to.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void MainWindow::offerLaterPorts(const QStringList& devices)
