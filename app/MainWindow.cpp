@@ -330,7 +330,14 @@ int MainWindow::groupCount() const
 void MainWindow::liveReading(const Frame& frame)
 {
     if (const auto value = readingOf(frame))
-        addLiveReading(m_state.currentGroup, *value);
+        takeLiveReading(*value);
+    else
+        showLatest();
+}
+
+void MainWindow::takeLiveReading(float micrometres)
+{
+    addLiveReading(m_state.currentGroup, micrometres);
     m_unsaved.readingsChanged();
     showLatest();
 }

@@ -100,6 +100,8 @@ private:
     QList<PortEntry> portsToOffer() const;
 
     // The workspace display and the commands of the other layers.
+    // A reading the gauge sent during a live measurement, in micrometres.
+    void takeLiveReading(float micrometres);
     void showLatest();
     void showAll();
     void onClearClicked();
