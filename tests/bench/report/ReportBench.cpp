@@ -1,11 +1,7 @@
 // The data report of a full group: 65530 readings, about 820 pages, two
-// passes. Each figure is measured twice in the same run: the report code as
-// it is, and as it was (the *_Baseline benchmarks, built from baseline/).
+// passes. docs/performance.md keeps the figures, with the commit they were
+// measured on.
 
-#include "baseline/BandEngine.h"
-#include "baseline/ReportPainter.h"
-#include "baseline/ReportPdf.h"
-#include "baseline/RowText.h"
 #include "report/DataReport.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPdf.h"
@@ -47,16 +43,6 @@ struct FullGroup {
     void setUp() { report.setUp(*data, kCaption, kPrinted); }
 
     std::optional<PreparedReport> prepare() { return report.prepare(); }
-    std::optional<PreparedReport> prepareBaseline()
-    {
-        baseline::BandEngine engine(report.reportTemplate(), report.rows, report.variables(),
-                                    [this](const QString& name, QVariant& value) {
-                                        if (name == QLatin1String("Data"))
-                                            value = baseline::rowText(report.currentRow, data->readings[report.currentRow],
-                                                                      report.locale());
-                                    });
-        return engine.prepare();
-    }
 
     std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
     ReportVariables variables;
@@ -83,18 +69,6 @@ void BM_PrepareFullGroup(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareFullGroup)->Unit(benchmark::kMillisecond);
 
-void BM_PrepareFullGroup_Baseline(benchmark::State& state)
-{
-    FullGroup group;
-    std::optional<PreparedReport> prepared;
-    for (auto _ : state) {
-        prepared = group.prepareBaseline();
-        benchmark::DoNotOptimize(prepared);
-    }
-    reportPages(state, prepared);
-}
-BENCHMARK(BM_PrepareFullGroup_Baseline)->Unit(benchmark::kMillisecond);
-
 // Writing the prepared pages into a PDF file.
 void BM_PdfFullGroup(benchmark::State& state)
 {
@@ -107,18 +81,6 @@ void BM_PdfFullGroup(benchmark::State& state)
     reportPages(state, prepared);
 }
 BENCHMARK(BM_PdfFullGroup)->Unit(benchmark::kMillisecond);
-
-void BM_PdfFullGroup_Baseline(benchmark::State& state)
-{
-    FullGroup group;
-    const auto prepared = group.prepareBaseline();
-    for (auto _ : state) {
-        if (!baseline::exportReportPdf(*prepared, group.pdf, kCaption).ok)
-            state.SkipWithError("PDF not written");
-    }
-    reportPages(state, prepared);
-}
-BENCHMARK(BM_PdfFullGroup_Baseline)->Unit(benchmark::kMillisecond);
 
 // From the filled group to the PDF file: set up, prepare, write.
 void BM_ExportFullGroupPdf(benchmark::State& state)
@@ -133,37 +95,19 @@ void BM_ExportFullGroupPdf(benchmark::State& state)
 }
 BENCHMARK(BM_ExportFullGroupPdf)->Unit(benchmark::kMillisecond);
 
-void BM_ExportFullGroupPdf_Baseline(benchmark::State& state)
-{
-    FullGroup group;
-    for (auto _ : state) {
-        group.setUp();
-        const auto prepared = group.prepareBaseline();
-        if (!prepared || !baseline::exportReportPdf(*prepared, group.pdf, kCaption).ok)
-            state.SkipWithError("PDF not written");
-    }
-}
-BENCHMARK(BM_ExportFullGroupPdf_Baseline)->Unit(benchmark::kMillisecond);
-
 // One page at preview size: what a scroll step costs.
-template <typename Painter>
-void paintOnePage(benchmark::State& state)
+void BM_PaintOnePage(benchmark::State& state)
 {
     FullGroup group;
     const auto prepared = group.prepare();
     QImage image(800, 1130, QImage::Format_ARGB32_Premultiplied);
-    Painter painter;
+    ReportPainter painter;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
         painter.paintPage(p, prepared->pages[400], 800 / 758.0);
     }
 }
-
-void BM_PaintOnePage(benchmark::State& state) { paintOnePage<ReportPainter>(state); }
 BENCHMARK(BM_PaintOnePage)->Unit(benchmark::kMillisecond);
-
-void BM_PaintOnePage_Baseline(benchmark::State& state) { paintOnePage<baseline::ReportPainter>(state); }
-BENCHMARK(BM_PaintOnePage_Baseline)->Unit(benchmark::kMillisecond);
 
 } // namespace
