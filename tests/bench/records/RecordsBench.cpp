@@ -1,11 +1,15 @@
-// Saving and loading a full group (65530 readings) on SQLite, against the
-// old way of one INSERT statement per reading, each committed on its own.
+// Saving and loading a full group (65530 readings) on SQLite and on
+// PostgreSQL (when QUORVEL_TEST_PG_URL names a server), against the old way
+// of one INSERT statement per reading, each committed on its own; opening a
+// large file the way the data management dialog does.
 
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
+#include "StoreTestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -48,20 +52,28 @@ CurrentGroup& fullGroup()
     return *cur;
 }
 
+// Arg 0: SQLite, 1: PostgreSQL; both in one run, side by side.
 void BM_SaveFullGroup(benchmark::State& state)
 {
-    Scratch s;
+    const auto engine = state.range(0) == 0 ? DatabaseConfig::Engine::SQLite : DatabaseConfig::Engine::PostgreSQL;
+    state.SetLabel(engine == DatabaseConfig::Engine::SQLite ? "SQLite" : "PostgreSQL");
+    test::ScratchDatabase scratch;
+    QString why;
+    if (!scratch.create(engine, &why)) {
+        state.SkipWithError(why.toUtf8().constData());
+        return;
+    }
     CurrentGroup& cur = fullGroup();
     for (auto _ : state) {
         // As the save dialog does it: open, save, close.
-        RecordsStore store(s.config);
+        RecordsStore store(scratch.config());
         QString why;
         int gid = 0;
         if (!store.open(&why) || !store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &cur.readings[1], cur.count, &gid, &why))
             state.SkipWithError(why.toUtf8().constData());
     }
 }
-BENCHMARK(BM_SaveFullGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveFullGroup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadFullGroup(benchmark::State& state)
 {
@@ -101,6 +113,47 @@ void BM_OpenCheckedFile(benchmark::State& state)
     state.counters["readings"] = double(state.range(0)) * CurrentGroup::kMaxCount;
 }
 BENCHMARK(BM_OpenCheckedFile)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A file of 1001 groups of 1070 readings (about 39 MB): the data management
+// dialog opens the store and lists the groups. Arg 1: the file was changed by
+// another program before each open (as on the first open of a run); Arg 0:
+// it was not (the dialog opened again later in the same run).
+void BM_OpenAndListLargeFile(benchmark::State& state)
+{
+    static Scratch s;
+    static const bool filled = [] {
+        RecordsStore store(s.config);
+        QString why;
+        if (!store.open(&why))
+            return false;
+        for (int g = 0; g < 1001; ++g) {
+            int gid = 0;
+            if (!store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().readings[1], 1070, &gid, &why))
+                return false;
+        }
+        return true;
+    }();
+    if (!filled) {
+        state.SkipWithError("the large file could not be filled");
+        return;
+    }
+    const bool changedBefore = state.range(0) == 1;
+    int marker = 0;
+    for (auto _ : state) {
+        if (changedBefore) {
+            state.PauseTiming();
+            test::rawSql(s.config, QStringLiteral("UPDATE \"group\" SET \"Rem\" = '%1' WHERE \"GID\" = 1").arg(++marker));
+            state.ResumeTiming();
+        }
+        RecordsStore store(s.config);
+        QString why;
+        QList<GroupRow> rows;
+        if (!store.open(&why) || !store.listGroups(&rows, &why) || rows.size() != 1001)
+            state.SkipWithError(why.toUtf8().constData());
+    }
+    state.counters["file_MB"] = QFileInfo(s.config.resolvedFile()).size() / 1e6;
+}
+BENCHMARK(BM_OpenAndListLargeFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One statement per reading, values written into the text, autocommitted.
 // full_group_s is the time for all 65530 readings (scaled up when a prefix ran).
