@@ -1,48 +1,126 @@
 #include "CurrentGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
 
-void resetGroup(CurrentGroup& data)
+CurrentGroup::CurrentGroup(QObject* parent) : QObject(parent)
 {
-    data.source = 0;
-    data.count = 0;
-    data.top = 0;
-    data.probeType = 1;
+    m_values.reserve(kMaxCount);
 }
 
-void addLiveReading(CurrentGroup& data, float value)
+ReadingOrigin CurrentGroup::origin(int i) const
 {
-    if (data.count < CurrentGroup::kMaxCount) {
-        ++data.count;
-        data.top = data.count;
+    return i < m_firstPart ? m_firstOrigin : ReadingOrigin{};
+}
+
+int CurrentGroup::countFrom(ReadingSource source) const
+{
+    if (source == ReadingSource::Gauge)
+        return count() - (m_firstOrigin.source == ReadingSource::Gauge ? 0 : m_firstPart);
+    return m_firstOrigin.source == source ? m_firstPart : 0;
+}
+
+int CurrentGroup::downloadedFile() const
+{
+    return m_firstPart > 0 && m_firstOrigin.source == ReadingSource::DownloadedFile ? m_firstOrigin.number : 0;
+}
+
+void CurrentGroup::appendLive(float micrometres)
+{
+    if (m_justSaved) {
+        // The saved readings stay on screen until the first reading of the
+        // next group arrives; only then do they go.
+        m_values.clear();
+        m_firstPart = 0;
+        m_firstOrigin = {};
     }
-    data.readings[data.count] = value;
+    m_justSaved = false;
+    m_storedNumber = 0;
+    if (count() < kMaxCount) {
+        m_values.push_back(micrometres);
+        emit changed(GroupChange::Appended);
+        return;
+    }
+    m_values.back() = micrometres;
+    m_firstPart = std::min(m_firstPart, kMaxCount - 1);
+    emit changed(GroupChange::LastOverwritten);
 }
 
-GroupStats calculateStats(const CurrentGroup& data)
+void CurrentGroup::replace(std::span<const float> values, ReadingOrigin origin)
+{
+    const size_t n = std::min(values.size(), size_t(kMaxCount));
+    m_values.assign(values.begin(), values.begin() + n);
+    m_firstPart = int(n);
+    m_firstOrigin = origin;
+    m_justSaved = false;
+}
+
+void CurrentGroup::replaceWithFile(int slot, std::span<const float> values)
+{
+    replace(values, {ReadingSource::DownloadedFile, slot});
+    m_storedNumber = 0;
+    emit changed(GroupChange::Replaced);
+}
+
+void CurrentGroup::replaceWithStored(int number, std::span<const float> values, const QDateTime& time,
+                                     const QString& comment, int probeType)
+{
+    replace(values, {ReadingSource::StoredGroup, number});
+    m_storedNumber = number;
+    m_probeType = probeType;
+    m_comment = comment;
+    m_time = time;
+    emit changed(GroupChange::Replaced);
+}
+
+void CurrentGroup::markStored(int number, const QDateTime& time, int probeType, const QString& comment)
+{
+    m_firstPart = count();
+    m_firstOrigin = {ReadingSource::StoredGroup, number};
+    m_storedNumber = number;
+    m_justSaved = true;
+    m_probeType = probeType;
+    m_comment = comment;
+    m_time = time;
+    emit changed(GroupChange::Stored);
+}
+
+void CurrentGroup::clear()
+{
+    m_values.clear();
+    m_firstPart = 0;
+    m_firstOrigin = {};
+    m_storedNumber = 0;
+    m_justSaved = false;
+    m_probeType = 1;
+    emit changed(GroupChange::Cleared);
+}
+
+GroupStats calculateStats(std::span<const float> v)
 {
     GroupStats s;
-    const int n = data.count;
-    const float* v = data.readings.data();
-    s.maximum = v[1];
-    s.minimum = v[1];
+    const int n = int(v.size());
+    if (n == 0)
+        return s;
+    s.maximum = v[0];
+    s.minimum = v[0];
     if (n <= 1) {
-        s.average = v[1];
+        s.average = v[0];
         s.stdDev = 0.0f;   // the sample formula would divide by zero
         return s;
     }
     float sum = 0.0f;   // single: rounded after every addition
-    float maximum = v[1], minimum = v[1];
-    for (int i = 1; i <= n; ++i) {
+    float maximum = v[0], minimum = v[0];
+    for (int i = 0; i < n; ++i) {
         maximum = std::max(maximum, v[i]);
         minimum = std::min(minimum, v[i]);
         sum = sum + v[i];
     }
     const float average = float(double(sum) / n);
     float squares = 0.0f;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 0; i < n; ++i) {
         // The difference and its square are exact in double; only the
         // accumulator is rounded to single, after every addition.
         const double d = double(average) - double(v[i]);

@@ -1,5 +1,5 @@
 #pragma once
-// CLEAR: asks, then empties the current group and its displays.
+// CLEAR: asks, then empties the current group; its displays follow the group.
 
 #include "measure/CurrentGroup.h"
 #include <functional>
@@ -7,10 +7,8 @@
 namespace quorvel {
 
 class Messages;
-class WorkspaceDisplay;
 
 // setLamp lights the CLEAR button while the question is open.
-void clearCommand(CurrentGroup& data, WorkspaceDisplay& display, Messages& messages,
-                  const std::function<void(bool)>& setLamp);
+void clearCommand(CurrentGroup& group, Messages& messages, const std::function<void(bool)>& setLamp);
 
 } // namespace quorvel

@@ -60,12 +60,14 @@ StatisticsWindow::StatisticsWindow(const CurrentGroup& data, Limits& limits, QWi
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addWidget(m_histogram, 1);
+    connect(&m_data, &CurrentGroup::changed, this, &StatisticsWindow::refresh);
     refresh();
 }
 
 QWidget* StatisticsWindow::buildFigures()
 {
     auto* box = new QGroupBox(tr("Current group"), this);
+    m_figuresBox = box;
     auto* form = new QFormLayout(box);
     const std::pair<Figure, QString> rows[] = {
         {Figure::Count, tr("Number:")},          {Figure::Mean, tr("Average:")},
@@ -172,6 +174,9 @@ void StatisticsWindow::showFigures()
 {
     const GroupFigures f = computeGroupFigures(m_data, m_limits);
     const bool any = f.count > 0;
+    // A stored group is named by its number, as PRINT and the status bar name it.
+    m_figuresBox->setTitle(m_data.storedGroupNumber() > 0 ? tr("Group %1").arg(m_data.storedGroupNumber())
+                                                          : tr("Current group"));
     auto set = [this](Figure figure, const QString& text) { m_figures[figure]->setText(text); };
     set(Figure::Count, QString::number(f.count));
     set(Figure::Mean, any ? thickness(f.mean) : kNotDefined);

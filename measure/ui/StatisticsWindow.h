@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -30,8 +31,8 @@ public:
 
     StatisticsWindow(const CurrentGroup& data, Limits& limits, QWidget* parent = nullptr);
 
-    // Reads the group and the limits again: after every redraw of the main
-    // window, after a save, after LIMIT.
+    // Reads the group and the limits again: after every change of the group
+    // (it follows the group itself) and after LIMIT.
     void refresh();
     // Nominal and tolerance may set the limits only while LIMIT could.
     void setLimitsEditable(bool editable);
@@ -71,6 +72,7 @@ private:
     QComboBox* m_toleranceKind = nullptr;
     QPushButton* m_apply = nullptr;
     QLabel* m_limitsText = nullptr;
+    QGroupBox* m_figuresBox = nullptr;
 };
 
 } // namespace quorvel

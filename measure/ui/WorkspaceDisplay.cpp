@@ -45,7 +45,7 @@ NumericDisplay* makeStatDisplay(QWidget* parent, const char* name, int x, int wi
 
 } // namespace
 
-WorkspaceDisplay::WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
+WorkspaceDisplay::WorkspaceDisplay(const CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
                                    QWidget* columnPanel, QWidget* statsParent, QObject* parent)
     : QObject(parent), m_data(currentGroup), m_limits(limits)
 {
@@ -62,6 +62,28 @@ WorkspaceDisplay::WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& lim
 
     buildColumn(columnPanel);
     buildStatistics(statsParent);
+    connect(&m_data, &CurrentGroup::changed, this, &WorkspaceDisplay::groupChanged);
+}
+
+void WorkspaceDisplay::groupChanged(GroupChange change)
+{
+    switch (change) {
+    case GroupChange::Appended:
+        m_top = m_data.count();
+        showLatest();
+        break;
+    case GroupChange::LastOverwritten:
+        showLatest();   // the user may have scrolled down: the top stays
+        break;
+    case GroupChange::Replaced:
+        showAll();
+        break;
+    case GroupChange::Cleared:
+        clearDisplay();
+        break;
+    case GroupChange::Stored:
+        break;   // the same readings, drawn already
+    }
 }
 
 void WorkspaceDisplay::buildColumn(QWidget* columnPanel)
@@ -114,6 +136,7 @@ void WorkspaceDisplay::clearDisplay()
         m_slots[size_t(i)]->setValue(0.0);   // the segment colour stays as it is
     m_maxLabel->clear();
     m_minLabel->clear();
+    m_top = 0;
     for (NumericDisplay* d : {m_average, m_sdev, m_max, m_min, m_counter})
         d->setValue(0.0);
     emit groupShown();
@@ -121,7 +144,7 @@ void WorkspaceDisplay::clearDisplay()
 
 void WorkspaceDisplay::showAll()
 {
-    const int count = m_data.count;
+    const int count = m_data.count();
     if (count == 0) {
         emit groupShown();   // nothing redrawn here, but the group did change
         return;
@@ -129,18 +152,18 @@ void WorkspaceDisplay::showAll()
     m_chart->clear();
     m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     for (int i = 1; i <= count; ++i) {
-        m_chart->addBar(i, m_data.readings[size_t(i)]);
+        m_chart->addBar(i, m_data.value(i - 1));
         colourBar(i);
     }
-    m_data.top = uint16_t(std::min(count, 10));
-    showColumn(m_data.top);
+    m_top = std::min(count, 10);
+    showColumn(uint16_t(m_top));
     showStatistics();
     emit groupShown();
 }
 
 void WorkspaceDisplay::showLatest()
 {
-    const int count = m_data.count;
+    const int count = m_data.count();
     if (count == 0)
         return;
     // A live reading that starts a new group (after a save the old group's
@@ -149,7 +172,7 @@ void WorkspaceDisplay::showLatest()
         m_chart->clear();
         m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     }
-    colourNewBar(m_chart->addBar(count, m_data.readings[size_t(count)]));
+    colourNewBar(m_chart->addBar(count, m_data.value(count - 1)));
 
     // The window ends at the newest bar. With a full group the bar goes on
     // being added at 65530, so the window is put there rather than shifted
@@ -167,11 +190,11 @@ void WorkspaceDisplay::showColumn(uint16_t n)
     for (int j = 1; j <= 10; ++j) {
         SevenSegmentDisplay* seg = m_slots[size_t(j)];
         const int k = int(n) + j - 10;
-        if (k <= 0 || k >= CurrentGroup::kPlaces) {
+        if (k <= 0 || k > m_data.count()) {
             seg->setValue(0.0);
             continue;
         }
-        const float v = float(double(m_data.readings[size_t(k)]) + 0.005);
+        const float v = float(double(m_data.value(k - 1)) + 0.005);
         seg->setValue(v);
         seg->setSegmentColor(m_limits.isMarked(v) ? kRed : kLime);
     }
@@ -184,9 +207,9 @@ void WorkspaceDisplay::showColumn(uint16_t n)
 
 void WorkspaceDisplay::colourBar(int i)
 {
-    if (i < 1 || i >= CurrentGroup::kPlaces)
+    if (i < 1 || i > m_data.count())
         return;
-    m_chart->setBarColour(i - 1, barColour(m_data.readings[size_t(i)]));
+    m_chart->setBarColour(i - 1, barColour(m_data.value(i - 1)));
 }
 
 QColor WorkspaceDisplay::barColour(float reading) const
@@ -198,39 +221,39 @@ QColor WorkspaceDisplay::barColour(float reading) const
 // (colourBar(count)); with a full group it is the last of the bars at 65530.
 void WorkspaceDisplay::colourNewBar(int pointIndex)
 {
-    m_chart->setBarColour(pointIndex, barColour(m_data.readings[m_data.count]));
+    m_chart->setBarColour(pointIndex, barColour(m_data.value(m_data.count() - 1)));
 }
 
 void WorkspaceDisplay::scrollDown()
 {
-    if (m_data.top <= 10)
+    if (m_top <= 10)
         return;
     m_chart->shiftWindow(-1.0);
-    --m_data.top;
-    showColumn(m_data.top);
+    --m_top;
+    showColumn(uint16_t(m_top));
 }
 
 void WorkspaceDisplay::scrollUp()
 {
-    if (m_data.top >= m_data.count)
+    if (m_top >= m_data.count())
         return;
     m_chart->shiftWindow(1.0);
-    ++m_data.top;
-    showColumn(m_data.top);
+    ++m_top;
+    showColumn(uint16_t(m_top));
 }
 
 void WorkspaceDisplay::recolourAfterLimit()
 {
-    if (!m_limits.markingOn || m_data.count < 1) {
+    if (!m_limits.markingOn || m_data.count() < 1) {
         emit groupShown();   // the limits may have changed all the same
         return;
     }
-    showColumn(m_data.top);
-    for (int i = 1; i <= m_data.count; ++i)
+    showColumn(uint16_t(m_top));
+    for (int i = 1; i <= m_data.count(); ++i)
         colourBar(i);
     // Bars added at 65530 once the group was full: the one on top shows the
     // newest reading.
-    if (m_chart->barCount() > m_data.count)
+    if (m_chart->barCount() > m_data.count())
         colourNewBar(m_chart->barCount() - 1);
     emit groupShown();
 }
@@ -242,7 +265,7 @@ void WorkspaceDisplay::showStatistics()
     m_sdev->setValue(s.stdDev);
     m_max->setValue(s.maximum);
     m_min->setValue(s.minimum);
-    m_counter->setValue(m_data.count);
+    m_counter->setValue(m_data.count());
 }
 
 void WorkspaceDisplay::onUpArrowPressed() { m_arrowUp->setLit(true); }

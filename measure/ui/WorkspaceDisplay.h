@@ -27,8 +27,9 @@ public:
     static inline const QColor kRed{0xFF, 0x00, 0x00};
 
     // Builds the bar chart inside chartPanel, the column inside columnPanel and the
-    // five statistics displays inside statsParent, in their places.
-    WorkspaceDisplay(CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
+    // five statistics displays inside statsParent, in their places. From then
+    // on every change of the group redraws what it touched.
+    WorkspaceDisplay(const CurrentGroup& currentGroup, const Limits& limits, QWidget* chartPanel,
                      QWidget* columnPanel, QWidget* statsParent, QObject* parent = nullptr);
 
     void clearDisplay();
@@ -49,6 +50,8 @@ public:
     void onDownArrowReleased();
 
     BarChart* chart() const { return m_chart; }
+    // The reading (counted from 1) in the column's top slot; 0 while the group is empty.
+    int top() const { return m_top; }
 
 signals:
     // After every redraw of the group (clearDisplay, showAll, showLatest and
@@ -66,8 +69,10 @@ private:
     void showStatistics();
     void colourNewBar(int pointIndex);
     QColor barColour(float reading) const;
+    void groupChanged(GroupChange change);
 
-    CurrentGroup& m_data;
+    const CurrentGroup& m_data;
+    int m_top = 0;
     const Limits& m_limits;
     BarChart* m_chart = nullptr;
     std::array<SevenSegmentDisplay*, 11> m_slots{};   // SegSlots, indexed from 1

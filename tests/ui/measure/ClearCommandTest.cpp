@@ -14,7 +14,7 @@ protected:
     void runClear(bool answer)
     {
         messages.answers.push_back(answer);
-        clearCommand(*data, *display, messages, [this](bool on) { lamp.push_back(on); });
+        clearCommand(*data, messages, [this](bool on) { lamp.push_back(on); });
     }
     std::vector<bool> lamp;
 };
@@ -26,11 +26,8 @@ const QString kQuestion =
 
 TEST_F(ClearTest, yesEmptiesTheGroupAndEveryDisplay)
 {
-    data->source = 2;
-    data->probeType = 4;
-    data->comment = QStringLiteral("kept");
-    data->time = 45000.5;
-    load(25);
+    std::vector<float> readings(25, 25.0f);
+    data->replaceWithStored(6, readings, QDateTime(QDate(2026, 3, 12), QTime(14, 5)), QStringLiteral("stored"), 4);
     press("ArrowUp", 3);
 
     runClear(true);
@@ -41,13 +38,10 @@ TEST_F(ClearTest, yesEmptiesTheGroupAndEveryDisplay)
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Question);
     EXPECT_EQ(lamp, (std::vector<bool>{true, false}));
 
-    EXPECT_EQ(data->source, 0);
-    EXPECT_EQ(data->count, 0);
-    EXPECT_EQ(data->top, 0);
-    EXPECT_EQ(data->probeType, 1);
-    EXPECT_EQ(data->comment, QStringLiteral("kept"));
-    EXPECT_DOUBLE_EQ(data->time, 45000.5);
-    EXPECT_FLOAT_EQ(data->readings[25], 25.0f);
+    EXPECT_EQ(data->count(), 0);
+    EXPECT_EQ(display->top(), 0);
+    EXPECT_EQ(data->probeType(), 1);
+    EXPECT_EQ(data->storedGroupNumber(), 0);   // no longer the stored group
 
     EXPECT_EQ(chart().barCount(), 0);
     expectWindow(0.5, 10.5);
@@ -67,8 +61,8 @@ TEST_F(ClearTest, noChangesNothing)
     runClear(false);
 
     EXPECT_EQ(lamp, (std::vector<bool>{true, false}));
-    EXPECT_EQ(data->count, 25);
-    EXPECT_EQ(data->top, 13);
+    EXPECT_EQ(data->count(), 25);
+    EXPECT_EQ(display->top(), 13);
     EXPECT_EQ(chart().barCount(), 25);
     expectWindow(3.5, 13.5);
     expectColumnEndsAt(13);

@@ -56,7 +56,7 @@ TEST_P(MarkCases, columnAndChartFollowTheirOwnTest)
     limits = c.limits;
     load(1, float(c.tenths / 10.0));
     expectColours("loaded");
-    data->count = 0;
+    data->clear();
     live(c.tenths);
     expectColours("live");
 }
@@ -157,9 +157,7 @@ TEST_F(LimitDialogTest, untickedPairIsStoredUntestedAndShownNextTime)
 
 TEST_F(LimitDialogTest, equalLimitsAreAcceptedAndRecolourTheGroup)
 {
-    load(3, 30.0f);
-    data->readings[2] = 30.1f;
-    display->showAll();
+    loadReadings({30.0f, 30.1f, 30.0f});
     runLimit([](LimitDialog& dlg) {
         setEntries(dlg, true, 30.0, 30.0);
         click(dlg, "okButton");
@@ -195,9 +193,7 @@ TEST_F(LimitDialogTest, typedValuesAndReturnAcceptThroughTheDefaultButton)
 TEST_F(LimitDialogTest, cancelKeepsSettingsLampAndColours)
 {
     limits = {true, 50.0f, 20.0f};
-    load(2, 60.0f);
-    data->readings[1] = 30.0f;
-    display->showAll();
+    loadReadings({30.0f, 60.0f});
     runLimit([](LimitDialog& dlg) {
         setEntries(dlg, false, 1.0, 2.0);
         click(dlg, "cancelButton");

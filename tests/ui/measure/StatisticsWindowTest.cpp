@@ -23,9 +23,9 @@ class StatisticsWindowTest : public ::testing::Test {
 protected:
     void fill(std::initializer_list<float> values)
     {
-        data->count = 0;
+        data->clear();
         for (float v : values)
-            data->readings[++data->count] = v;
+            data->appendLive(v);
     }
     template <typename T>
     T* child(const char* name)
@@ -81,8 +81,8 @@ TEST_F(StatisticsWindowTest, milsChangeTheDisplayOnly)
     ASSERT_EQ(window.unit(), ThicknessUnit::Mil);
     EXPECT_EQ(window.figureText(Figure::Minimum), QStringLiteral("1.000 mil"));
     EXPECT_EQ(window.figureText(Figure::Maximum), QStringLiteral("2.000 mil"));
-    EXPECT_EQ(data->readings[1], 25.4f);
-    EXPECT_EQ(data->readings[2], 50.8f);
+    EXPECT_EQ(data->value(0), 25.4f);
+    EXPECT_EQ(data->value(1), 50.8f);
     EXPECT_EQ(limits.upper, 60.0f);
     EXPECT_EQ(limits.lower, 20.0f);
 

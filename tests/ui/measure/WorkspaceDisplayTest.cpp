@@ -16,7 +16,7 @@ struct ColumnCase {
     std::function<void(WorkspaceFixture&)> act;
     double windowMin, windowMax;
     int topReading;   // reading in seg10
-    int top;          // currentGroup.top
+    int top;          // the column's top
     const char* maxLabel;
     const char* minLabel;
 };
@@ -72,7 +72,7 @@ TEST_P(ColumnCases, columnWindowAndLabelsAgree)
     c.act(*this);
     expectWindow(c.windowMin, c.windowMax);
     expectColumnEndsAt(c.topReading);
-    EXPECT_EQ(data->top, c.top);
+    EXPECT_EQ(display->top(), c.top);
     EXPECT_EQ(label("maxIndexLabel"), QString::fromLatin1(c.maxLabel));
     EXPECT_EQ(label("minIndexLabel"), QString::fromLatin1(c.minLabel));
 }
@@ -82,10 +82,8 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, ColumnCases, ::testing::ValuesIn(kColumnCase
 
 TEST_F(WorkspaceFixture, showAllPutsOneBarPerReadingAndTheStatistics)
 {
-    data->readings[1] = 10.0f;
-    data->readings[2] = 12.0f;
-    data->count = 2;
-    display->showAll();
+    const float readings[] = {10.0f, 12.0f};
+    data->replaceWithStored(3, readings, QDateTime(), QString(), 1);
     ASSERT_EQ(chart().barCount(), 2);
     EXPECT_DOUBLE_EQ(chart().barAt(1).x, 2.0);
     EXPECT_FLOAT_EQ(chart().barAt(1).y, 12.0f);
@@ -96,15 +94,15 @@ TEST_F(WorkspaceFixture, showAllPutsOneBarPerReadingAndTheStatistics)
     EXPECT_EQ(stat("countDisplay"), QStringLiteral("2"));
 }
 
+// A stored group without readings: nothing to draw, so the old group stays up.
 TEST_F(WorkspaceFixture, showAllOfAnEmptyGroupChangesNothing)
 {
     load(12);
     press("ArrowUp", 2);
-    data->count = 0;
-    display->showAll();
+    data->replaceWithStored(2, {}, QDateTime(), QString(), 1);
     EXPECT_EQ(chart().barCount(), 12);
     expectWindow(2.5, 12.5);
-    EXPECT_EQ(data->top, 12);
+    EXPECT_EQ(display->top(), 12);
     EXPECT_EQ(stat("countDisplay"), QStringLiteral("12"));
 }
 
@@ -122,7 +120,7 @@ TEST_F(WorkspaceFixture, arrowsLightOnlyWhileHeld)
     EXPECT_TRUE(up.isLit());
     QTest::qWait(250);
     EXPECT_FALSE(up.isLit());
-    EXPECT_EQ(data->top, 11);
+    EXPECT_EQ(display->top(), 11);
 }
 
 // The arrows are mouse-only: neither clicking them nor tabbing reaches them,
@@ -137,13 +135,13 @@ TEST_F(WorkspaceFixture, arrowsTakeNoKeyboardFocus)
     QTest::mouseClick(&arrow("ArrowUp"), Qt::LeftButton);
     QTest::mouseClick(&arrow("ArrowDown"), Qt::LeftButton);
     QTest::keyClick(&window, Qt::Key_Tab);
-    ASSERT_EQ(data->top, 15);
+    ASSERT_EQ(display->top(), 15);
     for (const char* name : {"ArrowUp", "ArrowDown"})
         EXPECT_FALSE(arrow(name).hasFocus()) << name;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     QTest::keyClick(target, Qt::Key_Space);
     QTest::keyClick(target, Qt::Key_Space);
-    EXPECT_EQ(data->top, 15);
+    EXPECT_EQ(display->top(), 15);
 }
 
 // The group is full and the user had scrolled down to top 65520: each
@@ -153,14 +151,14 @@ TEST_F(WorkspaceFixture, fullGroupKeepsTheWindowOnTheNewestBar)
     load(CurrentGroup::kMaxCount);
     for (int i = 10; i < 65520; ++i)
         display->scrollUp();
-    ASSERT_EQ(data->top, 65520);
+    ASSERT_EQ(display->top(), 65520);
     expectWindow(65510.5, 65520.5);
 
     for (unsigned reading : {123u, 456u, 789u}) {
         live(reading);
-        EXPECT_EQ(data->count, CurrentGroup::kMaxCount);
-        EXPECT_EQ(data->top, 65520);
-        EXPECT_FLOAT_EQ(data->readings[65530], float(reading / 10.0));
+        EXPECT_EQ(data->count(), CurrentGroup::kMaxCount);
+        EXPECT_EQ(display->top(), 65520);
+        EXPECT_FLOAT_EQ(data->value(65529), float(reading / 10.0));
         expectWindow(65520.5, 65530.5);
         const Bar last = chart().barAt(chart().barCount() - 1);
         EXPECT_DOUBLE_EQ(last.x, 65530.0);
@@ -191,14 +189,14 @@ TEST_F(WorkspaceFixture, fullGroupColoursTheBarThatShows)
     EXPECT_EQ(chart().barAt(chart().barCount() - 1).colour, WorkspaceDisplay::kRed);
 }
 
-// After a save the group is empty but the saved bars are still up; the
-// first new reading starts the chart afresh, so bars and readings agree.
+// After a save the saved bars stay up; the first new reading starts a new
+// group and the chart afresh, so bars and readings agree.
 TEST_F(WorkspaceFixture, firstReadingAfterSaveStartsTheChartAfresh)
 {
     limits = {true, 50.0f, 20.0f};
     load(30);
     press("ArrowUp", 5);
-    data->count = 0;   // what a save leaves
+    data->markStored(7, QDateTime(), 1, QString());
     live(999);
     ASSERT_EQ(chart().barCount(), 1);
     EXPECT_DOUBLE_EQ(chart().barAt(0).x, 1.0);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace quorvel::test {
 
@@ -29,21 +30,18 @@ public:
         display = std::make_unique<WorkspaceDisplay>(*data, limits, chartPanel, dataPanel, &window);
     }
 
-    // A loaded group: reading i is i µm unless given, then showAll.
+    // A loaded group: reading i is i µm unless given; the display follows.
     void load(int count, float value = 0.0f)
     {
+        std::vector<float> readings(static_cast<size_t>(count));
         for (int i = 1; i <= count; ++i)
-            data->readings[size_t(i)] = value > 0.0f ? value : float(i);
-        data->count = uint16_t(count);
-        display->showAll();
+            readings[size_t(i - 1)] = value > 0.0f ? value : float(i);
+        loadReadings(readings);
     }
+    void loadReadings(const std::vector<float>& readings) { data->replaceWithStored(1, readings, QDateTime(), QString(), 1); }
 
     // One live reading in tenths of a micrometre, handed over as the link does.
-    void live(unsigned tenths)
-    {
-        addLiveReading(*data, float(tenths / 10.0));
-        display->showLatest();
-    }
+    void live(unsigned tenths) { data->appendLive(float(tenths / 10.0)); }
     void liveReadingsNumbered(int from, int to)
     {
         for (int i = from; i <= to; ++i)

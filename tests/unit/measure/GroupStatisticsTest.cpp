@@ -12,9 +12,11 @@ namespace {
 std::unique_ptr<CurrentGroup> groupOf(const std::vector<float>& values)
 {
     auto group = std::make_unique<CurrentGroup>();
-    group->readings.fill(999.0f);   // places above count must not count
+    // A cleared larger group first: what it held must not count.
+    group->replaceWithFile(1, std::vector<float>(100, 999.0f));
+    group->clear();
     for (float v : values)
-        group->readings[++group->count] = v;
+        group->appendLive(v);
     return group;
 }
 

@@ -133,7 +133,8 @@ TEST(HistogramTest, equalReadingsGiveOneClassAroundTheValue)
 TEST(HistogramTest, anEmptyGroupHasNoClasses)
 {
     auto group = std::make_unique<CurrentGroup>();
-    group->readings[1] = 5.0f;   // above count: not part of the group
+    group->appendLive(5.0f);
+    group->clear();   // the cleared reading is no part of the group
     const Histogram h = buildHistogram(*group);
     EXPECT_EQ(h.classCount(), 0);
     EXPECT_EQ(h.rule, BinRule::None);
