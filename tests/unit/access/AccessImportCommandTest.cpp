@@ -2,6 +2,7 @@
 // committed, an Access "Qr.mdb" kept beside the new one, nothing moved on a
 // failure; and the program itself: exit codes, stdout and stderr.
 
+#include "FileContents.h"
 #include "StoreTestSupport.h"
 
 #include "JetFileWriter.h"
@@ -20,12 +21,6 @@ using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class AccessImportCommandTest : public ::testing::Test {
 protected:
@@ -113,37 +108,37 @@ TEST_F(AccessImportCommandTest, aMissingFileNamedByTheUserShouldNotBeMade)
 TEST_F(AccessImportCommandTest, anAccessDefaultFileShouldBeKeptBesideTheNewOneUnderAFreeName)
 {
     const QString qr = writeOld(QStringLiteral("Qr.mdb"), smallOldRecords());
-    const QByteArray access = contents(qr);
+    const QByteArray access = fileContents(qr);
     AccessImportRun run = runAccessImport(qr, defaultDatabase(), true);
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
-    EXPECT_EQ(contents(path(QStringLiteral("Qr.mdb.access"))), access);
+    EXPECT_EQ(fileContents(path(QStringLiteral("Qr.mdb.access"))), access);
     EXPECT_EQ(groupsIn(qr), 3);
     EXPECT_TRUE(run.summary.contains(QStringLiteral("Qr.mdb.access"))) << run.summary.toStdString();
 
     // Again with another Access file there: the first kept copy stays.
     ASSERT_TRUE(QFile::remove(qr));
     writeOld(QStringLiteral("Qr.mdb"), chineseCommentOldRecords());
-    const QByteArray second = contents(qr);
+    const QByteArray second = fileContents(qr);
     run = runAccessImport(qr, defaultDatabase(), true);
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
-    EXPECT_EQ(contents(path(QStringLiteral("Qr.mdb.access"))), access);
-    EXPECT_EQ(contents(path(QStringLiteral("Qr.mdb.access.1"))), second);
+    EXPECT_EQ(fileContents(path(QStringLiteral("Qr.mdb.access"))), access);
+    EXPECT_EQ(fileContents(path(QStringLiteral("Qr.mdb.access.1"))), second);
     EXPECT_EQ(files(), (QStringList{QStringLiteral("Qr.mdb"), QStringLiteral("Qr.mdb.access"), QStringLiteral("Qr.mdb.access.1")}));
 }
 
 TEST_F(AccessImportCommandTest, aRefusedAccessDefaultFileShouldStayWhereAndAsItWas)
 {
     const QString qr = writeOld(QStringLiteral("Qr.mdb"), textSensorOldRecords());
-    const QByteArray before = contents(qr);
+    const QByteArray before = fileContents(qr);
     const AccessImportRun run = runAccessImport(qr, defaultDatabase(), true);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(contents(qr), before);
+    EXPECT_EQ(fileContents(qr), before);
     EXPECT_EQ(files(), QStringList{QStringLiteral("Qr.mdb")});
 
     // An Access database file that is not the file being imported is not replaced.
     const QString other = writeOld(QStringLiteral("other.mdb"), smallOldRecords());
     EXPECT_EQ(runAccessImport(other, defaultDatabase(), true).exitCode, 1);
-    EXPECT_EQ(contents(qr), before);
+    EXPECT_EQ(fileContents(qr), before);
 }
 
 TEST_F(AccessImportCommandTest, theProgramShouldPrintTheSummaryOrOneLineAndExitAccordingly)
@@ -194,7 +189,7 @@ TEST_F(AccessImportCommandTest, withTheDataFolderTheGroupsShouldGoWhereTheMenuPr
 TEST_F(AccessImportCommandTest, aDamagedAccessDefaultFileShouldBeRefusedAndKeptAsItWas)
 {
     writeOld(QStringLiteral("small.mdb"), smallOldRecords());
-    const QByteArray whole = contents(path(QStringLiteral("small.mdb")));
+    const QByteArray whole = fileContents(path(QStringLiteral("small.mdb")));
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("small.mdb"))));
     // Pages: 5 holds the table of tables' rows, 6 the groups, 7 the readings.
     const auto zeroed = [&whole](int page) {
@@ -223,7 +218,7 @@ TEST_F(AccessImportCommandTest, aDamagedAccessDefaultFileShouldBeRefusedAndKeptA
         EXPECT_TRUE(run.error.contains(QStringLiteral("is damaged: ")) && run.error.contains(QLatin1String(c.why))
                     && run.error.endsWith(QStringLiteral("Nothing was imported.")))
             << run.error.toStdString();
-        EXPECT_TRUE(contents(qr) == c.bytes) << "the Access file was changed";
+        EXPECT_TRUE(fileContents(qr) == c.bytes) << "the Access file was changed";
         EXPECT_EQ(files(), QStringList{QStringLiteral("Qr.mdb")});
         for (const QString& name : files())
             QFile::remove(path(name));
@@ -236,7 +231,7 @@ TEST_F(AccessImportCommandTest, aDamagedAccessDefaultFileShouldBeRefusedAndKeptA
 TEST_F(AccessImportCommandTest, damagedPagesShouldEndInAnExitCodeNotACrash)
 {
     writeOld(QStringLiteral("old.mdb"), manyReadingsOldRecords());
-    const QByteArray whole = contents(path(QStringLiteral("old.mdb")));
+    const QByteArray whole = fileContents(path(QStringLiteral("old.mdb")));
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("old.mdb"))));
     const qsizetype pages = whole.size() / 4096;
     quint32 seed = 11;
@@ -266,7 +261,7 @@ TEST_F(AccessImportCommandTest, damagedPagesShouldEndInAnExitCodeNotACrash)
         const int code = runProgram({QStringLiteral("--import-access"), QStringLiteral("Qr.mdb")}, &out, &err);
         EXPECT_TRUE(code == 0 || code == 1) << code << err.toStdString();
         if (code == 1) {
-            EXPECT_EQ(contents(qr), bytes);
+            EXPECT_EQ(fileContents(qr), bytes);
             EXPECT_EQ(files(), QStringList{QStringLiteral("Qr.mdb")});
         }
         for (const QString& name : files())

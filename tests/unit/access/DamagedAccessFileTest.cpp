@@ -3,6 +3,7 @@
 // part would put some groups in the database and leave others out without
 // a word.
 
+#include "FileContents.h"
 #include "DamagedJetCopies.h"
 #include "ImportPlanText.h"
 #include "JetFileWriter.h"
@@ -28,19 +29,13 @@ void PrintTo(const OldRecordsFixture& fixture, std::ostream* out)
 
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class DamagedAccessFileTest : public ::testing::TestWithParam<OldRecordsFixture> {
 protected:
     void SetUp() override
     {
         QString why;
         ASSERT_TRUE(writeJet4File(path(QStringLiteral("whole.mdb")), GetParam().build(), &why)) << why.toStdString();
-        whole = contents(path(QStringLiteral("whole.mdb")));
+        whole = fileContents(path(QStringLiteral("whole.mdb")));
         ImportPlan plan;
         wholeRead = readAccessFile(path(QStringLiteral("whole.mdb")), &plan, &why);
         wholePlan = importPlanText(plan);

@@ -1,23 +1,9 @@
+#include "Frames.h"
 #include "link/FrameCodec.h"
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace quorvel;
-
-namespace {
-std::string encode(const Frame& f)
-{
-    uint8_t buf[kFrameBufferSize];
-    const uint8_t n = encodeFrame(f, buf);
-    return std::string(reinterpret_cast<char*>(buf), n);
-}
-Frame command(char letter)
-{
-    Frame f;
-    f.command = letter;
-    return f;
-}
-} // namespace
 
 TEST(Codec, shouldEncodeEveryCommandFrameByteExact)
 {
@@ -26,25 +12,25 @@ TEST(Codec, shouldEncodeEveryCommandFrameByteExact)
         {'W', ":0700W5e"}, {'Y', ":0700Y60"}, {'Z', ":0700Z61"},
     };
     for (auto [letter, text] : table)
-        EXPECT_EQ(encode(command(letter)), std::string(text) + "\r\n") << letter;
+        EXPECT_EQ(wireFrame(frameOf(letter)), std::string(text) + "\r\n") << letter;
 }
 
 TEST(Codec, shouldEncodeALiveReadingFrame)
 {
-    Frame f = command('D');
+    Frame f = frameOf('D');
     f.payload = {0xd2, 0x04};
     f.payloadLength = 2;
-    EXPECT_EQ(encode(f), ":0b00Dd20425\r\n");
+    EXPECT_EQ(wireFrame(f), ":0b00Dd20425\r\n");
 }
 
 TEST(Codec, shouldSendOnlyTheFirst120PayloadBytes)
 {
-    Frame f = command('D');
+    Frame f = frameOf('D');
     f.payload.resize(130);
     for (int i = 0; i < 130; ++i)
         f.payload[i] = uint8_t(i);
     f.payloadLength = 130;
-    const std::string out = encode(f);
+    const std::string out = wireFrame(f);
     ASSERT_EQ(out.size(), 250u);
     EXPECT_EQ(out.substr(1, 2), "f7");
     unsigned sum = 0xf7 + 'D';
@@ -60,7 +46,7 @@ TEST(Codec, shouldRefuseARecordThatClaimsPayloadItDoesNotHold)
 {
     uint8_t buf[kFrameBufferSize];
     std::fill(std::begin(buf), std::end(buf), 0xAA);
-    Frame f = command('D');
+    Frame f = frameOf('D');
     f.payloadLength = 3;
     EXPECT_EQ(encodeFrame(f, buf), 0);
     f.payload = {1};   // fewer bytes than claimed is refused too
@@ -144,7 +130,7 @@ TEST(Codec, shouldRoundTripTheLargestReceivedFrame)
     in.address = 5;
     in.payload.assign(120, 0x7b);
     in.payloadLength = 120;
-    const std::string wire = encode(in);
+    const std::string wire = wireFrame(in);
     Frame out;
     ASSERT_TRUE(decodeFrame(std::string_view(wire).substr(1, wire.size() - 3), out));
     EXPECT_EQ(out.payload, in.payload);

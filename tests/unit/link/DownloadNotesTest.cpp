@@ -1,6 +1,6 @@
 #include "link/DownloadNotes.h"
 #include "link/StoredFiles.h"
-#include "DataFrames.h"
+#include "Frames.h"
 
 #include <gtest/gtest.h>
 

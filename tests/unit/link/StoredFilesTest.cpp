@@ -1,5 +1,5 @@
 #include "link/StoredFiles.h"
-#include "DataFrames.h"
+#include "Frames.h"
 
 #include <gtest/gtest.h>
 
