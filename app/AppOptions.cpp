@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cmath>
+#include <cstdlib>
 
 namespace quorvel {
 
@@ -253,8 +254,8 @@ bool readAppOptions(const QCommandLineParser& parser, const QStringList& argumen
     return true;
 }
 
-} // namespace
-
+// True when the parsed line asks for --help, --help-all or --version, which
+// the parser's process() prints before it ends the program.
 bool asksForHelpOrVersion(const QCommandLineParser& parser)
 {
     for (const QString& name : parser.optionNames())
@@ -264,15 +265,78 @@ bool asksForHelpOrVersion(const QCommandLineParser& parser)
     return false;
 }
 
-bool parseAppOptions(QCommandLineParser& parser, const QStringList& arguments, AppOptions* options, QString* error)
+RunMode modeOf(const AppOptions& options)
 {
-    if (!parser.parse(arguments)) {
-        *error = parser.errorText();
-        return false;
-    }
-    if (asksForHelpOrVersion(parser))
+    if (options.initDatabase)
+        return RunMode::InitDatabase;
+    if (options.exportRequested())
+        return RunMode::Export;
+    if (!options.importAccessFile.isEmpty())
+        return RunMode::ImportAccess;
+    return RunMode::Window;
+}
+
+// --database / QUORVEL_DATABASE, and the FILE of --init-database when given.
+std::optional<DatabaseConfig> readDatabase(const AppOptions& options, QString* error)
+{
+    return options.initDatabase && !options.initDatabaseFile.isEmpty()
+        ? DatabaseConfig::fromUrl(options.initDatabaseFile, error)
+        : DatabaseConfig::fromOptions(options.databaseUrl, error);
+}
+
+CommandLine usageError(const QString& line)
+{
+    CommandLine commandLine;
+    commandLine.mode = RunMode::UsageError;
+    commandLine.usageError = line;
+    return commandLine;
+}
+
+} // namespace
+
+bool runsWithoutWindow(RunMode mode)
+{
+    switch (mode) {
+    case RunMode::Export:
+    case RunMode::ImportAccess:
+    case RunMode::InitDatabase:
+    case RunMode::Check:
+    case RunMode::HelpOrVersion:
+    case RunMode::UsageError:
         return true;
-    return readAppOptions(parser, arguments, options, error);
+    case RunMode::Window:
+        break;
+    }
+    return false;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    addAppOptions(parser);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    CommandLine commandLine;
+    if (asksForHelpOrVersion(parser)) {
+        commandLine.mode = RunMode::HelpOrVersion;
+        return commandLine;
+    }
+    QString error;
+    if (!readAppOptions(parser, arguments, &commandLine.options, &error))
+        return usageError(error);
+    commandLine.database = readDatabase(commandLine.options, &error);
+    if (!commandLine.database)
+        return usageError(error);
+    commandLine.mode = modeOf(commandLine.options);
+    return commandLine;
+}
+
+void printHelpOrVersion(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    addAppOptions(parser);
+    parser.process(arguments);   // prints and exits on --help, --help-all and --version
+    std::exit(0);                // not reached
 }
 
 } // namespace quorvel

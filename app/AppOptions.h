@@ -2,9 +2,11 @@
 // What the command line asks of this run.
 
 #include "measure/Limits.h"
+#include "records/DatabaseConfig.h"
 #include "report/ReportKind.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -28,18 +30,43 @@ struct AppOptions {
     bool exportRequested() const { return !exportGroups.isEmpty(); }
 };
 
+// What this run is. Decided from the command line alone, before anything
+// needs a display.
+enum class RunMode {
+    Window,          // the main window (the default)
+    Export,          // --export GROUP... --to FILE
+    ImportAccess,    // --import-access FILE
+    InitDatabase,    // --init-database [FILE]
+    Check,           // a check of the installation without a window; no option asks for it yet
+    HelpOrVersion,   // --help, --help-all or --version: printed by printHelpOrVersion
+    UsageError,      // a wrong use: its one line in CommandLine::usageError, exit status 2
+};
+
+// True for the runs that open no window and so need no display.
+bool runsWithoutWindow(RunMode mode);
+
+struct CommandLine {
+    static constexpr int kUsageExit = 2;
+
+    RunMode mode = RunMode::Window;
+    AppOptions options;
+    std::optional<DatabaseConfig> database;   // set for every mode but HelpOrVersion and UsageError
+    QString usageError;                      // one line, UsageError only
+};
+
+// Reads the arguments (the program's name first): the options, the database
+// (--database, else QUORVEL_DATABASE, else the default file; --init-database's
+// FILE when given), and what kind of run they ask for. A wrong use comes back
+// as UsageError with one line naming what is wrong: an unknown option, a
+// missing value, a stray argument, options that do not fit together, two runs
+// at once or a database address that cannot be read.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// Prints the help or the version asked for on the command line, as Qt's
+// parser does, and ends the program with status 0.
+[[noreturn]] void printHelpOrVersion(const QStringList& arguments);
+
 // Declares the options on the parser (with --help and --version).
 void addAppOptions(QCommandLineParser& parser);
-
-// Parses arguments (the program's name first) with a parser addAppOptions
-// has prepared, and reads the options. False with one line in error for a
-// wrong use: an unknown option, a missing value, a stray argument, options
-// that do not fit together or two runs at once. True with options untouched
-// when --help or --version was asked for (see asksForHelpOrVersion).
-bool parseAppOptions(QCommandLineParser& parser, const QStringList& arguments, AppOptions* options, QString* error);
-
-// True when the parsed line asks for --help, --help-all or --version, which
-// the parser's process() prints before it ends the program.
-bool asksForHelpOrVersion(const QCommandLineParser& parser);
 
 } // namespace quorvel

@@ -12,13 +12,14 @@
 #include "app/StatisticsScreenshot.h"
 #include "app/MainWindow.h"
 #include "app/Translations.h"
+#include "platform/LogCategories.h"
 #include "platform/serial/PortList.h"
 #include "platform/serial/SerialComPort.h"
 #include "platform/widgets/QtMessages.h"
 #include "records/DatabaseInit.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QDir>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -41,15 +42,6 @@ void scheduleScreenshot(MainWindow& window, const QString& file)
     });
 }
 
-// --database / QUORVEL_DATABASE, and the FILE of --init-database when given.
-bool readDatabaseOptions(const AppOptions& options, std::optional<DatabaseConfig>* db, QString* error)
-{
-    *db = options.initDatabase && !options.initDatabaseFile.isEmpty()
-        ? DatabaseConfig::fromUrl(options.initDatabaseFile, error)
-        : DatabaseConfig::fromOptions(options.databaseUrl, error);
-    return db->has_value();
-}
-
 int runInitDatabase(const DatabaseConfig& db)
 {
     QString message;
@@ -69,42 +61,50 @@ void setApplicationNames()
 
 // Qt ends a program that finds no display with an abort and a core dump; a
 // window start from an ssh session or a service should get a sentence instead.
-bool windowCanOpen(const AppOptions& options)
+bool displayAvailable()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (options.initDatabase || options.exportRequested() || !options.importAccessFile.isEmpty())
-        return true;
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #else
-    Q_UNUSED(options);
     return true;
 #endif
 }
 
+const char* modeName(RunMode mode)
+{
+    switch (mode) {
+    case RunMode::Window: return "window";
+    case RunMode::Export: return "export";
+    case RunMode::ImportAccess: return "import-access";
+    case RunMode::InitDatabase: return "init-database";
+    case RunMode::Check: return "check";
+    case RunMode::HelpOrVersion: return "help-or-version";
+    case RunMode::UsageError: return "usage-error";
+    }
+    return "?";
+}
+
 // The command line is read once, before anything needs a display, so that a
-// wrong use gets its one line and status 2 on any machine. --help and
+// wrong use gets its one line and status 2 on any machine; --help and
 // --version are printed here and end the program. Returns the exit status
 // when the program ends here (2 for a wrong use, 1 for a window with no
 // display to open on), nothing when it goes on.
-std::optional<int> readCommandLine(int argc, char** argv, AppOptions* options, std::optional<DatabaseConfig>* db)
+std::optional<int> readCommandLine(int argc, char** argv, CommandLine* commandLine)
 {
     QCoreApplication core(argc, argv);
     setApplicationNames();
     installTranslations(QLocale::system());
-    QCommandLineParser parser;
-    addAppOptions(parser);
     const QStringList arguments = QCoreApplication::arguments();
-    QString error;
-    bool ok = parseAppOptions(parser, arguments, options, &error);
-    if (ok && asksForHelpOrVersion(parser))
-        parser.process(arguments);
-    ok = ok && readDatabaseOptions(*options, db, &error);
-    if (!ok) {
-        std::fprintf(stderr, "quorvel: %s\n", qPrintable(error));
-        return 2;
+    *commandLine = parseCommandLine(arguments);
+    qCDebug(lcApp) << "run mode" << modeName(commandLine->mode);
+    if (commandLine->mode == RunMode::HelpOrVersion)
+        printHelpOrVersion(arguments);
+    if (commandLine->mode == RunMode::UsageError) {
+        std::fprintf(stderr, "quorvel: %s\n", qPrintable(commandLine->usageError));
+        return CommandLine::kUsageExit;
     }
-    if (!windowCanOpen(*options)) {
+    if (!runsWithoutWindow(commandLine->mode) && !displayAvailable()) {
         std::fprintf(stderr, "quorvel: %s\n",
                      qPrintable(QCoreApplication::translate(
                          "AppOptions", "There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
@@ -118,13 +118,14 @@ std::optional<int> readCommandLine(int argc, char** argv, AppOptions* options, s
 
 int main(int argc, char** argv)
 {
-    AppOptions options;
-    std::optional<DatabaseConfig> db;
-    if (const std::optional<int> endsHere = readCommandLine(argc, argv, &options, &db))
+    CommandLine commandLine;
+    if (const std::optional<int> endsHere = readCommandLine(argc, argv, &commandLine))
         return *endsHere;
+    const AppOptions& options = commandLine.options;
+    const std::optional<DatabaseConfig>& db = commandLine.database;
     // Making a database, importing and exporting need no window: let them run
     // where there is no display.
-    const bool windowless = options.initDatabase || options.exportRequested() || !options.importAccessFile.isEmpty();
+    const bool windowless = runsWithoutWindow(commandLine.mode);
     if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (windowless)
@@ -134,21 +135,26 @@ int main(int argc, char** argv)
     setDesktopIdentity();
     installTranslations(QLocale::system());
 
-    if (options.initDatabase)
-        return runInitDatabase(*db);
-    if (options.exportRequested())
-        return runCommandLineExport(options, *db);
-    if (!options.importAccessFile.isEmpty())
-        return runImportAccess(options, *db);
+    switch (commandLine.mode) {
+    case RunMode::InitDatabase: return runInitDatabase(*db);
+    case RunMode::Export: return runCommandLineExport(options, *db);
+    case RunMode::ImportAccess: return runImportAccess(options, *db);
+    case RunMode::Window: break;
+    case RunMode::Check:           // no option asks for it yet
+    case RunMode::HelpOrVersion:   // ended in readCommandLine
+    case RunMode::UsageError: return CommandLine::kUsageExit;
+    }
 
     // Before anything opens a file: a menu start works in the user's data folder.
     QString dataFolderProblem;
     if (options.dataFolder && !enterUserDataFolder(*db, &dataFolderProblem))
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(dataFolderProblem));
+    qCDebug(lcApp) << "working in" << QDir::currentPath();
 
     // Before any port or database is touched: a running copy comes to the front instead.
     SingleInstance guard(options.instanceName.isEmpty() ? SingleInstance::defaultName() : options.instanceName);
     if (!guard.start(options.ports)) {
+        qCDebug(lcApp) << (guard.handedOver() ? "handed over to the running copy" : "the running copy did not answer");
         if (!guard.message().isEmpty())
             std::fprintf(stderr, "quorvel: %s\n", qPrintable(guard.message()));
         return guard.handedOver() ? 0 : 1;
@@ -174,6 +180,7 @@ int main(int argc, char** argv)
         window.setRecordsUnavailable(dataFolderProblem);   // never a Qr.mdb in whatever folder this is
 
     window.show();
+    qCDebug(lcApp) << "window shown; database" << (db->isPostgres() ? "on a server" : qPrintable(db->file));
     if (!dataFolderProblem.isEmpty())
         window.setStatusText(1, dataFolderProblem);
     if (!options.screenshotFile.isEmpty())

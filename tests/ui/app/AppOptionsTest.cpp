@@ -1,9 +1,10 @@
 #include "app/AppOptions.h"
 
-#include <QCommandLineParser>
 #include <gtest/gtest.h>
 
 using quorvel::AppOptions;
+using quorvel::CommandLine;
+using quorvel::RunMode;
 
 namespace {
 
@@ -15,12 +16,9 @@ struct Parsed {
 
 Parsed parse(QStringList args)
 {
-    QCommandLineParser parser;
-    quorvel::addAppOptions(parser);
     args.prepend(QStringLiteral("quorvel"));
-    Parsed p;
-    p.ok = quorvel::parseAppOptions(parser, args, &p.options, &p.error);
-    return p;
+    const CommandLine line = quorvel::parseCommandLine(args);
+    return {line.mode != RunMode::UsageError, line.options, line.usageError};
 }
 
 TEST(AppOptionsTest, portsAreKeptInOrder)
@@ -111,5 +109,78 @@ TEST(AppOptionsTest, exportGroupsKeepTheOrderInWhichTheyWereGiven)
         EXPECT_EQ(p.options.exportGroups, c.groups) << c.name << ": " << p.options.exportGroups.join(' ').toStdString();
     }
 }
+
+struct ModeCase {
+    const char* name;
+    QStringList args;
+    RunMode mode;
+    const char* named = "";       // a UsageError's line must mention it
+    const char* databaseFile = "";   // the database file the run works on, when it matters
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class RunModeTest : public testing::TestWithParam<ModeCase> {};
+
+// The run mode is decided from the arguments alone; a wrong use is one line
+// and exit status 2, whatever else the line asks for.
+TEST_P(RunModeTest, argumentsDecideTheRun)
+{
+    const ModeCase& c = GetParam();
+    QStringList args = c.args;
+    args.prepend(QStringLiteral("quorvel"));
+    const CommandLine line = quorvel::parseCommandLine(args);
+    ASSERT_EQ(line.mode, c.mode) << line.usageError.toStdString();
+    if (c.mode == RunMode::UsageError) {
+        EXPECT_TRUE(line.usageError.contains(QString::fromUtf8(c.named))) << line.usageError.toStdString();
+        EXPECT_FALSE(line.usageError.contains(QLatin1Char('\n')));
+        return;
+    }
+    EXPECT_TRUE(line.usageError.isEmpty());
+    EXPECT_EQ(line.database.has_value(), c.mode != RunMode::HelpOrVersion);
+    if (*c.databaseFile != 0) {
+        ASSERT_TRUE(line.database);
+        EXPECT_EQ(line.database->file, QString::fromUtf8(c.databaseFile));
+    }
+    EXPECT_EQ(quorvel::runsWithoutWindow(line.mode), c.mode != RunMode::Window);
+}
+
+const ModeCase kModeCases[] = {
+    {"nothing", {}, RunMode::Window},
+    {"ports", {"--port", "/dev/pts/3", "--port", "/dev/ttyUSB0"}, RunMode::Window},
+    {"dataFolder", {"--data-folder", "--database", "sqlite:w.db"}, RunMode::Window, "", "w.db"},
+    {"exportCsv", {"--export", "3", "5", "--to", "out.csv"}, RunMode::Export},
+    {"exportSummary", {"--export", "3", "--to", "g.pdf", "--report", "summary", "--limits", "40,60"},
+     RunMode::Export},
+    {"exportFromDatabase", {"--database", "file:r.db", "--export", "3", "--to", "out.csv"}, RunMode::Export, "",
+     "r.db"},
+    {"importAccess", {"--import-access", "old.mdb"}, RunMode::ImportAccess},
+    {"initDatabase", {"--init-database"}, RunMode::InitDatabase},
+    {"initDatabaseFile", {"--init-database", "new.db"}, RunMode::InitDatabase, "", "new.db"},
+    {"help", {"--help"}, RunMode::HelpOrVersion},
+    {"helpShort", {"-h"}, RunMode::HelpOrVersion},
+    {"helpAll", {"--help-all"}, RunMode::HelpOrVersion},
+    {"helpWithExport", {"--export", "3", "--help"}, RunMode::HelpOrVersion},
+    {"version", {"--version"}, RunMode::HelpOrVersion},
+    {"versionShort", {"-v"}, RunMode::HelpOrVersion},
+    {"checkIsNotOfferedYet", {"--check"}, RunMode::UsageError, "check"},
+    {"unknownOption", {"--bogus"}, RunMode::UsageError, "bogus"},
+    {"helpWithUnknownOption", {"--help", "--bogus"}, RunMode::UsageError, "bogus"},
+    {"missingValue", {"--import-access"}, RunMode::UsageError, "import-access"},
+    {"strayArgument", {"stray"}, RunMode::UsageError, "stray"},
+    {"exportWithoutTo", {"--export", "3"}, RunMode::UsageError, "--to"},
+    {"toWithoutExport", {"--to", "x.csv"}, RunMode::UsageError, "--export"},
+    {"reportOfAnotherKind", {"--export", "3", "--to", "g.pdf", "--report", "table"}, RunMode::UsageError, "table"},
+    {"limitsWithoutSummary", {"--export", "3", "--to", "g.pdf", "--limits", "40,60"}, RunMode::UsageError,
+     "--limits"},
+    {"twoRuns", {"--init-database", "--export", "3", "--to", "x.csv"}, RunMode::UsageError, "--init-database"},
+    {"serverOfAnotherKind", {"--database", "mysql://host/db"}, RunMode::UsageError, "mysql://host/db"},
+    {"initDatabaseOnAnotherServer", {"--init-database", "mysql://host/db"}, RunMode::UsageError, "mysql"},
+    {"exportFromAnotherServer", {"--export", "3", "--to", "x.csv", "--database", "mysql://h/d"},
+     RunMode::UsageError, "mysql"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, RunModeTest, testing::ValuesIn(kModeCases),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,13 +1,13 @@
 // quorvel --export GROUP... --to FILE, run in-process: what is written, and
 // the exit status and one-line problem of each way it can go wrong.
 
+#include "FileContents.h"
 #include "app/AppOptions.h"
 #include "app/CommandLineExport.h"
 
 #include "StoreTestSupport.h"
 #include "records/RecordsStore.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,15 +17,11 @@
 
 using namespace quorvel;
 
+using quorvel::test::fileContents;
+
 namespace {
 
 const QDateTime kNow(QDate(2026, 5, 6), QTime(7, 8, 9));
-
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 class CommandLineExportTest : public ::testing::Test {
 protected:
@@ -57,7 +53,7 @@ TEST_F(CommandLineExportTest, shouldWriteTheGroupsInTheOrderGivenOnceEach)
     const ExportRun r = run({"3", "1", "3"}, file(QStringLiteral("out.CSV")));
     EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
     EXPECT_TRUE(r.problem.isEmpty());
-    const QList<QByteArray> lines = contentOf(file(QStringLiteral("out.CSV"))).split('\n');
+    const QList<QByteArray> lines = fileContents(file(QStringLiteral("out.CSV"))).split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].startsWith("3,2026-01-03T12:00:00,KA7,g,1,12.00"));
     EXPECT_TRUE(lines[2].startsWith("1,2026-01-01T12:00:00,KA7,g,1,10.00"));
@@ -67,7 +63,7 @@ TEST_F(CommandLineExportTest, shouldWriteOneGroupsReportToAPdf)
 {
     const ExportRun r = run({"2"}, file(QStringLiteral("report.Pdf")));
     EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
-    EXPECT_TRUE(contentOf(file(QStringLiteral("report.Pdf"))).startsWith("%PDF"));
+    EXPECT_TRUE(fileContents(file(QStringLiteral("report.Pdf"))).startsWith("%PDF"));
 }
 
 TEST_F(CommandLineExportTest, shouldWriteAGroupsSummaryToAPdfButNeverToACsv)
@@ -75,7 +71,7 @@ TEST_F(CommandLineExportTest, shouldWriteAGroupsSummaryToAPdfButNeverToACsv)
     const QString pdf = file(QStringLiteral("summary.pdf"));
     const ExportRun r = exportGroups({"2"}, pdf, scratch.config(), kNow, ReportKind::Summary);
     EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
-    EXPECT_TRUE(contentOf(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(fileContents(pdf).startsWith("%PDF"));
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -147,7 +143,7 @@ TEST_F(CommandLineExportTest, shouldLeaveAnEarlierFileWhenItFails)
     earlier.write("earlier");
     earlier.close();
     EXPECT_EQ(run({"7"}, target).exitCode, kExportNoSuchGroup);
-    EXPECT_EQ(contentOf(target), "earlier");
+    EXPECT_EQ(fileContents(target), "earlier");
 }
 
 TEST_F(CommandLineExportTest, shouldNameAMissingDatabase)
@@ -187,7 +183,7 @@ TEST(CommandLineExportSharedTest, shouldReadASharedDatabaseWhileAStationHasItOpe
     QTemporaryDir out;
     const ExportRun r = exportGroups({QString::number(gid)}, out.filePath(QStringLiteral("shared.csv")), shared.config(), kNow);
     EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
-    EXPECT_TRUE(contentOf(out.filePath(QStringLiteral("shared.csv"))).endsWith(",1,3.00\r\n"));
+    EXPECT_TRUE(fileContents(out.filePath(QStringLiteral("shared.csv"))).endsWith(",1,3.00\r\n"));
 }
 
 struct Parsed {
@@ -198,12 +194,9 @@ struct Parsed {
 
 Parsed parse(QStringList args)
 {
-    QCommandLineParser parser;
-    addAppOptions(parser);
     args.prepend(QStringLiteral("quorvel"));
-    Parsed p;
-    p.ok = parseAppOptions(parser, args, &p.options, &p.error);
-    return p;
+    const CommandLine line = parseCommandLine(args);
+    return {line.mode != RunMode::UsageError, line.options, line.usageError};
 }
 
 TEST(ExportOptionsTest, shouldTakeTheNumbersAfterExportAndRepeatedOnes)
