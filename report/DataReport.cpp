@@ -18,7 +18,7 @@ DataReport::DataReport(ReportVariables& variables) : variables_(variables)
 void DataReport::setUp(const CurrentGroup& currentGroup, const QString& windowCaption, const QDateTime& now)
 {
     currentGroup_ = &currentGroup;
-    rows.rowCount = currentGroup.count;
+    rows.rowCount = currentGroup.count();
     currentRow = 1;
     variables_.set(QStringLiteral("Title"), QCoreApplication::translate("Report", "Data Report"));
     variables_.set(QStringLiteral("Describ1"), windowCaption);
@@ -29,19 +29,22 @@ void DataReport::setUp(const CurrentGroup& currentGroup, const QString& windowCa
 void DataReport::setHeaderTexts(const CurrentGroup& currentGroup, const QDateTime& now)
 {
     const QString printed = dateTimeText(now, locale_);
-    if (currentGroup.source != 2) {
+    const int number = currentGroup.storedGroupNumber();
+    if (number == 0) {
         variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: "));
         variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: "));
         variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time:     Print: ") + printed);
         return;
     }
     // A probe type outside the list (a database edited elsewhere) shows its number.
-    const QString probe = currentGroup.probeType > probeNames().size() ? QString::number(currentGroup.probeType)
-                                                                : probeName(currentGroup.probeType);
-    variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: ") + probe);
-    variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: ") + currentGroup.comment);
+    const int probeType = currentGroup.probeType();
+    const QString probe = probeType > probeNames().size() ? QString::number(probeType) : probeName(probeType);
+    // The stored group's number leads, so that a printout finds its group again.
+    variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Group %1").arg(number)
+                   + QStringLiteral("    ") + QCoreApplication::translate("Report", "Sensor: ") + probe);
+    variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: ") + currentGroup.comment());
     variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time: ")
-                   + dateTimeText(dateTimeFromDays(currentGroup.time), locale_)
+                   + dateTimeText(currentGroup.time(), locale_)
                    + QCoreApplication::translate("Report", "    Print: ") + printed);
 }
 
@@ -54,9 +57,9 @@ std::optional<PreparedReport> DataReport::prepare(const ProgressCallback& progre
 
 void DataReport::variableValue(const QString& name, QVariant& value) const
 {
-    if (name != QLatin1String("Data") || !currentGroup_)
+    if (name != QLatin1String("Data") || !currentGroup_ || currentRow < 1 || currentRow > currentGroup_->count())
         return;
-    value = rowText(currentRow, currentGroup_->readings[currentRow]);
+    value = rowText(currentRow, currentGroup_->value(currentRow - 1));
 }
 
 namespace {

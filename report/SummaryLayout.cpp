@@ -211,8 +211,8 @@ void SummaryLayout::placeOutside(const SummaryInput& in)
     }
     const int columns = std::max(1, int((width_ + kListColumnStep - kListBoxWidth) / kListColumnStep));
     int column = 0;
-    for (int i = 1; i <= in.data.count; ++i) {
-        const float v = in.data.readings[size_t(i)];
+    for (int i = 1; i <= in.data.count(); ++i) {
+        const float v = in.data.value(i - 1);
         if (!in.limits.isMarked(v))
             continue;
         if (column == 0 && cursorY_ + rowHeight > bottom_) {

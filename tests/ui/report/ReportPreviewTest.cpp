@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 #include <memory>
 
 using namespace quorvel;
@@ -30,10 +31,10 @@ class ReportPreviewTest : public ::testing::Test {
 protected:
     PreparedReport prepare(int count)
     {
-        data->source = 1;
-        data->count = uint16_t(count);
+        std::vector<float> readings;
         for (int i = 1; i <= count; ++i)
-            data->readings[size_t(i)] = float(i % 500);
+            readings.push_back(float(i % 500));
+        data->replaceWithFile(1, readings);
         report.setUp(*data, kCaption, kNow);
         return *report.prepare();
     }
@@ -165,8 +166,7 @@ TEST_F(ReportPreviewTest, exportWritesAPdfAndSaysWhere)
 
 TEST_F(ReportPreviewTest, printShowsThePreviewOfTheGroupAndReturnsWhenItCloses)
 {
-    data->source = 0;
-    data->count = 9;
+    data->replaceWithFile(1, std::vector<float>(9, 0.0f));
     int pages = 0;
     bool summaryOffered = false;
     QString upperLimit;

@@ -136,8 +136,7 @@ TEST_F(BandLayoutTest, aRuleThatNoLongerFitsStartsANewPageWithItsHeader)
 
 TEST_F(BandLayoutTest, aLongCommentWrapsInsideTheRightMarginAndPushesTheLinesBelowDown)
 {
-    fill(1, 2);
-    data->comment = QStringLiteral("coating checked on the north face ").repeated(8);
+    stored(numbered(1), 1, QStringLiteral("coating checked on the north face ").repeated(8));
     const ReportPage page = print().pages.at(0);
     const QRectF comment = named(page, QStringLiteral("Memo6"))[0]->rect;
     EXPECT_LE(comment.right(), 758 - 36);
@@ -151,8 +150,9 @@ TEST_F(BandLayoutTest, aLongCommentWrapsInsideTheRightMarginAndPushesTheLinesBel
 
 TEST_F(BandLayoutTest, theWidestReadingStaysOnOneLine)
 {
-    data->count = CurrentGroup::kMaxCount;
-    data->readings[CurrentGroup::kMaxCount] = 6553.5f;
+    std::vector<float> readings(CurrentGroup::kMaxCount, 0.0f);
+    readings.back() = 6553.5f;
+    data->replaceWithFile(1, readings);
     report.setUp(*data, kCaption, QDateTime::currentDateTime());
     report.rows.rowCount = 1;
     report.currentRow = CurrentGroup::kMaxCount;
@@ -169,9 +169,10 @@ TEST_F(BandLayoutTest, theWidestReadingStaysOnOneLine)
 TEST_F(BandLayoutTest, everyReadingStaysInsideItsBoxAndTheMargins)
 {
     const int count = 10007;
-    fill(count);
+    std::vector<float> readings = numbered(count);
     for (int i = 990; i <= count; ++i)
-        data->readings[size_t(i)] = 6553.5f;   // the widest value
+        readings[size_t(i - 1)] = 6553.5f;   // the widest value
+    data->replaceWithFile(1, readings);
     const PreparedReport prepared = print();
     const PageSetup& page = report.reportTemplate().page;
     const double right = prepared.pages[0].size.width() - page.right;

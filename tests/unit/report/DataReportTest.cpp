@@ -21,16 +21,16 @@ TEST_F(DataReportTest, headerTextsFollowTheGroupsSource)
     const QDate midnight(2023, 11, 20);
     const QString date = QLocale::c().toString(midnight, QLocale::ShortFormat);
     const struct { uint8_t source; const char* sensor; const char* comments; QString time; } cases[] = {
-        {2, "Sensor: CQ5", "Comments: abc", "Time: " + date + "    Print: " + now},
+        {2, "Group 7    Sensor: CQ5", "Comments: abc", "Time: " + date + "    Print: " + now},
         {1, "Sensor: ", "Comments: ", "Time:     Print: " + now},
         {0, "Sensor: ", "Comments: ", "Time:     Print: " + now},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.source));
-        data->source = c.source;
-        data->probeType = 4;
-        data->comment = QStringLiteral("abc");
-        data->time = daysFromDateTime(QDateTime(midnight, QTime(0, 0)));
+        if (c.source == 2)
+            stored({}, 4, QStringLiteral("abc"), QDateTime(midnight, QTime(0, 0)));
+        else
+            data->clear();
         const ReportPage page = print(kNow).pages.at(0);
         EXPECT_EQ(textOf(page, QStringLiteral("Memo4")), QString::fromLatin1(c.sensor));
         EXPECT_EQ(textOf(page, QStringLiteral("Memo6")), QString::fromLatin1(c.comments));
@@ -42,9 +42,9 @@ TEST_F(DataReportTest, headerTextsFollowTheGroupsSource)
 
 TEST_F(DataReportTest, probeTypesOutsideTheListShowTheirNumberOrNothing)
 {
-    data->source = 2;
-    for (const auto& [sensor, text] : {std::pair{0, "Sensor: "}, {10, "Sensor: MC"}, {12, "Sensor: 12"}}) {
-        data->probeType = uint8_t(sensor);
+    for (const auto& [sensor, text] :
+         {std::pair{0, "Group 7    Sensor: "}, {10, "Group 7    Sensor: MC"}, {12, "Group 7    Sensor: 12"}}) {
+        stored({}, sensor);
         report.setUp(*data, kCaption, kNow);
         EXPECT_EQ(variables.value(QStringLiteral("DESCRIB2")), QString::fromLatin1(text));
     }
@@ -70,8 +70,9 @@ TEST_F(DataReportTest, rowTextsPutTheIndexInBracketsAndTheReadingInEightPlaces)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         report.setLocale(QLocale(QString::fromLatin1(c.locale)));
-        data->readings[size_t(c.index)] = c.value;
-        data->count = uint16_t(c.index);
+        std::vector<float> readings(static_cast<size_t>(c.index), 0.0f);
+        readings.back() = c.value;
+        data->replaceWithFile(1, readings);
         report.setUp(*data, kCaption, kNow);
         report.currentRow = uint16_t(c.index);
         QVariant value;
@@ -168,8 +169,7 @@ TEST(ReportVariablesTest, namesMatchInAnyCaseAndALaterSetOverwrites)
 
 TEST_F(DataReportTest, bracketedTextInAVariableIsPrintedAsItStands)
 {
-    data->source = 2;
-    data->comment = QStringLiteral("[Title] [PAGE#");
+    stored({}, 1, QStringLiteral("[Title] [PAGE#"));
     EXPECT_EQ(textOf(print(kNow).pages.at(0), QStringLiteral("Memo6")),
               QStringLiteral("Comments: [Title] [PAGE#"));
 }

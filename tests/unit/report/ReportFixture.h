@@ -5,6 +5,7 @@
 #include "report/DataReport.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace quorvel::test {
 
@@ -14,12 +15,28 @@ class ReportFixture : public ::testing::Test {
 protected:
     ReportFixture() { report.setLocale(QLocale::c()); }
 
+    static constexpr int kStoredNumber = 7;
+
+    // Reading i (from 1) is i % 1000 + 0.1 * (i % 10).
+    static std::vector<float> numbered(int count)
+    {
+        std::vector<float> v;
+        for (int i = 1; i <= count; ++i)
+            v.push_back(float(i % 1000) + 0.1f * float(i % 10));
+        return v;
+    }
+    // source 2: stored group kStoredNumber; otherwise readings from the gauge.
     void fill(int count, uint8_t source = 1)
     {
-        data->source = source;
-        data->count = uint16_t(count);
-        for (int i = 1; i <= count; ++i)
-            data->readings[size_t(i)] = float(i % 1000) + 0.1f * float(i % 10);
+        if (source == 2)
+            stored(numbered(count));
+        else
+            data->replaceWithFile(1, numbered(count));
+    }
+    void stored(const std::vector<float>& readings, int probeType = 1, const QString& comment = {},
+                const QDateTime& time = {})
+    {
+        data->replaceWithStored(kStoredNumber, readings, time, comment, probeType);
     }
 
     PreparedReport print(const QDateTime& at = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))

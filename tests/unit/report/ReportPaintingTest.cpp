@@ -26,11 +26,10 @@ protected:
     // whose right-to-left and accented words must still be shaped.
     PreparedReport threeAndAHalfPages()
     {
-        fill(300, 2);
+        std::vector<float> readings;
         for (int i = 1; i <= 300; ++i)
-            data->readings[size_t(i)] = float((i * 7919) % 99999) / 10.0f;
-        data->probeType = 4;
-        data->comment = QString::fromUtf8("Zone A – café e\u0301 \u05E9\u05DC\u05D5\u05DD 测试");
+            readings.push_back(float((i * 7919) % 99999) / 10.0f);
+        stored(readings, 4, QString::fromUtf8("Zone A – café e\u0301 \u05E9\u05DC\u05D5\u05DD 测试"));
         return print();
     }
 

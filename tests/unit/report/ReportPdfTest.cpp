@@ -30,9 +30,7 @@ TEST_F(ReportPdfTest, pagesCarryTheHeaderTextsAndReadings)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is missing: scripts/install-deps.sh installs poppler-utils";
-    fill(85, 2);
-    data->probeType = 4;
-    data->comment = QStringLiteral("abc");
+    stored(numbered(85), 4, QStringLiteral("abc"));
     const PreparedReport prepared = print();
     ASSERT_EQ(prepared.pageCount(), 2);
     const QString file = dir.filePath(QStringLiteral("report.pdf"));

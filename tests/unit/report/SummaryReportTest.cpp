@@ -24,12 +24,9 @@ const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 class SummaryReportTest : public ReportFixture {
 protected:
-    void readings(const std::vector<float>& values, uint8_t source = 2)
+    void readings(const std::vector<float>& values, int probeType = 1, const QString& comment = {})
     {
-        data->source = source;
-        data->count = uint16_t(values.size());
-        for (size_t i = 0; i < values.size(); ++i)
-            data->readings[i + 1] = values[i];
+        stored(values, probeType, comment);
     }
 
     PreparedReport summarise(const Limits& limits)
@@ -58,9 +55,7 @@ const Limits kOff{false, 45.0f, 15.0f};
 
 TEST_F(SummaryReportTest, showsTheDataReportsHeaderAndTheGroupsFigures)
 {
-    readings({10, 20, 30, 40, 50});
-    data->probeType = 4;
-    data->comment = QStringLiteral("abc");
+    readings({10, 20, 30, 40, 50}, 4, QStringLiteral("abc"));
     const PreparedReport r = summarise(kOn);
     ASSERT_EQ(r.pageCount(), 1);
     const ReportPage& page = r.pages.front();
@@ -70,7 +65,7 @@ TEST_F(SummaryReportTest, showsTheDataReportsHeaderAndTheGroupsFigures)
     EXPECT_LE(named(page, QStringLiteral("Memo1")).front()->rect.right(),
               named(page, QStringLiteral("Memo3")).front()->rect.left());
     EXPECT_EQ(textOf(page, QStringLiteral("Memo8")), QStringLiteral("Page: 1  / 1 "));
-    EXPECT_EQ(textOf(page, QStringLiteral("Memo4")), QStringLiteral("Sensor: CQ5"));
+    EXPECT_EQ(textOf(page, QStringLiteral("Memo4")), QStringLiteral("Group 7    Sensor: CQ5"));
     EXPECT_EQ(textOf(page, QStringLiteral("Memo6")), QStringLiteral("Comments: abc"));
     EXPECT_TRUE(textOf(page, QStringLiteral("Memo7")).startsWith(QStringLiteral("Time: ")));
     const struct { const char* name; const char* text; } figures[] = {
