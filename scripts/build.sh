@@ -17,14 +17,14 @@ case "${1:-}" in
 esac
 
 configured_tests() {
-  sed -n 's/^QUORVEL_TESTS:BOOL=//p' "$build/CMakeCache.txt" 2>/dev/null
+  sed -n 's/^BUILD_TESTING:BOOL=//p' "$build/CMakeCache.txt" 2>/dev/null
 }
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORVEL_TESTS="${tests:-OFF}" >/dev/null
+    -DBUILD_TESTING="${tests:-OFF}" >/dev/null
 elif [ -n "$tests" ] && [ "$(configured_tests)" != "$tests" ]; then
-  cmake -S "$root" -B "$build" -DQUORVEL_TESTS="$tests" >/dev/null
+  cmake -S "$root" -B "$build" -DBUILD_TESTING="$tests" >/dev/null
 fi
 
 if [ "$tests" = ON ]; then
