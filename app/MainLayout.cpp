@@ -22,22 +22,15 @@ struct ButtonPlace {
     const char* name;
     int x;
     int width;
-    const char* caption;
-    const char* hint;
-    bool enabled;
 };
 
-// The command row at y 408, 28 high, left to right.
+// The command row at y 408, 28 high, left to right. Captions, hints and
+// enabled states come from the command row's table.
 constexpr ButtonPlace kButtons[] = {
-    {Button::Save, "saveCommandButton", 18, 55, QT_TRANSLATE_NOOP("MainWindow", "SAVE"), QT_TRANSLATE_NOOP("MainWindow", "Save Current Data"), true},
-    {Button::Load, "loadCommandButton", 79, 55, QT_TRANSLATE_NOOP("MainWindow", "LOAD"), QT_TRANSLATE_NOOP("MainWindow", "Loat Data From the Database"), true},
-    {Button::Print, "printCommandButton", 139, 55, QT_TRANSLATE_NOOP("MainWindow", "PRINT"), QT_TRANSLATE_NOOP("MainWindow", "Print Data"), false},
-    {Button::Limit, "limitCommandButton", 200, 55, QT_TRANSLATE_NOOP("MainWindow", "LIMIT"), QT_TRANSLATE_NOOP("MainWindow", "Limit Setting"), true},
-    {Button::Clear, "clearCommandButton", 261, 55, QT_TRANSLATE_NOOP("MainWindow", "CLEAR"), QT_TRANSLATE_NOOP("MainWindow", "Clear Current Data Cache"), true},
-    {Button::Connect, "connectCommandButton", 322, 57, QT_TRANSLATE_NOOP("MainWindow", "CONN"), QT_TRANSLATE_NOOP("MainWindow", "Connect to the Instrument"), true},
-    {Button::Start, "startCommandButton", 382, 55, QT_TRANSLATE_NOOP("MainWindow", "START"), QT_TRANSLATE_NOOP("MainWindow", "START MEASUREMENT"), false},
-    {Button::File, "fileCommandButton", 443, 55, QT_TRANSLATE_NOOP("MainWindow", "FILE"), QT_TRANSLATE_NOOP("MainWindow", "Download Measurement Data File Stored In The Instrument"),
-     false},
+    {Button::Save, "saveCommandButton", 18, 55},   {Button::Load, "loadCommandButton", 79, 55},
+    {Button::Print, "printCommandButton", 139, 55}, {Button::Limit, "limitCommandButton", 200, 55},
+    {Button::Clear, "clearCommandButton", 261, 55}, {Button::Connect, "connectCommandButton", 322, 57},
+    {Button::Start, "startCommandButton", 382, 55}, {Button::File, "fileCommandButton", 443, 55},
 };
 
 struct StatLabelPlace {
@@ -95,12 +88,14 @@ void buildDisplayArea(QWidget* window, MainWidgets& w)
 
 void buildButtonRow(QWidget* window, MainWidgets& w)
 {
+    const CommandRow start = commandRow({});
     for (const ButtonPlace& place : kButtons) {
-        auto* button = new SwitchLedButton(QCoreApplication::translate("MainWindow", place.caption), window);
+        const ButtonLook& look = start[place.id];
+        auto* button = new SwitchLedButton(look.caption, window);
         button->setObjectName(QLatin1String(place.name));
         button->setGeometry(place.x, 408, place.width, 28);
-        button->setHint(QCoreApplication::translate("MainWindow", place.hint));
-        button->setEnabled(place.enabled);
+        button->setHint(look.hint);
+        button->setEnabled(look.enabled);
         w.buttons[size_t(place.id)] = button;
     }
 

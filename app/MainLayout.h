@@ -2,7 +2,7 @@
 // The controls of the main window at their fixed client positions. The
 // window wires them; this only puts them in place with their start looks.
 
-#include "link/LinkView.h"
+#include "app/CommandRowStates.h"
 
 #include <QString>
 #include <array>
@@ -27,7 +27,7 @@ struct MainWidgets {
     BevelPanel* chartPanel = nullptr;    // the chart goes in here
     BevelPanel* columnPanel = nullptr;   // the reading column goes in here
     // By Button: SAVE, LOAD, PRINT, LIMIT, CLEAR, CONN, START, FILE.
-    std::array<SwitchLedButton*, 8> buttons{};
+    std::array<SwitchLedButton*, kCommandButtons> buttons{};
     QToolButton* filesButton = nullptr;
     QWidget* statusBar = nullptr;
     std::array<QLabel*, 2> statusPanels{};   // panel 0 and panel 1

@@ -4,15 +4,15 @@ namespace quorvel {
 
 void DownloadResends::startRound()
 {
-    repliesDue_ = 1;
-    replies_ = 0;
-    badPackets_ = 0;
-    haveFrame_ = false;
+    m_repliesDue = 1;
+    m_replies = 0;
+    m_badPackets = 0;
+    m_haveFrame = false;
 }
 
 void DownloadResends::reset()
 {
-    haveLastStored_ = false;
+    m_haveLastStored = false;
     startRound();
 }
 
@@ -23,40 +23,40 @@ void DownloadResends::nextRequested()
 
 void DownloadResends::nakSent()
 {
-    ++repliesDue_;
+    ++m_repliesDue;
 }
 
 void DownloadResends::badPacket()
 {
-    ++badPackets_;
+    ++m_badPackets;
 }
 
 DownloadResends::Arrival DownloadResends::dataFrame(const Frame& frame)
 {
-    ++replies_;
-    if (haveFrame_ && sameFrame(frame, frame_))
+    ++m_replies;
+    if (m_haveFrame && sameFrame(frame, m_frame))
         return Arrival::Repeat;
     // Other bytes cannot be the gauge's repeat: whatever went wrong, they
     // are readings the program does not have yet.
-    if (haveFrame_) {
-        lastStored_ = frame_;
-        haveLastStored_ = true;
+    if (m_haveFrame) {
+        m_lastStored = m_frame;
+        m_haveLastStored = true;
     }
-    frame_ = frame;
-    haveFrame_ = true;
+    m_frame = frame;
+    m_haveFrame = true;
     return Arrival::New;
 }
 
 bool DownloadResends::settle()
 {
-    if (!haveFrame_)
+    if (!m_haveFrame)
         return false;
     // Replies neither heard nor garbled: a request or a reply was lost.
-    const int lost = repliesDue_ - replies_ - badPackets_;
-    const bool mayRepeat = lost > 0 && haveLastStored_ && sameFrame(frame_, lastStored_);
-    lastStored_ = frame_;
-    haveLastStored_ = true;
-    haveFrame_ = false;
+    const int lost = m_repliesDue - m_replies - m_badPackets;
+    const bool mayRepeat = lost > 0 && m_haveLastStored && sameFrame(m_frame, m_lastStored);
+    m_lastStored = m_frame;
+    m_haveLastStored = true;
+    m_haveFrame = false;
     return mayRepeat;
 }
 

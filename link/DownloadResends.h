@@ -36,30 +36,30 @@ public:
     Arrival dataFrame(const Frame& frame);
 
     // The round has its frame and every reply due has come.
-    bool answered() const { return haveFrame_ && replies_ >= repliesDue_; }
+    bool answered() const { return m_haveFrame && m_replies >= m_repliesDue; }
     // The round has its frame: a time-out then only ends the wait for repeats.
-    bool hasFrame() const { return haveFrame_; }
+    bool hasFrame() const { return m_haveFrame; }
     // Ends the round before the next request. True when its frame may be
     // the gauge's repeat of the frame stored before it (see above); that
     // frame is then lastStored().
     bool settle();
-    const Frame& lastStored() const { return lastStored_; }
+    const Frame& lastStored() const { return m_lastStored; }
     // Z arrived. True when it answered the F only after a time-out, with no
     // file frame before it: the gauge may not have heard the F and repeated
     // the end of an earlier download.
-    bool endMayBeRepeat() const { return !haveLastStored_ && !haveFrame_ && repliesDue_ - 1 - badPackets_ > 0; }
+    bool endMayBeRepeat() const { return !m_haveLastStored && !m_haveFrame && m_repliesDue - 1 - m_badPackets > 0; }
 
 private:
     static bool sameFrame(const Frame& a, const Frame& b);
     void startRound();
 
-    int repliesDue_ = 1;    // the request of the round and each N since
-    int replies_ = 0;       // D frames heard in the round
-    int badPackets_ = 0;    // packets in the round that may have been replies
-    Frame frame_;           // the round's frame, once it came
-    bool haveFrame_ = false;
-    Frame lastStored_;      // the frame of the round before
-    bool haveLastStored_ = false;
+    int m_repliesDue = 1;    // the request of the round and each N since
+    int m_replies = 0;       // D frames heard in the round
+    int m_badPackets = 0;    // packets in the round that may have been replies
+    Frame m_frame;           // the round's frame, once it came
+    bool m_haveFrame = false;
+    Frame m_lastStored;      // the frame of the round before
+    bool m_haveLastStored = false;
 };
 
 } // namespace quorvel

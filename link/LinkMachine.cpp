@@ -1,92 +1,135 @@
 #include "LinkMachine.h"
 
 #include "DownloadNotes.h"
-#include "LinkTexts.h"
+#include "platform/LogCategories.h"
 
 namespace quorvel {
 
-LinkMachine::LinkMachine(LinkState& link, StoredFiles& files, ComPort& port, LinkView& view,
-                         Messages& messages)
-    : link_(link), files_(files), port_(port), view_(view), messages_(messages)
+LinkMachine::LinkMachine(LinkState& link, StoredFiles& files, ComPort& port, ReplyTimer& timer,
+                         LinkListener& listener)
+    : m_link(link), m_files(files), m_port(port), m_timer(timer), m_listener(listener)
 {
-    port_.setListener(this);
+    m_port.setListener(this);
+    m_timer.setTimeoutHandler([this] { onReplyTimeout(); });
 }
 
 LinkMachine::~LinkMachine()
 {
-    port_.setListener(nullptr);
-}
-
-void LinkMachine::setButtons(std::initializer_list<Button> buttons, bool enabled)
-{
-    for (Button b : buttons)
-        view_.setButtonEnabled(b, enabled);
+    m_timer.stop();
+    m_timer.setTimeoutHandler({});
+    m_port.setListener(nullptr);
 }
 
 void LinkMachine::armReplyTimer()
 {
-    port_.setTimerTrigger(link_.timerHandle, kReplyTicks, true);
+    m_timer.start(kReplyTimeout);
+}
+
+void LinkMachine::report()
+{
+    LinkPhase now = LinkPhase::Closed;
+    if (m_link.portOpen) {
+        switch (m_link.task) {
+        case Task::Connect: now = LinkPhase::Connecting; break;
+        case Task::Disconnect: now = LinkPhase::Disconnecting; break;
+        case Task::Measure: now = LinkPhase::Measuring; break;
+        case Task::Download: now = LinkPhase::Downloading; break;
+        case Task::Idle:
+        case Task::Stop: now = m_link.connected ? LinkPhase::Idle : LinkPhase::Connecting; break;
+        }
+    }
+    if (now != m_phase) {
+        qCDebug(lcLink) << "phase" << phaseName(m_phase) << "->" << phaseName(now);
+        m_phase = now;
+        m_listener.phaseChanged(now);
+    }
+    // Failures come after the phase they left the link in.
+    std::vector<LinkFailure> failures;
+    failures.swap(m_failures);
+    for (const LinkFailure& failure : failures)
+        m_listener.failed(failure);
+}
+
+void LinkMachine::fail(LinkFailure::Kind kind, const QString& reason)
+{
+    qCDebug(lcLink) << "failure:" << failureName(kind) << "on" << m_link.portName << reason;
+    m_failures.push_back({kind, m_link.portName, reason});
 }
 
 // ---- sending ---------------------------------------------------------------
 
 void LinkMachine::sendCommand(char letter)
 {
+    send(letter);
+    report();
+}
+
+void LinkMachine::send(char letter)
+{
     Frame frame;
     frame.address = 0;
     frame.command = letter;
     switch (letter) {
-    case 'B': link_.task = Task::Disconnect; break;
-    case 'F': link_.task = Task::Download; resends_.reset(); break;
-    case 'H': link_.task = Task::Connect; break;
-    case 'W': link_.task = Task::Measure; break;
-    case 'Z': link_.task = Task::Stop; break;
+    case 'B': m_link.task = Task::Disconnect; break;
+    case 'F': m_link.task = Task::Download; m_resends.reset(); break;
+    case 'H': m_link.task = Task::Connect; break;
+    case 'W': m_link.task = Task::Measure; break;
+    case 'Z': m_link.task = Task::Stop; break;
     case 'N':
-        if (link_.task == Task::Download)
-            resends_.nakSent();
+        if (m_link.task == Task::Download)
+            m_resends.nakSent();
         break;
     case 'Y':
-        if (link_.task == Task::Download)
-            resends_.nextRequested();
+        if (m_link.task == Task::Download)
+            m_resends.nextRequested();
         break;
-    default: link_.task = Task::Idle; break;
+    default: m_link.task = Task::Idle; break;
     }
-    if (link_.task == Task::Idle)
+    if (m_link.task == Task::Idle)
         return;
+    qCDebug(lcLink) << "send" << letter;
     if (!sendFrame(frame))
-        link_.task = Task::Idle;
+        m_link.task = Task::Idle;
 }
 
 bool LinkMachine::sendFrame(const Frame& frame)
 {
-    if (!port_.isOpen()) {
-        messages_.show(texts::kCommErrorCaption, texts::kPortError, MsgIcon::Error);
+    if (!m_port.isOpen()) {
+        m_link.task = Task::Idle;
+        fail(LinkFailure::Kind::PortError);
         return false;
     }
     uint8_t buffer[kFrameBufferSize];
     const uint8_t len = encodeFrame(frame, buffer);
-    std::copy(buffer, buffer + len, link_.lastFrame.begin());
-    link_.lastFrameLength = len;
+    m_lastFrame.assign(buffer, buffer + len);
     // Without room the frame stays remembered; the reply timer brings a retry.
-    if (port_.outBuffFree() >= len)
-        port_.write(buffer, len);
-    if (link_.task != Task::Measure && link_.task != Task::Stop)
+    if (m_port.outBuffFree() >= len)
+        m_port.write(buffer, len);
+    if (m_link.task != Task::Measure && m_link.task != Task::Stop)
         armReplyTimer();
     return true;
 }
 
 void LinkMachine::resendLast()
 {
-    if (port_.isOpen() && port_.outBuffFree() >= link_.lastFrameLength)
-        port_.write(link_.lastFrame.data(), link_.lastFrameLength);
+    const int len = int(m_lastFrame.size());
+    if (m_port.isOpen() && len > 0 && m_port.outBuffFree() >= len)
+        m_port.write(m_lastFrame.data(), len);
     armReplyTimer();
 }
 
 bool LinkMachine::isIdle()
 {
-    if (link_.task == Task::Idle)
+    const bool idle = checkIdle();
+    report();
+    return idle;
+}
+
+bool LinkMachine::checkIdle()
+{
+    if (m_link.task == Task::Idle)
         return true;
-    messages_.show(texts::kCommErrorCaption, texts::kBusy, MsgIcon::Error);
+    fail(LinkFailure::Kind::Busy);
     return false;
 }
 
@@ -96,30 +139,31 @@ void LinkMachine::onPacket(std::string_view data)
 {
     // A closed link hears nothing: whatever was still on its way belongs to a
     // link that has ended (a given-up connect, a lost port).
-    if (!link_.portOpen)
+    if (!m_link.portOpen)
         return;
-    port_.setTimerTrigger(link_.timerHandle, 0, false);
+    m_timer.stop();
     handlePacket(data);
+    report();
 }
 
-void LinkMachine::onReplyTimeout(uint16_t triggerHandle)
+void LinkMachine::onReplyTimeout()
 {
-    if (!link_.portOpen || triggerHandle != link_.timerHandle)
+    if (!m_link.portOpen)
         return;
     // The frame asked for is in; what did not come were repeats of it.
-    if (link_.task == Task::Download && resends_.hasFrame()) {
+    if (m_link.task == Task::Download && m_resends.hasFrame())
         askForNextFrame();
-        return;
-    }
-    handleLinkError();
+    else
+        handleLinkError();
+    report();
 }
 
 void LinkMachine::handlePacket(std::string_view text)
 {
     Frame frame;   // owns its payload: nothing to release by hand
     if (!decodeFrame(text, frame)) {
-        if (link_.task == Task::Download)
-            resends_.badPacket();
+        if (m_link.task == Task::Download)
+            m_resends.badPacket();
         handleLinkError();
         return;
     }
@@ -128,29 +172,26 @@ void LinkMachine::handlePacket(std::string_view text)
 
 void LinkMachine::dispatch(const Frame& frame)
 {
-    const Task task = link_.task;
+    const Task task = m_link.task;
     switch (frame.command) {
     case 'H':
         if (task == Task::Connect) {
-            view_.closeConnectingNotice();
             onConnected();
             return;
         }
         break;
     case 'B':
         if (task == Task::Idle || task == Task::Disconnect) {
-            link_.task = Task::Idle;
-            closePort();
-            onDisconnected();
+            endLink();
             return;
         }
         break;
     case 'D':
         if (task == Task::Download) {
-            if (resends_.dataFrame(frame) == DownloadResends::Arrival::New)
-                storeFileData(files_, frame);
-            link_.retries = 0;
-            if (resends_.answered())
+            if (m_resends.dataFrame(frame) == DownloadResends::Arrival::New)
+                storeFileData(m_files, frame);
+            m_retries = 0;
+            if (m_resends.answered())
                 askForNextFrame();
             else
                 armReplyTimer();   // the gauge's repeats of it may still be on their way
@@ -158,14 +199,14 @@ void LinkMachine::dispatch(const Frame& frame)
         }
         if (task == Task::Measure) {
             // A reading needs two bytes; a shorter frame is dropped unread.
-            if (frame.payloadLength >= 2 && frame.payload.size() >= 2)
-                view_.liveReading(frame);
+            if (const auto micrometres = readingOf(frame))
+                m_listener.liveReading(*micrometres);
             return;
         }
         break;
     case 'Z':
         if (task == Task::Download) {
-            files_.endMayBeRepeat = resends_.endMayBeRepeat();
+            m_files.endMayBeRepeat = m_resends.endMayBeRepeat();
             settleDownloadRound();
             fileDownloadDone();
             return;
@@ -179,51 +220,48 @@ void LinkMachine::dispatch(const Frame& frame)
         break;
     }
     if (task == Task::Download)
-        resends_.badPacket();
+        m_resends.badPacket();
     handleLinkError();
 }
 
 void LinkMachine::handleLinkError()
 {
-    if (link_.task == Task::Idle || link_.task == Task::Measure)
+    if (m_link.task == Task::Idle || m_link.task == Task::Measure)
         return;   // a live measurement expects no replies
-    if (link_.retries < 2) {
-        if (link_.task == Task::Download)
-            sendCommand('N');
+    if (m_retries < kMaxRetries) {
+        if (m_link.task == Task::Download)
+            send('N');
         else
             resendLast();
-        ++link_.retries;
-        view_.setStatusText(1, texts::kRetrying);
+        ++m_retries;
+        qCDebug(lcLink) << "retry" << m_retries << "of" << kMaxRetries;
+        m_listener.retrying();
         return;
     }
     giveUp();
-    link_.task = Task::Idle;
-    link_.retries = 0;
 }
 
 void LinkMachine::giveUp()
 {
-    view_.setStatusText(1, QString());
-    switch (link_.task) {
+    const Task task = m_link.task;
+    m_link.task = Task::Idle;
+    m_retries = 0;
+    qCDebug(lcLink) << "give up task" << int(task);
+    switch (task) {
     case Task::Download:
-        view_.setButtonLamp(Button::File, false);
-        setButtons({Button::File, Button::Save, Button::Load, Button::Limit, Button::Start}, true);
+        fail(LinkFailure::Kind::DownloadGivenUp);
         break;
     case Task::Connect:
-        // The link ends before the box: its message loop delivers port events,
-        // and an H heard now would connect a link that is being torn down.
-        view_.closeConnectingNotice();
+        // The link ends before anyone hears of it: an H heard now would
+        // connect a link that is being torn down.
         closePort();
-        link_.task = Task::Idle;
-        messages_.show(texts::kConnectFailedCaption, texts::kNoInstrument, MsgIcon::Warning);
-        view_.setButtonEnabled(Button::Connect, true);
+        fail(LinkFailure::Kind::NoInstrument);
         break;
     case Task::Disconnect:
-        closePort();
-        onDisconnected();
+        endLink();
         break;
     case Task::Stop:
-        messages_.show(texts::kCommErrorCaption, texts::kRemoteError, MsgIcon::Error);
+        fail(LinkFailure::Kind::RemoteError);
         break;
     default:
         break;
@@ -232,182 +270,179 @@ void LinkMachine::giveUp()
 
 // ---- live measurement ------------------------------------------------------
 
-void LinkMachine::onStartClicked()
+void LinkMachine::startOrStopMeasurement()
 {
-    if (link_.task == Task::Idle) {
-        sendCommand('W');
-        measureStarted();
-    } else if (link_.task == Task::Measure) {
-        sendCommand('Z');
+    if (m_link.task == Task::Idle) {
+        qCDebug(lcLink) << "start measurement";
+        send('W');
+    } else if (m_link.task == Task::Measure) {
+        qCDebug(lcLink) << "stop measurement";
+        send('Z');
         measureStopped();
     }
-}
-
-void LinkMachine::measureStarted()
-{
-    view_.setGroupSource(1);
-    setButtons({Button::Save, Button::Load, Button::Limit, Button::File}, false);
-    view_.setButtonText(Button::Start, texts::kStop, texts::kStopHint);
-    view_.setButtonLamp(Button::Start, true);
-    view_.setStatusText(1, texts::kReceiving);
+    report();
 }
 
 void LinkMachine::measureStopped()
 {
-    link_.task = Task::Idle;
-    setButtons({Button::Save, Button::Load, Button::Limit, Button::File}, true);
-    if (view_.groupCount() > 0)
-        view_.setButtonEnabled(Button::Print, true);
-    view_.setButtonText(Button::Start, texts::kStart, texts::kStartHint);
-    view_.setButtonLamp(Button::Start, false);
-    view_.setStatusText(1, QString());
+    m_link.task = Task::Idle;
 }
 
 // ---- connecting ------------------------------------------------------------
 
 bool LinkMachine::openPort(QString* error)
 {
-    resetLink(link_);
-    if (!port_.open(link_.portDevice, error))
+    resetLink(m_link);
+    m_retries = 0;
+    m_lastFrame.clear();
+    if (!m_port.open(m_link.portDevice, error))
         return false;
-    link_.timerHandle = port_.addTimerTrigger();
-    link_.portOpen = true;
+    m_link.portOpen = true;
     return true;
 }
 
 void LinkMachine::closePort()
 {
-    if (!link_.portOpen)
+    if (!m_link.portOpen)
         return;
-    link_.portOpen = false;
-    port_.removeTimerTrigger(link_.timerHandle);
-    port_.close();
+    m_link.portOpen = false;
+    m_timer.stop();
+    m_port.close();
 }
 
 void LinkMachine::onConnected()
 {
-    link_.task = Task::Idle;
-    link_.connected = true;
-    link_.retries = 0;
-    view_.setButtonLamp(Button::Connect, true);
-    view_.setButtonText(Button::Connect, texts::kDiscon, texts::kDisconHint);
-    setButtons({Button::Connect, Button::File, Button::Start}, true);
-    view_.setStatusText(0, texts::connectedText(link_.portName));
-    view_.setStatusText(1, QString());
+    m_link.task = Task::Idle;
+    m_link.connected = true;
+    m_retries = 0;
+    qCDebug(lcLink) << "connected on" << m_link.portName;
 }
 
-void LinkMachine::onDisconnected()
+void LinkMachine::endLink()
 {
-    measureStopped();
-    view_.setButtonLamp(Button::Start, false);
-    link_.connected = false;
-    view_.setButtonLamp(Button::Connect, false);
-    view_.setButtonText(Button::Connect, texts::kConn, texts::kConnHint);
-    view_.setButtonEnabled(Button::Connect, true);
-    setButtons({Button::File, Button::Start}, false);
-    view_.setStatusText(0, texts::kNotConnected);
-    view_.setStatusText(1, QString());
+    closePort();
+    m_link.task = Task::Idle;
+    m_link.connected = false;
+    qCDebug(lcLink) << "link ended";
 }
 
 void LinkMachine::startConnect(const QString& portName, const QString& device)
 {
-    if (!isIdle())
+    if (!checkIdle()) {
+        report();
         return;
-    link_.portName = portName;
-    link_.portDevice = device;
-    view_.showConnectingNotice();
+    }
+    qCDebug(lcLink) << "connect on" << portName << device;
+    m_link.portName = portName;
+    m_link.portDevice = device;
     QString error;
     if (!openPort(&error)) {
-        view_.closeConnectingNotice();
-        view_.setButtonEnabled(Button::Connect, true);
-        messages_.show(texts::kCommErrorCaption, texts::portOpenFailed(portName, error), MsgIcon::Error);
+        fail(LinkFailure::Kind::PortOpenFailed, error);
+        report();
         return;
     }
-    sendCommand('H');
-    if (link_.task == Task::Idle) {   // the frame could not be sent: nothing will answer
-        view_.closeConnectingNotice();
+    send('H');
+    if (m_link.task == Task::Idle)   // the frame could not be sent: nothing will answer
         closePort();
-        view_.setButtonEnabled(Button::Connect, true);
-    }
+    report();
 }
 
 void LinkMachine::startDisconnect()
 {
-    view_.setStatusText(1, texts::kDisconnecting);
-    view_.setButtonLamp(Button::Connect, false);   // the link is ending
-    setButtons({Button::File, Button::Start}, false);
-    sendCommand('B');
+    qCDebug(lcLink) << "disconnect";
+    send('B');
+    if (m_link.task == Task::Idle)   // nothing can answer a B that did not go out
+        endLink();
+    report();
 }
 
 void LinkMachine::closeLink()
 {
-    if (link_.connected) {
-        sendCommand('B');
-        if (port_.isOpen())
-            port_.flush(250);
+    if (m_link.connected) {
+        send('B');
+        if (m_port.isOpen())
+            m_port.flush(250);
     }
     closePort();
+    m_link.task = Task::Idle;
+    m_link.connected = false;
+    report();
 }
 
-void LinkMachine::onPortLost(const QString& /*reason: in the link log*/)
+void LinkMachine::onPortLost(const QString& reason)
 {
-    if (!link_.portOpen)
+    if (!m_link.portOpen)
         return;
-    const bool wasConnected = link_.connected;
-    closePort();
-    if (wasConnected) {
-        onDisconnected();
-    } else {
-        view_.closeConnectingNotice();
-        view_.setButtonEnabled(Button::Connect, true);
-    }
-    link_.task = Task::Idle;
-    link_.retries = 0;
-    messages_.show(texts::kCommErrorCaption, texts::portLost(link_.portName), MsgIcon::Error);
+    endLink();
+    m_retries = 0;
+    // The system's words go to the log; the user is told in plain words.
+    fail(LinkFailure::Kind::PortLost, reason);
+    report();
 }
 
 // ---- stored-file download --------------------------------------------------
 
-void LinkMachine::onFileClicked()
+void LinkMachine::startDownload()
 {
-    if (!isIdle())
+    if (!checkIdle()) {
+        report();
         return;
-    view_.setStatusText(1, texts::kDownloading);
-    view_.setButtonLamp(Button::File, true);
-    setButtons({Button::File, Button::Save, Button::Load, Button::Limit, Button::Start}, false);
-    clearStoredFiles(files_);
-    sendCommand('F');
+    }
+    qCDebug(lcLink) << "download";
+    clearStoredFiles(m_files);
+    send('F');
+    report();
 }
 
 void LinkMachine::settleDownloadRound()
 {
-    if (resends_.settle())
-        notePossibleRepeat(files_, resends_.lastStored());
+    if (m_resends.settle())
+        notePossibleRepeat(m_files, m_resends.lastStored());
 }
 
 void LinkMachine::askForNextFrame()
 {
     settleDownloadRound();
-    sendCommand('Y');
+    send('Y');
 }
 
 void LinkMachine::fileDownloadDone()
 {
-    view_.showFilesButton();
-    view_.setButtonLamp(Button::File, false);
-    setButtons({Button::File, Button::Save, Button::Load, Button::Limit, Button::Start}, true);
-    view_.setStatusText(1, QString());
-    link_.task = Task::Idle;
-    link_.retries = 0;
-    // What did not arrive as the gauge holds it is said in the same box.
-    const QStringList notes = downloadNotes(files_);
-    if (notes.isEmpty()) {
-        messages_.show(texts::kDownloadDoneCaption, texts::kDownloadDone, MsgIcon::Information);
-        return;
+    m_link.task = Task::Idle;
+    m_retries = 0;
+    report();
+    const QStringList notes = downloadNotes(m_files);
+    qCDebug(lcLink) << "download finished," << notes.size() << "notes";
+    m_listener.downloadFinished(notes);
+}
+
+// ---- names for the log -----------------------------------------------------
+
+const char* phaseName(LinkPhase phase)
+{
+    switch (phase) {
+    case LinkPhase::Closed: return "closed";
+    case LinkPhase::Connecting: return "connecting";
+    case LinkPhase::Idle: return "idle";
+    case LinkPhase::Measuring: return "measuring";
+    case LinkPhase::Downloading: return "downloading";
+    case LinkPhase::Disconnecting: return "disconnecting";
     }
-    const QString gap = QStringLiteral("\r\n\r\n");
-    const QString text = texts::kDownloadDone.toString() + gap + notes.join(gap);
-    messages_.show(texts::kDownloadDoneCaption, text, MsgIcon::Warning);
+    return "?";
+}
+
+const char* failureName(LinkFailure::Kind kind)
+{
+    switch (kind) {
+    case LinkFailure::Kind::PortError: return "port error";
+    case LinkFailure::Kind::Busy: return "busy";
+    case LinkFailure::Kind::NoInstrument: return "no instrument";
+    case LinkFailure::Kind::RemoteError: return "remote error";
+    case LinkFailure::Kind::PortLost: return "port lost";
+    case LinkFailure::Kind::PortOpenFailed: return "port open failed";
+    case LinkFailure::Kind::DownloadGivenUp: return "download given up";
+    }
+    return "?";
 }
 
 } // namespace quorvel

@@ -1,79 +1,91 @@
 #pragma once
 // The program's side of the conversation with the gauge: one task at a time,
-// a reply timer of 91 ticks, two retries, then a give-up by task.
+// a reply timer of 5005 ms, two retries, then a give-up by task. It reports
+// its phase and what happened to a listener; the window decides the rest.
 
-#include "FrameCodec.h"
 #include "DownloadResends.h"
-#include "StoredFiles.h"
+#include "FrameCodec.h"
+#include "LinkListener.h"
 #include "LinkState.h"
-#include "LinkView.h"
+#include "ReplyTimer.h"
+#include "StoredFiles.h"
 #include "platform/ComPort.h"
-#include "platform/Messages.h"
+
+#include <chrono>
+#include <vector>
 
 namespace quorvel {
 
 class LinkMachine : public ComPortListener {
 public:
-    static constexpr int kReplyTicks = 91;   // 5005 ms
+    // 91 ticks of the 55 ms clock the gauge's users have always had.
+    static constexpr std::chrono::milliseconds kReplyTimeout{5005};
+    static constexpr int kMaxRetries = 2;
 
-    LinkMachine(LinkState& link, StoredFiles& files, ComPort& port, LinkView& view, Messages& messages);
+    LinkMachine(LinkState& link, StoredFiles& files, ComPort& port, ReplyTimer& timer, LinkListener& listener);
     ~LinkMachine() override;
 
-    const LinkState& link() const { return link_; }
+    const LinkState& link() const { return m_link; }
+    LinkPhase phase() const { return m_phase; }
 
-    // Sending.
+    // Sending: sets the task for the letter and sends its frame.
     void sendCommand(char letter);
-    bool sendFrame(const Frame& frame);
-    void resendLast();
+    // True when no task runs; otherwise reports the link as busy.
     bool isIdle();
 
-    // Receiving and failing.
-    void handleLinkError();
-    void handlePacket(std::string_view text);
-    void onPacket(std::string_view data) override;
-    void onReplyTimeout(uint16_t triggerHandle);
-
-    // Live measurement.
-    void onStartClicked();
-    void measureStarted();
-    void measureStopped();
-
-    // Connecting and disconnecting; the port dialog itself is the window's.
-    bool openPort(QString* error);
-    void closePort();
-    void onConnected();
-    void onDisconnected();
-    // After the port dialog returned a port: the handshake.
+    // After the port dialog returned a port: opens it and starts the handshake.
     void startConnect(const QString& portName, const QString& device);
-    // DISCON: ends the link with B, whatever task runs.
+    // Ends the link with B, whatever task runs.
     void startDisconnect();
+    // Starts a live measurement when idle, stops the running one.
+    void startOrStopMeasurement();
+    // Downloads the gauge's stored files, once idle.
+    void startDownload();
     // The main window closes: B if connected (given a moment to leave), then close.
     void closeLink();
 
-    // Stored-file download.
-    void onFileClicked();
-    void fileDownloadDone();
-
     // ComPortListener
-    void onTimerTrigger(uint16_t handle) override { onReplyTimeout(handle); }
+    void onPacket(std::string_view text) override;
     void onPortLost(const QString& reason) override;
+    // The reply timer ran out.
+    void onReplyTimeout();
 
 private:
+    void send(char letter);
+    bool checkIdle();
+    bool sendFrame(const Frame& frame);
+    void resendLast();
     void armReplyTimer();
-    void giveUp();
-    void setButtons(std::initializer_list<Button> buttons, bool enabled);
+    void handleLinkError();
+    void handlePacket(std::string_view text);
     void dispatch(const Frame& frame);
+    void giveUp();
+    void measureStopped();
+    bool openPort(QString* error);
+    void closePort();
+    void onConnected();
+    // Closes the port and forgets the connection.
+    void endLink();
+    void fileDownloadDone();
     // Download: ends the round of the frame just stored (noting a possible
     // repeat), then asks for the next frame with Y.
     void settleDownloadRound();
     void askForNextFrame();
+    // Ends every entry point: tells the listener the phase when it changed,
+    // then the failures met on the way, so that each comes with its link whole.
+    void report();
+    void fail(LinkFailure::Kind kind, const QString& reason = {});
 
-    LinkState& link_;
-    StoredFiles& files_;
-    ComPort& port_;
-    LinkView& view_;
-    Messages& messages_;
-    DownloadResends resends_;
+    LinkState& m_link;
+    StoredFiles& m_files;
+    ComPort& m_port;
+    ReplyTimer& m_timer;
+    LinkListener& m_listener;
+    DownloadResends m_resends;
+    std::vector<uint8_t> m_lastFrame;   // sent again by a retry outside a download
+    std::vector<LinkFailure> m_failures;   // met in the running handler, not yet reported
+    int m_retries = 0;
+    LinkPhase m_phase = LinkPhase::Closed;
 };
 
 } // namespace quorvel

@@ -22,15 +22,6 @@ inline constexpr TranslatableText kNoConnect{"Link", QT_TRANSLATE_NOOP("Link", "
 inline constexpr TranslatableText kDownloadDoneCaption{"Link", QT_TRANSLATE_NOOP("Link", "File Download")};
 inline constexpr TranslatableText kDownloadDone{"Link", QT_TRANSLATE_NOOP("Link", "The measurement data file stored in the instrument is downloaded successfully")};
 
-inline constexpr TranslatableText kStart{"Link", QT_TRANSLATE_NOOP("Link", "START")};
-inline constexpr TranslatableText kStartHint{"Link", QT_TRANSLATE_NOOP("Link", "START MEASUREMENT")};
-inline constexpr TranslatableText kStop{"Link", QT_TRANSLATE_NOOP("Link", "STOP")};
-inline constexpr TranslatableText kStopHint{"Link", QT_TRANSLATE_NOOP("Link", "Stop measurement")};
-inline constexpr TranslatableText kConn{"Link", QT_TRANSLATE_NOOP("Link", "CONN")};
-inline constexpr TranslatableText kConnHint{"Link", QT_TRANSLATE_NOOP("Link", "Connect to the Instrument")};
-inline constexpr TranslatableText kDiscon{"Link", QT_TRANSLATE_NOOP("Link", "DISCON")};
-inline constexpr TranslatableText kDisconHint{"Link", QT_TRANSLATE_NOOP("Link", "Disconnect ")};
-
 inline QString connectedText(const QString& portName)
 {
     return QCoreApplication::translate("Link", "  %1 Connected!").arg(portName);

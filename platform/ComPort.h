@@ -1,7 +1,7 @@
 #pragma once
-// What the link needs of a serial port. The real one wraps QSerialPort and
-// QTimer (SerialComPort); tests use a fake that records writes and fires the
-// reply timer on demand.
+// What the link needs of a serial port. The real one wraps QSerialPort
+// (SerialComPort); tests use a fake that records writes and delivers packets
+// as the gauge would. The reply timer is the link's own (link/ReplyTimer.h).
 
 #include <QString>
 #include <cstdint>
@@ -15,16 +15,12 @@ public:
     virtual ~ComPortListener() = default;
     // The text between ":" and CR LF, both excluded.
     virtual void onPacket(std::string_view text) = 0;
-    // A timer trigger armed with setTimerTrigger has run out.
-    virtual void onTimerTrigger(uint16_t handle) = 0;
     // The device went away while open (a USB adapter pulled, say).
     virtual void onPortLost(const QString& reason) = 0;
 };
 
 class ComPort {
 public:
-    static constexpr int kTickMs = 55;
-
     virtual ~ComPort() = default;
     virtual void setListener(ComPortListener* listener) = 0;
 
@@ -41,11 +37,6 @@ public:
     // Waits, at most maxMs, until what was written has left the PC (at least
     // its time on the wire where the driver cannot tell).
     virtual void flush(int maxMs) = 0;
-
-    // One-shot timer triggers counted in ticks of 55 ms.
-    virtual uint16_t addTimerTrigger() = 0;
-    virtual void removeTimerTrigger(uint16_t handle) = 0;
-    virtual void setTimerTrigger(uint16_t handle, int ticks, bool activate) = 0;
 };
 
 } // namespace quorvel

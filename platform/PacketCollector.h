@@ -12,7 +12,7 @@ namespace quorvel {
 
 class PacketCollector {
 public:
-    static constexpr int64_t kDefaultTimeoutMs = 2184 * 55;   // about two minutes
+    static constexpr int64_t kDefaultTimeoutMs = 120120;   // 2184 ticks of 55 ms: about two minutes
     static constexpr size_t kMaxPacket = 1024;                 // far above any valid frame
 
     explicit PacketCollector(int64_t timeoutMs = kDefaultTimeoutMs) : timeoutMs_(timeoutMs) {}

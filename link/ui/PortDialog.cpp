@@ -49,8 +49,8 @@ int PortDialog::exec()
     fillPortList();
     if (m_portList.isEmpty()) {
         m_messages.show(texts::kNoPortCaption, texts::kNoPort, MsgIcon::Warning);
-        setResult(kResultCancel);
-        return kResultCancel;
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
     }
     return QDialog::exec();
 }
@@ -63,12 +63,12 @@ void PortDialog::onOkClicked()
         return;
     }
     m_chosen = m_portList[i];
-    done(kResultOk);
+    done(QDialog::Accepted);
 }
 
 void PortDialog::onCancelClicked()
 {
-    done(kResultCancel);
+    done(QDialog::Rejected);
 }
 
 } // namespace quorvel

@@ -1,7 +1,7 @@
 #pragma once
 // The port dialog: the serial ports that can be opened right now (and, marked,
-// those this user may not open), one to choose. Result 1 with a port chosen,
-// 2 on Cancel.
+// those this user may not open), one to choose. Accepted with a port chosen,
+// Rejected on Cancel.
 
 #include "platform/TranslatableText.h"
 #include "platform/serial/PortList.h"
@@ -22,9 +22,6 @@ using PortProvider = std::function<QList<PortEntry>()>;
 class PortDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kResultOk = 1;
-    static constexpr int kResultCancel = 2;
-
     PortDialog(PortProvider ports, Messages& messages, QWidget* parent = nullptr);
 
     // Fills the list afresh; an empty list tells the user and returns as Cancel.

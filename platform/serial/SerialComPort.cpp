@@ -207,46 +207,6 @@ void SerialComPort::onReadyRead()
     }
 }
 
-// ---- timer triggers --------------------------------------------------------
-
-uint16_t SerialComPort::addTimerTrigger()
-{
-    do {
-        ++lastHandle_;
-    } while (lastHandle_ == 0 || triggers_.count(lastHandle_) > 0);
-    const uint16_t handle = lastHandle_;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [this, handle] {
-        if (listener_)
-            listener_->onTimerTrigger(handle);
-    });
-    triggers_[handle] = timer;
-    return handle;
-}
-
-void SerialComPort::removeTimerTrigger(uint16_t handle)
-{
-    const auto it = triggers_.find(handle);
-    if (it == triggers_.end())
-        return;
-    it->second->stop();
-    it->second->deleteLater();   // may be inside its own timeout
-    triggers_.erase(it);
-}
-
-void SerialComPort::setTimerTrigger(uint16_t handle, int ticks, bool activate)
-{
-    const auto it = triggers_.find(handle);
-    if (it == triggers_.end())
-        return;
-    if (activate)
-        it->second->start(std::max(ticks, 0) * tickMs_);
-    else
-        it->second->stop();
-}
-
 // ---- lamps -----------------------------------------------------------------
 
 void SerialComPort::lightTx()

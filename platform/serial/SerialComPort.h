@@ -1,8 +1,8 @@
 #pragma once
 // The port the link talks through: QSerialPort at the gauge's line settings,
-// a packet collector on the received bytes, one-shot timer triggers counted
-// in ticks, the transmit/receive lamps and the link's event log. All on the
-// GUI thread: QSerialPort and QTimer deliver their signals there.
+// a packet collector on the received bytes, the transmit/receive lamps and
+// the link's event log. All on the GUI thread: QSerialPort and QTimer deliver
+// their signals there.
 
 #include "platform/ComPort.h"
 #include "platform/PacketCollector.h"
@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QTimer>
-#include <map>
 
 namespace quorvel {
 
@@ -30,8 +29,6 @@ public:
     void setEventLogPath(const QString& path) { log_.setPath(path); }
     void setEventLogEnabled(bool on) { log_.setEnabled(on); }
     const EventLog& eventLog() const { return log_; }
-    // The length of a timer tick; only tests shorten it.
-    void setTickMs(int ms) { tickMs_ = ms > 0 ? ms : kTickMs; }
 
     // Bytes moved since construction, for speed figures.
     quint64 bytesSent() const { return bytesSent_; }
@@ -45,9 +42,6 @@ public:
     int outBuffFree() const override;
     void write(const uint8_t* data, int len) override;
     void flush(int maxMs) override;
-    uint16_t addTimerTrigger() override;
-    void removeTimerTrigger(uint16_t handle) override;
-    void setTimerTrigger(uint16_t handle, int ticks, bool activate) override;
 
 signals:
     void transmitActivity(bool lit);
@@ -76,9 +70,6 @@ private:
     PacketCollector collector_;
     QElapsedTimer clock_;
     EventLog log_;
-    std::map<uint16_t, QTimer*> triggers_;
-    uint16_t lastHandle_ = 0;
-    int tickMs_ = kTickMs;
     QTimer txHold_;
     QTimer rxHold_;
     bool txLit_ = false;

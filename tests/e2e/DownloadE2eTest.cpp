@@ -1,5 +1,5 @@
-// Downloading the gauge's stored files over a pseudo-terminal. The reply
-// timer runs on 30 ms ticks here, so a time-out takes 2.7 s, not 5 s.
+// Downloading the gauge's stored files over a pseudo-terminal. A reply
+// time-out takes 2.73 s here, not 5.005 s.
 
 #include "GaugeModel.h"
 #include "GaugeSimProcess.h"
@@ -13,12 +13,12 @@ using namespace quorvel::test;
 
 namespace {
 
-constexpr int kTickMs = 30;
+constexpr std::chrono::milliseconds kReplyTimeout{2730};
 constexpr int kDownloadMs = 15000;
 
 class DownloadE2e : public ::testing::Test {
 protected:
-    DownloadE2e() : rig(kTickMs) {}
+    DownloadE2e() : rig(kReplyTimeout) {}
 
     void startAndConnect(const QStringList& args)
     {
@@ -27,7 +27,7 @@ protected:
     }
     bool download()
     {
-        rig.machine.onFileClicked();
+        rig.machine.startDownload();
         return rig.waitIdle(kDownloadMs);
     }
     void expectFiles(const std::vector<int>& counts)
@@ -62,7 +62,7 @@ TEST_F(DownloadE2e, twoFilesLandInTheirSlots)
     ASSERT_TRUE(download());
     expectFiles({37, 12});
     EXPECT_TRUE(succeeded());
-    EXPECT_TRUE(rig.view.filesButtonShown);
+    EXPECT_TRUE(rig.view.row.filesButtonVisible);
     expectButtonsBack();
     EXPECT_EQ(sim.count(received('F')), 1);
     EXPECT_EQ(sim.count(received('Y')), 2);
@@ -157,9 +157,9 @@ TEST_F(DownloadE2e, consecutiveFramesWithTheSameReadingsAreAllStored)
             args << "--junk-after" << junk;
         GaugeSimProcess gauge;
         ASSERT_TRUE(gauge.start(args)) << gauge.error().toStdString();
-        LinkRig link(kTickMs);
+        LinkRig link(kReplyTimeout);
         ASSERT_TRUE(link.connect(gauge.device()));
-        link.machine.onFileClicked();
+        link.machine.startDownload();
         ASSERT_TRUE(link.waitIdle(kDownloadMs));
         ASSERT_EQ(link.files[1].count, 100);   // 124 readings, the slot holds 100
         for (int i = 1; i <= 100; ++i)
@@ -211,7 +211,7 @@ TEST_F(DownloadE2e, threeFailuresInARowEndTheDownloadSilently)
     EXPECT_EQ(sim.count(received('F')), 1);
     EXPECT_EQ(sim.count(received('N')), 2);
     EXPECT_TRUE(rig.messages.shown.empty());
-    EXPECT_FALSE(rig.view.filesButtonShown);
+    EXPECT_FALSE(rig.view.row.filesButtonVisible);
     expectButtonsBack();
     expectFiles({});
     EXPECT_TRUE(rig.link.connected);
@@ -224,7 +224,7 @@ TEST_F(DownloadE2e, zStraightAfterFIsASuccessWithSixEmptyFiles)
     ASSERT_TRUE(download());
     expectFiles({});
     EXPECT_TRUE(succeeded());
-    EXPECT_TRUE(rig.view.filesButtonShown);
+    EXPECT_TRUE(rig.view.row.filesButtonVisible);
 }
 
 TEST_F(DownloadE2e, fileAgainEmptiesTheSlotsBeforeTheNewF)
@@ -234,7 +234,7 @@ TEST_F(DownloadE2e, fileAgainEmptiesTheSlotsBeforeTheNewF)
     expectFiles({37, 12});
     rig.messages.shown.clear();
 
-    rig.machine.onFileClicked();
+    rig.machine.startDownload();
     expectFiles({});   // emptied before any answer
     ASSERT_TRUE(rig.waitIdle(kDownloadMs));
     expectFiles({});   // and the failed download leaves them empty

@@ -42,7 +42,7 @@ TEST_F(LiveLinkE2e, connectsAndShowsTheConnectedState)
     connectToSim();
     EXPECT_TRUE(rig.port.isOpen());
     EXPECT_EQ(rig.link.task, Task::Idle);
-    EXPECT_FALSE(rig.view.noticeShown);
+    EXPECT_FALSE(rig.view.noticeShown());
     EXPECT_EQ(rig.view.status[0], QStringLiteral("  sim Connected!"));
     EXPECT_EQ(rig.button(Button::Connect).caption, QStringLiteral("DISCON"));
     EXPECT_TRUE(rig.button(Button::Start).enabled);
@@ -69,20 +69,19 @@ TEST_F(LiveLinkE2e, liveReadingsArriveInOrderAndStopWritesZ)
 {
     startSim({"--readings", "12.3,45.6,78.9", "--interval", "40"});
     connectToSim();
-    rig.machine.onStartClicked();
+    rig.machine.startOrStopMeasurement();
     EXPECT_EQ(rig.link.task, Task::Measure);
     EXPECT_EQ(rig.button(Button::Start).caption, QStringLiteral("STOP"));
-    ASSERT_TRUE(waitUntil([&] { return rig.view.group->count >= 5; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return int(rig.view.readings.size()) >= 5; }, 5000));
 
-    rig.machine.onStartClicked();
+    rig.machine.startOrStopMeasurement();
     EXPECT_EQ(rig.link.task, Task::Idle);
     EXPECT_EQ(rig.button(Button::Start).caption, QStringLiteral("START"));
     ASSERT_TRUE(sim.waitForCount(received('Z'), 1, 3000));
 
     const float expected[] = {12.3f, 45.6f, 78.9f, 12.3f, 45.6f};
     for (int i = 0; i < 5; ++i)
-        EXPECT_FLOAT_EQ(rig.view.group->readings[i + 1], expected[i]) << "reading " << i + 1;
-    EXPECT_EQ(rig.view.group->source, 1);
+        EXPECT_FLOAT_EQ(rig.view.readings[size_t(i)], expected[i]) << "reading " << i + 1;
     EXPECT_TRUE(rig.button(Button::Print).enabled);
 }
 
@@ -90,9 +89,9 @@ TEST_F(LiveLinkE2e, zFromTheGaugeEndsTheMeasurement)
 {
     startSim({"--readings", "20.0", "--interval", "30", "--gauge-stop-after", "3"});
     connectToSim();
-    rig.machine.onStartClicked();
+    rig.machine.startOrStopMeasurement();
     ASSERT_TRUE(waitUntil([&] { return rig.link.task == Task::Idle; }, 5000));
-    EXPECT_EQ(rig.view.group->count, 3);
+    EXPECT_EQ(int(rig.view.readings.size()), 3);
     EXPECT_EQ(rig.button(Button::Start).caption, QStringLiteral("START"));
     EXPECT_TRUE(rig.button(Button::Save).enabled);
     EXPECT_EQ(sim.count(received('Z')), 0);   // the program sent no Z of its own
@@ -102,7 +101,7 @@ TEST_F(LiveLinkE2e, disconWritesBAndReturnsToNotConnected)
 {
     startSim({"--interval", "30"});
     connectToSim();
-    rig.machine.onStartClicked();   // DISCON during a live measurement
+    rig.machine.startOrStopMeasurement();   // DISCON during a live measurement
     rig.machine.startDisconnect();
     EXPECT_EQ(rig.link.task, Task::Disconnect);
     ASSERT_TRUE(waitUntil([&] { return !rig.link.connected; }, 5000));
@@ -191,7 +190,7 @@ TEST_F(LiveLinkE2e, openingAMissingDeviceSaysWhy)
 {
     rig.machine.startConnect(QStringLiteral("nowhere"), QStringLiteral("/dev/quorvel-no-such-port"));
     EXPECT_FALSE(rig.port.isOpen());
-    EXPECT_FALSE(rig.view.noticeShown);
+    EXPECT_FALSE(rig.view.noticeShown());
     EXPECT_TRUE(rig.button(Button::Connect).enabled);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_TRUE(rig.messages.shown[0].text.contains(QStringLiteral("nowhere")));
@@ -229,7 +228,7 @@ TEST_F(LiveLinkE2e, silentGaugeIsAskedThreeTimesThenTheConnectionFails)
     EXPECT_EQ(rig.messages.shown[0].caption, texts::kConnectFailedCaption);
     EXPECT_EQ(rig.messages.shown[0].text, texts::kNoInstrument);
     EXPECT_FALSE(rig.port.isOpen());
-    EXPECT_FALSE(rig.view.noticeShown);
+    EXPECT_FALSE(rig.view.noticeShown());
     EXPECT_TRUE(rig.button(Button::Connect).enabled);
     EXPECT_EQ(rig.link.task, Task::Idle);
 }

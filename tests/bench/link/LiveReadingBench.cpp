@@ -1,9 +1,11 @@
-// One live reading end to end in the core, with the group already full:
-// bytes -> packet collector -> decodeFrame -> dispatch -> readingOf -> addLiveReading -> calculateStats.
+// One live reading through the link: bytes -> packet collector -> decodeFrame
+// -> dispatch -> the reading in micrometres handed to the listener. What the
+// group and its figures do with it is measured in bench/measure.
 
 #include "FakeComPort.h"
-#include "FakeLinkView.h"
-#include "FakeMessages.h"
+#include "FakeLinkListener.h"
+#include "FakeReplyTimer.h"
+#include "Frames.h"
 #include "link/LinkMachine.h"
 #include "platform/PacketCollector.h"
 #include <benchmark/benchmark.h>
@@ -13,33 +15,33 @@ using namespace quorvel::test;
 
 namespace {
 
-class StatsView : public FakeLinkView {
+class SinkListener : public FakeLinkListener {
 public:
-    void liveReading(const Frame& frame) override
+    void liveReading(float micrometres) override
     {
-        if (const auto value = readingOf(frame))
-            addLiveReading(*group, *value);
-        benchmark::DoNotOptimize(calculateStats(*group));
+        benchmark::DoNotOptimize(micrometres);
+        ++heard;
     }
+    int64_t heard = 0;
 };
 
-void BM_LiveReadingAtFullGroup(benchmark::State& state)
+void BM_LiveReading(benchmark::State& state)
 {
     LinkState link;
     StoredFiles files;
     FakeComPort port;
-    StatsView view;
-    FakeMessages messages;
-    LinkMachine machine(link, files, port, view, messages);
+    FakeReplyTimer timer;
+    SinkListener listener;
+    LinkMachine machine(link, files, port, timer, listener);
     PacketCollector collector;
 
-    view.group->count = CurrentGroup::kMaxCount;
-    for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
-        view.group->readings[i] = float(i % 1000) / 10.0f;
-    port.opened = true;
-    link.portOpen = true;
-    link.connected = true;
-    link.task = Task::Measure;
+    machine.startConnect("COM1", "COM1");
+    port.deliver(packetText('H'));
+    machine.startOrStopMeasurement();
+    if (machine.phase() != LinkPhase::Measuring) {
+        state.SkipWithError("the link did not start measuring");
+        return;
+    }
 
     const std::string wire = ":0b00Dd20425\r\n";
     int64_t now = 0;
@@ -47,8 +49,9 @@ void BM_LiveReadingAtFullGroup(benchmark::State& state)
         for (const std::string& text : collector.feed(wire.data(), wire.size(), ++now))
             port.deliver(text);
     }
-    state.SetLabel("group of 65530");
+    if (listener.heard != int64_t(state.iterations()))
+        state.SkipWithError("readings were lost");
 }
-BENCHMARK(BM_LiveReadingAtFullGroup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveReading)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -37,7 +37,7 @@ void BM_DownloadSixFullFilesAt2400Baud(benchmark::State& state)
         const quint64 before = rig.port.bytesSent() + rig.port.bytesReceived();
         QElapsedTimer clock;
         clock.start();
-        rig.machine.onFileClicked();
+        rig.machine.startDownload();
         const bool done = rig.waitIdle(120000);
         measuredS += double(clock.nsecsElapsed()) / 1e9;
         if (!done || rig.files[6].count != 100) {

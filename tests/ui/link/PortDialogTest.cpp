@@ -49,7 +49,7 @@ TEST_F(PortDialogTest, choosingCom4AndOkGivesCom4WithResult1)
         w->findChild<QComboBox*>(QStringLiteral("portBox"))->setCurrentIndex(1);
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.chosen().name, QStringLiteral("COM4"));
     EXPECT_EQ(dialog.chosen().device, QStringLiteral("COM4"));
 }
@@ -61,7 +61,7 @@ TEST_F(PortDialogTest, listHasTheFocusAndReturnTakesTheSelectedPort)
         focused = w->focusWidget();
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(focused, list());
     EXPECT_EQ(dialog.chosen().name, QStringLiteral("COM1"));
 }
@@ -69,11 +69,11 @@ TEST_F(PortDialogTest, listHasTheFocusAndReturnTakesTheSelectedPort)
 TEST_F(PortDialogTest, escapeAndCancelBothGiveResult2)
 {
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     whenModal([](QWidget* w) {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(dialog.chosen().name.isEmpty());
 }
 
@@ -81,7 +81,7 @@ TEST(PortDialogEmptyTest, noPortTellsTheUserAndReturnsAsCancelWithoutShowing)
 {
     test::FakeMessages messages;
     PortDialog dialog([] { return QList<PortEntry>{}; }, messages);
-    EXPECT_EQ(dialog.exec(), PortDialog::kResultCancel);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, texts::kNoPort);
@@ -94,7 +94,7 @@ TEST(PortDialogEmptyTest, okWithNothingSelectedIsTakenAsCancel)
     PortDialog dialog([] { return QList<PortEntry>{}; }, messages);
     dialog.fillPortList();
     dialog.onOkClicked();
-    EXPECT_EQ(dialog.result(), PortDialog::kResultCancel);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST(PortDialogListTest, neverOffersMoreThanSixteenPorts)
@@ -128,7 +128,7 @@ TEST(PortDialogListTest, aPortTheUserMayNotOpenIsOfferedAndMarked)
     whenModal([](QWidget* w) {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.exec(), PortDialog::kResultOk);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(child<QComboBox>(&dialog, "portBox")->itemText(0), QStringLiteral("ttyUSB0 (no permission)"));
     EXPECT_EQ(dialog.chosen().device, QStringLiteral("/dev/ttyUSB0"));

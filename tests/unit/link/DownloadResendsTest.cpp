@@ -1,8 +1,10 @@
 #include "FakeComPort.h"
-#include "FakeLinkView.h"
-#include "FakeMessages.h"
+#include "FakeLinkListener.h"
+#include "FakeReplyTimer.h"
+#include "Frames.h"
 #include "link/DownloadResends.h"
 #include "link/LinkMachine.h"
+#include "link/LinkNotices.h"
 #include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
@@ -123,29 +125,22 @@ TEST(DownloadResends, framesForDifferentFilesAreNeverTheSame)
     EXPECT_FALSE(resends.settle());
 }
 
-std::string frameText(const Frame& f)
-{
-    uint8_t buf[kFrameBufferSize];
-    const int n = encodeFrame(f, buf);
-    return std::string(reinterpret_cast<char*>(buf) + 1, size_t(n - 3));
-}
-
 // A link machine on a fake port, connected to a gauge that said H.
 class DownloadResendsLink : public ::testing::Test {
 protected:
     bool connect()
     {
         machine.startConnect("COM4", "COM4");
-        port.deliver(frameText(Frame{0, 0, 'H', {}, 0}));
+        port.deliver(packetText(Frame{0, 0, 'H', {}, 0}));
         return link.connected;
     }
 
     LinkState link;
     StoredFiles files;
     FakeComPort port;
-    FakeLinkView view;
-    FakeMessages messages;
-    LinkMachine machine{link, files, port, view, messages};
+    FakeReplyTimer timer;
+    FakeLinkListener events;
+    LinkMachine machine{link, files, port, timer, events};
 };
 
 // A junk packet between two frames: the machine answers it with N and the
@@ -153,20 +148,21 @@ protected:
 TEST_F(DownloadResendsLink, aJunkPacketBetweenFramesStoresNothingTwice)
 {
     ASSERT_TRUE(connect());
-    machine.onFileClicked();
-    port.deliver(frameText(dataFrame(10)));
+    machine.startDownload();
+    port.deliver(packetText(dataFrame(10)));
     port.deliver("zz");
-    port.deliver(frameText(dataFrame(20)));
-    port.deliver(frameText(dataFrame(20)));
-    port.deliver(frameText(dataFrame(30)));
-    port.deliver(frameText(Frame{0, 0, 'Z', {}, 0}));
+    port.deliver(packetText(dataFrame(20)));
+    port.deliver(packetText(dataFrame(20)));
+    port.deliver(packetText(dataFrame(30)));
+    port.deliver(packetText(Frame{0, 0, 'Z', {}, 0}));
     // The repeat is not answered: the Y after it asks for the next frame.
     EXPECT_EQ(port.letters(), "HFYNYY");
     ASSERT_EQ(files[1].count, 3);
     EXPECT_FLOAT_EQ(files[1].values[1], 1.0f);
     EXPECT_FLOAT_EQ(files[1].values[2], 2.0f);
     EXPECT_FLOAT_EQ(files[1].values[3], 3.0f);
-    EXPECT_TRUE(view.filesButtonShown);
+    EXPECT_EQ(events.downloads, 1);
+    EXPECT_TRUE(events.notes.isEmpty());
 }
 
 // ---- the gauge on a faulty line --------------------------------------------
@@ -185,25 +181,25 @@ struct LineFaults {
 // with exactly one frame: F and Y the next (Z at the end), N the last again.
 class GaugeOnTheLine {
 public:
-    GaugeOnTheLine(std::vector<Frame> frames, LineFaults faults) : frames_(std::move(frames)), faults_(faults) {}
+    GaugeOnTheLine(std::vector<Frame> frames, LineFaults faults) : m_frames(std::move(frames)), m_faults(faults) {}
 
     // Lets the program and the gauge talk until the download ends; time
     // passes (the reply timer fires) only when the line is quiet.
-    void run(LinkMachine& machine, FakeComPort& port, const LinkState& link)
+    void run(LinkMachine& machine, FakeComPort& port, FakeReplyTimer& timer, const LinkState& link)
     {
-        machine.onFileClicked();
+        machine.startDownload();
         for (int step = 0; step < 200 && link.task == Task::Download; ++step) {
             hear(port);
-            if (!line_.empty()) {
-                const std::string packet = line_.front();
-                line_.pop_front();
+            if (!m_line.empty()) {
+                const std::string packet = m_line.front();
+                m_line.pop_front();
                 port.deliver(packet);
-            } else if (port.timerArmed()) {
-                port.fireTimer();
+            } else if (timer.armed) {
+                timer.fire();
                 hear(port);
-                line_.insert(line_.end(), held_.begin(), held_.end());
-                held_.clear();
-                holding_ = false;
+                m_line.insert(m_line.end(), m_held.begin(), m_held.end());
+                m_held.clear();
+                m_holding = false;
             } else {
                 break;
             }
@@ -213,40 +209,40 @@ public:
 private:
     void hear(FakeComPort& port)
     {
-        for (; heard_ < port.writes.size(); ++heard_) {
-            const char letter = port.writes[heard_].size() > 5 ? port.writes[heard_][5] : '?';
-            if (++requests_ == faults_.lostRequest)
+        for (; m_heard < port.writes.size(); ++m_heard) {
+            const char letter = port.writes[m_heard].size() > 5 ? port.writes[m_heard][5] : '?';
+            if (++m_requests == m_faults.lostRequest)
                 continue;
             if (letter == 'F' || letter == 'Y') {
-                last_ = next_ < frames_.size() ? frames_[next_++] : Frame{0, 0, 'Z', {}, 0};
-                reply(last_);
+                m_last = m_next < m_frames.size() ? m_frames[m_next++] : Frame{0, 0, 'Z', {}, 0};
+                reply(m_last);
             } else if (letter == 'N') {
-                reply(last_);
+                reply(m_last);
             }
         }
     }
     void reply(const Frame& frame)
     {
-        ++replies_;
-        if (replies_ == faults_.lostReply)
+        ++m_replies;
+        if (m_replies == m_faults.lostReply)
             return;
-        const std::string packet = replies_ == faults_.garbledReply ? std::string("zz") : frameText(frame);
-        holding_ = holding_ || replies_ == faults_.lateReply;
-        (holding_ ? held_ : line_).push_back(packet);
-        if (replies_ == faults_.junkAfterReply)
-            (holding_ ? held_ : line_).push_back("zz");
+        const std::string packet = m_replies == m_faults.garbledReply ? std::string("zz") : packetText(frame);
+        m_holding = m_holding || m_replies == m_faults.lateReply;
+        (m_holding ? m_held : m_line).push_back(packet);
+        if (m_replies == m_faults.junkAfterReply)
+            (m_holding ? m_held : m_line).push_back("zz");
     }
 
-    std::vector<Frame> frames_;
-    LineFaults faults_;
-    size_t next_ = 0;
-    Frame last_{0, 0, 'Z', {}, 0};   // the end of an earlier download
-    size_t heard_ = 0;
-    int requests_ = 0;
-    int replies_ = 0;
-    std::deque<std::string> line_;
-    std::deque<std::string> held_;
-    bool holding_ = false;
+    std::vector<Frame> m_frames;
+    LineFaults m_faults;
+    size_t m_next = 0;
+    Frame m_last{0, 0, 'Z', {}, 0};   // the end of an earlier download
+    size_t m_heard = 0;
+    int m_requests = 0;
+    int m_replies = 0;
+    std::deque<std::string> m_line;
+    std::deque<std::string> m_held;
+    bool m_holding = false;
 };
 
 // Three frames of two readings each; the letter is the readings' value.
@@ -286,22 +282,23 @@ TEST_P(DownloadOnAFaultyLine, storesEveryFrameOnceOrSaysWhichMayBeTwice)
     for (const char* f = c.frames; *f; ++f)
         frames.push_back(twoReadings(*f));
     GaugeOnTheLine gauge(frames, c.faults);
-    gauge.run(machine, port, link);
+    gauge.run(machine, port, timer, link);
 
     ASSERT_EQ(link.task, Task::Idle);
     std::string got;
     for (int i = 1; i + 1 <= files[1].count; i += 2)
         got += char(std::lround(files[1].values[i] * 10.0f));
     EXPECT_EQ(got, c.stored);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].caption, "File Download");
-    EXPECT_TRUE(messages.shown[0].text.startsWith(
-        "The measurement data file stored in the instrument is downloaded successfully"));
+    ASSERT_EQ(events.downloads, 1);
+    EXPECT_TRUE(events.failures.empty());
+    const LinkNotice box = downloadFinishedNotice(events.notes);
+    EXPECT_EQ(box.caption, "File Download");
+    EXPECT_TRUE(box.text.startsWith("The measurement data file stored in the instrument is downloaded successfully"));
     if (*c.noted) {
-        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
-        EXPECT_TRUE(messages.shown[0].text.contains(QString::fromLatin1(c.noted))) << messages.shown[0].text.toStdString();
+        EXPECT_EQ(box.icon, MsgIcon::Warning);
+        EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.noted))) << box.text.toStdString();
     } else {
-        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information) << messages.shown[0].text.toStdString();
+        EXPECT_EQ(box.icon, MsgIcon::Information) << box.text.toStdString();
     }
 }
 

@@ -1,357 +1,283 @@
 #include "FakeComPort.h"
-#include "FakeLinkView.h"
-#include "FakeMessages.h"
+#include "FakeLinkListener.h"
+#include "FakeReplyTimer.h"
+#include "Frames.h"
 #include "link/LinkMachine.h"
-#include "link/LinkTexts.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
 using namespace quorvel;
 using namespace quorvel::test;
+using Kind = LinkFailure::Kind;
+using Phases = std::vector<LinkPhase>;
+using Kinds = std::vector<Kind>;
 
 namespace {
 
-std::string frameText(char cmd, std::vector<uint8_t> payload = {}, uint8_t addr = 0)
-{
-    Frame f;
-    f.command = cmd;
-    f.address = addr;
-    f.payloadLength = uint8_t(payload.size());
-    f.payload = std::move(payload);
-    uint8_t buf[kFrameBufferSize];
-    const int n = encodeFrame(f, buf);
-    return std::string(reinterpret_cast<char*>(buf) + 1, size_t(n - 3));
-}
-
 class LinkMachineTest : public ::testing::Test {
-protected:
+public:
     LinkState link;
     StoredFiles files;
     FakeComPort port;
-    FakeLinkView view;
-    FakeMessages messages;
-    LinkMachine machine{link, files, port, view, messages};
-
-    const ButtonState& button(Button b) { return view.buttons[b]; }
+    FakeReplyTimer timer;
+    FakeLinkListener events;
+    LinkMachine machine{link, files, port, timer, events};
 
     void connect()
     {
-        view.setButtonEnabled(Button::Connect, false);   // CONN pressed
         machine.startConnect("COM4", "COM4");
-        port.deliver(frameText('H'));
-        ASSERT_TRUE(link.connected);
+        port.deliver(packetText('H'));
+        ASSERT_EQ(machine.phase(), LinkPhase::Idle);
         port.writes.clear();
     }
     void startMeasuring()
     {
         connect();
-        machine.onStartClicked();
-        ASSERT_EQ(link.task, Task::Measure);
+        machine.startOrStopMeasurement();
+        ASSERT_EQ(machine.phase(), LinkPhase::Measuring);
+    }
+    void timeouts(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            timer.fire();
     }
 };
 
 TEST_F(LinkMachineTest, connectAnsweredAtOnce)
 {
-    view.setButtonEnabled(Button::Connect, false);
     machine.startConnect("COM4", "COM4");
-    EXPECT_TRUE(view.noticeShown);
+    EXPECT_EQ(events.phase, LinkPhase::Connecting);
     EXPECT_EQ(port.letters(), "H");
-    EXPECT_TRUE(port.timerArmed());
-    EXPECT_EQ(port.timers.begin()->second, 91);
+    EXPECT_TRUE(timer.armed);
+    EXPECT_EQ(timer.duration, std::chrono::milliseconds(5005));
 
-    port.deliver(frameText('H'));
-    EXPECT_FALSE(view.noticeShown);
-    EXPECT_FALSE(port.timerArmed());
+    port.deliver(packetText('H'));
+    EXPECT_FALSE(timer.armed);
     EXPECT_TRUE(link.connected);
-    EXPECT_EQ(link.task, Task::Idle);
-    EXPECT_EQ(button(Button::Connect).caption, "DISCON");
-    EXPECT_EQ(button(Button::Connect).hint, "Disconnect ");
-    EXPECT_TRUE(button(Button::Connect).lamp);
-    EXPECT_TRUE(button(Button::Connect).enabled);
-    EXPECT_TRUE(button(Button::File).enabled);
-    EXPECT_TRUE(button(Button::Start).enabled);
-    EXPECT_EQ(view.status[0], "  COM4 Connected!");
-    EXPECT_EQ(view.status[1], "");
+    EXPECT_EQ(events.phases, (Phases{LinkPhase::Connecting, LinkPhase::Idle}));
+    EXPECT_EQ(events.retries, 0);
+    EXPECT_TRUE(events.failures.empty());
 }
 
 TEST_F(LinkMachineTest, connectAnsweredAfterTheFirstTimeout)
 {
     machine.startConnect("COM4", "COM4");
-    port.fireTimer();
+    timer.fire();
     EXPECT_EQ(port.letters(), "HH");
-    EXPECT_EQ(view.status[1], "  Communication Error, Re-trying...");
-    EXPECT_EQ(link.retries, 1);
-    port.deliver(frameText('H'));
-    EXPECT_TRUE(link.connected);
-    EXPECT_EQ(link.retries, 0);
-    EXPECT_EQ(view.status[1], "");
+    EXPECT_EQ(events.retries, 1);
+    EXPECT_TRUE(timer.armed);
+    port.deliver(packetText('H'));
+    EXPECT_EQ(events.phases, (Phases{LinkPhase::Connecting, LinkPhase::Idle}));
+}
+
+// Every answer gives the next exchange its two retries afresh.
+TEST_F(LinkMachineTest, retriesStartAfreshAfterEachAnswer)
+{
+    machine.startConnect("COM4", "COM4");
+    timeouts(2);
+    port.deliver(packetText('H'));
+    ASSERT_EQ(machine.phase(), LinkPhase::Idle);
+    port.writes.clear();
+
+    machine.startDownload();
+    timeouts(2);                                     // F unanswered twice: N, N
+    port.deliver(packetText('D', {0x10, 0x00}));     // the frame at last
+    timeouts(1);                                     // no repeats of it: Y
+    timeouts(2);                                     // Y unanswered twice: N, N
+    EXPECT_EQ(port.letters(), "FNNYNN");
+    EXPECT_EQ(machine.phase(), LinkPhase::Downloading);
+    timeouts(1);
+    EXPECT_EQ(machine.phase(), LinkPhase::Idle);
+    EXPECT_EQ(events.failureKinds(), Kinds{Kind::DownloadGivenUp});
+    EXPECT_EQ(files[1].count, 1);   // what arrived is kept
 }
 
 TEST_F(LinkMachineTest, connectNeverAnsweredGivesUpAfterThreeTries)
 {
-    view.setButtonEnabled(Button::Connect, false);
     machine.startConnect("COM4", "COM4");
-    // By the time the box is open the link has ended: nothing can answer into it.
-    bool endedBeforeBox = false;
-    messages.onShow = [&] {
-        endedBeforeBox = !link.portOpen && !port.opened && link.task == Task::Idle && !view.noticeShown;
-    };
-    port.fireTimer();
-    port.fireTimer();
-    EXPECT_TRUE(messages.shown.empty());
-    port.fireTimer();
+    // By the time the failure is heard of, the link has ended: nothing can answer into it.
+    bool endedFirst = false;
+    events.onFailed = [&] { endedFirst = !port.opened && !link.portOpen && events.phase == LinkPhase::Closed; };
+    timeouts(2);
+    EXPECT_TRUE(events.failures.empty());
+    timeouts(1);
     EXPECT_EQ(port.letters(), "HHH");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].caption, "Connection failed");
-    EXPECT_EQ(messages.shown[0].text, "No instrument detected at the specified port");
-    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
-    EXPECT_TRUE(endedBeforeBox);
-    EXPECT_FALSE(view.noticeShown);
-    EXPECT_FALSE(port.opened);
-    EXPECT_FALSE(link.portOpen);
-    EXPECT_TRUE(button(Button::Connect).enabled);
-    EXPECT_EQ(link.task, Task::Idle);
-    EXPECT_EQ(link.retries, 0);
-    EXPECT_EQ(view.status[1], "");
+    EXPECT_EQ(events.failureKinds(), Kinds{Kind::NoInstrument});
+    EXPECT_EQ(events.failures[0].port, "COM4");
+    EXPECT_TRUE(endedFirst);
+    EXPECT_EQ(events.phases, (Phases{LinkPhase::Connecting, LinkPhase::Closed}));
+    EXPECT_FALSE(timer.armed);
 }
 
-// Whatever reaches the machine while the give-up box is open, the link stays
-// given up: not connected, port closed, CONN usable, and the next connect works.
-TEST_F(LinkMachineTest, aGivenUpConnectHearsNothingWhileItsBoxIsOpen)
+// Whatever reaches the machine once the give-up is reported, the link stays
+// given up, and the next connect works.
+TEST_F(LinkMachineTest, aGivenUpConnectHearsNothingAfterward)
 {
-    const std::pair<const char*, std::function<void()>> events[] = {
-        {"late H", [this] { port.deliver(frameText('H')); }},
-        {"H twice", [this] { port.deliver(frameText('H')); port.deliver(frameText('H')); }},
-        {"B", [this] { port.deliver(frameText('B')); }},
-        {"D and Z", [this] { port.deliver(frameText('D', {1, 0})); port.deliver(frameText('Z')); }},
+    const std::pair<const char*, std::function<void()>> arrivals[] = {
+        {"late H", [this] { port.deliver(packetText('H')); }},
+        {"H twice", [this] { port.deliver(packetText('H')); port.deliver(packetText('H')); }},
+        {"B", [this] { port.deliver(packetText('B')); }},
+        {"D and Z", [this] { port.deliver(packetText('D', {1, 0})); port.deliver(packetText('Z')); }},
         {"junk", [this] { port.deliver("zz"); }},
-        {"reply timer", [this] { port.listener->onTimerTrigger(link.timerHandle); }},
+        {"reply timer", [this] { machine.onReplyTimeout(); }},
         {"port lost", [this] { port.listener->onPortLost("Input/output error"); }},
     };
-    for (const auto& [name, event] : events) {
+    for (const auto& [name, arrival] : arrivals) {
         SCOPED_TRACE(name);
-        messages.shown.clear();
+        events = FakeLinkListener{};
         port.writes.clear();
-        const QString statusBefore = view.status[0];
-        view.setButtonEnabled(Button::Connect, false);
         machine.startConnect("COM4", "COM4");
-        port.fireTimer();
-        port.fireTimer();
+        timeouts(2);
         bool delivered = false;
-        messages.onShow = [&, ev = event] {
+        events.onFailed = [&, ev = arrival] {
             if (!std::exchange(delivered, true))
                 ev();
         };
-        port.fireTimer();
-        messages.onShow = nullptr;
+        timeouts(1);
+        events.onFailed = nullptr;
         ASSERT_TRUE(delivered);
 
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, "No instrument detected at the specified port");
+        EXPECT_EQ(events.failureKinds(), Kinds{Kind::NoInstrument});
+        EXPECT_EQ(events.phases, (Phases{LinkPhase::Connecting, LinkPhase::Closed}));
         EXPECT_FALSE(link.connected);
-        EXPECT_FALSE(link.portOpen);
         EXPECT_FALSE(port.opened);
-        EXPECT_EQ(link.task, Task::Idle);
         EXPECT_EQ(port.letters(), "HHH");
-        EXPECT_EQ(button(Button::Connect).caption, "CONN");
-        EXPECT_FALSE(button(Button::Connect).lamp);
-        EXPECT_TRUE(button(Button::Connect).enabled);
-        EXPECT_FALSE(button(Button::Start).enabled);
-        EXPECT_FALSE(button(Button::File).enabled);
-        EXPECT_EQ(view.status[0], statusBefore);   // the link was never heard
-        EXPECT_EQ(view.status[1], "");
+        EXPECT_TRUE(events.readings.empty());
 
         // The user tries again and the gauge answers this time.
-        view.setButtonEnabled(Button::Connect, false);
         machine.startConnect("COM4", "COM4");
-        port.deliver(frameText('H'));
-        EXPECT_TRUE(link.connected);
-        EXPECT_TRUE(button(Button::Connect).lamp);
-        EXPECT_TRUE(button(Button::Connect).enabled);
-        EXPECT_EQ(view.status[0], "  COM4 Connected!");
-        // Back to not connected for the next event.
+        port.deliver(packetText('H'));
+        EXPECT_EQ(machine.phase(), LinkPhase::Idle);
         machine.startDisconnect();
-        port.deliver(frameText('B'));
-        ASSERT_FALSE(link.connected);
+        port.deliver(packetText('B'));
+        ASSERT_EQ(machine.phase(), LinkPhase::Closed);
     }
 }
 
-TEST_F(LinkMachineTest, aPortThatCannotBeOpenedSaysWhyAndGivesCONNBack)
+TEST_F(LinkMachineTest, aPortThatCannotBeOpenedSaysWhy)
 {
     port.failOpen = true;
-    view.setButtonEnabled(Button::Connect, false);
     machine.startConnect("ttyUSB0", "/dev/ttyUSB0");
-    EXPECT_FALSE(view.noticeShown);
-    EXPECT_TRUE(button(Button::Connect).enabled);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains("ttyUSB0"));
-    EXPECT_TRUE(messages.shown[0].text.contains("Permission denied"));
-    EXPECT_EQ(link.task, Task::Idle);
+    EXPECT_TRUE(events.phases.empty());   // never connecting: no notice to show
+    ASSERT_EQ(events.failureKinds(), Kinds{Kind::PortOpenFailed});
+    EXPECT_EQ(events.failures[0].port, "ttyUSB0");
+    EXPECT_EQ(events.failures[0].reason, "Permission denied");
     EXPECT_TRUE(port.writes.empty());
+    EXPECT_FALSE(timer.armed);
 }
 
 TEST_F(LinkMachineTest, timeoutsDuringADownloadSendNAndTheThirdEndsSilently)
 {
     connect();
     files[2].count = 7;
-    machine.onFileClicked();
+    machine.startDownload();
     EXPECT_EQ(files[2].count, 0);   // emptied before F goes out
-    EXPECT_EQ(view.status[1], "  Downloading The measurement data file...");
-    EXPECT_TRUE(button(Button::File).lamp);
-    EXPECT_FALSE(button(Button::Save).enabled);
-    port.deliver(frameText('D', {0x7b, 0x00}, 0));
-    port.fireTimer();
-    port.fireTimer();
-    port.fireTimer();
+    EXPECT_EQ(machine.phase(), LinkPhase::Downloading);
+    port.deliver(packetText('D', {0x7b, 0x00}, 0));
+    timeouts(3);
     EXPECT_EQ(port.letters(), "FYNN");
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(link.task, Task::Idle);
-    EXPECT_FALSE(button(Button::File).lamp);
-    for (Button b : {Button::File, Button::Save, Button::Load, Button::Limit, Button::Start})
-        EXPECT_TRUE(button(b).enabled);
+    EXPECT_EQ(machine.phase(), LinkPhase::Idle);
+    EXPECT_EQ(events.failureKinds(), Kinds{Kind::DownloadGivenUp});
+    EXPECT_EQ(events.downloads, 0);
     EXPECT_EQ(files[1].count, 1);   // what arrived is kept
-    EXPECT_FALSE(view.filesButtonShown);
 }
 
 TEST_F(LinkMachineTest, aDownloadAcknowledgesEachFrameAndEndsOnZ)
 {
     connect();
-    machine.onFileClicked();
-    port.deliver(frameText('D', {0x7b, 0x00, 0xc8, 0x01}, 2));
-    port.fireTimer();   // one lost reply, answered with N
-    port.deliver(frameText('D', {0x01, 0x00}, 2));
-    EXPECT_EQ(link.retries, 0);
-    port.fireTimer();   // no repeat of it follows: the next frame is asked for
-    port.deliver(frameText('Z'));
+    machine.startDownload();
+    port.deliver(packetText('D', {0x7b, 0x00, 0xc8, 0x01}, 2));
+    timer.fire();   // one lost reply, answered with N
+    port.deliver(packetText('D', {0x01, 0x00}, 2));
+    timer.fire();   // no repeat of it follows: the next frame is asked for
+    port.deliver(packetText('Z'));
     EXPECT_EQ(port.letters(), "FYNY");
     EXPECT_EQ(files[3].count, 3);
-    EXPECT_TRUE(view.filesButtonShown);
-    EXPECT_EQ(link.task, Task::Idle);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].caption, "File Download");
-    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(machine.phase(), LinkPhase::Idle);
+    EXPECT_EQ(events.downloads, 1);
+    EXPECT_TRUE(events.notes.isEmpty());
+    EXPECT_TRUE(events.failures.empty());
+    // The phase is back to idle before the download is reported finished.
+    EXPECT_EQ(events.log.mid(events.log.size() - 2), QStringList({"phase idle", "download finished"}));
 }
 
 TEST_F(LinkMachineTest, startAndStopAMeasurement)
 {
     connect();
-    machine.onStartClicked();
+    machine.startOrStopMeasurement();
     EXPECT_EQ(port.letters(), "W");
-    EXPECT_TRUE(button(Button::Start).lamp);
-    EXPECT_FALSE(port.timerArmed());
-    EXPECT_EQ(view.group->source, 1);
-    EXPECT_EQ(button(Button::Start).caption, "STOP");
-    EXPECT_EQ(button(Button::Start).hint, "Stop measurement");
-    EXPECT_EQ(view.status[1], "  Receiving measurement data...");
-    for (Button b : {Button::Save, Button::Load, Button::Limit, Button::File})
-        EXPECT_FALSE(button(b).enabled);
+    EXPECT_FALSE(timer.armed);
+    EXPECT_EQ(machine.phase(), LinkPhase::Measuring);
 
-    port.deliver(frameText('D', {0xd2, 0x04}));
-    port.deliver(frameText('D', {0xff, 0xff}));
-    EXPECT_EQ(view.group->count, 2);
-    EXPECT_FLOAT_EQ(view.group->readings[1], 123.4f);
-    EXPECT_FLOAT_EQ(view.group->readings[2], 6553.5f);
+    port.deliver(packetText('D', {0xd2, 0x04}));
+    port.deliver(packetText('D', {0xff, 0xff}));
+    EXPECT_EQ(events.readings, (std::vector<float>{123.4f, 6553.5f}));
 
-    machine.onStartClicked();
+    machine.startOrStopMeasurement();
     EXPECT_EQ(port.letters(), "WZ");
-    EXPECT_FALSE(button(Button::Start).lamp);
-    EXPECT_FALSE(port.timerArmed());
-    EXPECT_EQ(link.task, Task::Idle);
-    EXPECT_EQ(button(Button::Start).caption, "START");
-    EXPECT_EQ(button(Button::Start).hint, "START MEASUREMENT");
-    EXPECT_TRUE(button(Button::Print).enabled);
-    EXPECT_EQ(view.status[1], "");
-}
-
-TEST_F(LinkMachineTest, aMeasurementWithoutReadingsLeavesPrintAlone)
-{
-    startMeasuring();
-    machine.onStartClicked();
-    EXPECT_FALSE(button(Button::Print).enabled);
+    EXPECT_FALSE(timer.armed);
+    EXPECT_EQ(events.phases, (Phases{LinkPhase::Connecting, LinkPhase::Idle, LinkPhase::Measuring, LinkPhase::Idle}));
 }
 
 TEST_F(LinkMachineTest, errorsAndStrayFramesDuringAMeasurementChangeNothing)
 {
     startMeasuring();
-    for (const std::string& text : {std::string("0b00Dd20426"), frameText('H'), frameText('B'),
-                                    frameText('D', {0x05}), frameText('D'), frameText('Q')})
+    for (const std::string& text : {std::string("0b00Dd20426"), packetText('H'), packetText('B'),
+                                    packetText('D', {0x05}), packetText('D'), packetText('Q')})
         port.deliver(text);
-    port.fireTimer();
-    EXPECT_EQ(link.task, Task::Measure);
-    EXPECT_EQ(link.retries, 0);
-    EXPECT_EQ(view.group->count, 0);
-    EXPECT_TRUE(port.writes.size() == 1 && port.letters() == "W");
-    EXPECT_TRUE(messages.shown.empty());
+    machine.onReplyTimeout();
+    EXPECT_EQ(machine.phase(), LinkPhase::Measuring);
+    EXPECT_EQ(events.retries, 0);
+    EXPECT_TRUE(events.readings.empty());
+    EXPECT_EQ(port.letters(), "W");
+    EXPECT_EQ(port.writes.size(), 1u);
+    EXPECT_TRUE(events.failures.empty());
 }
 
 TEST_F(LinkMachineTest, aZFromTheGaugeEndsTheMeasurementLikeStopWithoutSendingZ)
 {
     startMeasuring();
-    port.deliver(frameText('D', {0x10, 0x00}));
-    port.deliver(frameText('Z'));
+    port.deliver(packetText('D', {0x10, 0x00}));
+    port.deliver(packetText('Z'));
     EXPECT_EQ(port.letters(), "W");
-    EXPECT_EQ(link.task, Task::Idle);
-    EXPECT_EQ(button(Button::Start).caption, "START");
-    EXPECT_FALSE(button(Button::Start).lamp);
-    EXPECT_TRUE(button(Button::Print).enabled);
-    // The next measurement lights the lamp again, whatever the gauge did before.
-    machine.onStartClicked();
-    EXPECT_EQ(button(Button::Start).caption, "STOP");
-    EXPECT_TRUE(button(Button::Start).lamp);
+    EXPECT_EQ(machine.phase(), LinkPhase::Idle);
+    EXPECT_EQ(events.readings.size(), 1u);
+    machine.startOrStopMeasurement();
+    EXPECT_EQ(machine.phase(), LinkPhase::Measuring);
+    EXPECT_EQ(port.letters(), "WW");
 }
 
 TEST_F(LinkMachineTest, aBFromTheGaugeWhileIdleEndsTheLink)
 {
     connect();
-    port.deliver(frameText('B'));
+    port.deliver(packetText('B'));
     EXPECT_FALSE(link.connected);
     EXPECT_FALSE(port.opened);
-    EXPECT_EQ(view.status[0], "not connected");
-    EXPECT_EQ(button(Button::Connect).caption, "CONN");
-    EXPECT_FALSE(button(Button::Start).enabled);
+    EXPECT_EQ(machine.phase(), LinkPhase::Closed);
     EXPECT_TRUE(port.writes.empty());
+    EXPECT_TRUE(events.failures.empty());
 }
 
 TEST_F(LinkMachineTest, aDWhileIdleIsIgnored)
 {
     connect();
-    port.deliver(frameText('D', {0xd2, 0x04}));
-    EXPECT_EQ(view.group->count, 0);
+    port.deliver(packetText('D', {0xd2, 0x04}));
+    EXPECT_TRUE(events.readings.empty());
     EXPECT_TRUE(port.writes.empty());
-    EXPECT_TRUE(link.connected);
-}
-
-TEST_F(LinkMachineTest, disconnectDuringAMeasurementUndoesItWhenBArrives)
-{
-    startMeasuring();
-    view.setButtonEnabled(Button::Connect, false);
-    machine.startDisconnect();
-    EXPECT_EQ(view.status[1], "Disconnecting...");
-    EXPECT_FALSE(button(Button::Connect).lamp);
-    EXPECT_TRUE(button(Button::Start).lamp);   // still reads STOP until the link has ended
-    EXPECT_EQ(link.task, Task::Disconnect);
-    EXPECT_TRUE(port.timerArmed());
-    port.deliver(frameText('B'));
-    EXPECT_EQ(port.letters(), "WB");
-    EXPECT_FALSE(port.opened);
-    EXPECT_EQ(button(Button::Start).caption, "START");
-    EXPECT_FALSE(button(Button::Start).lamp);
-    EXPECT_TRUE(button(Button::Connect).enabled);
-    EXPECT_EQ(view.status[0], "not connected");
+    EXPECT_EQ(machine.phase(), LinkPhase::Idle);
 }
 
 TEST_F(LinkMachineTest, anUnansweredDisconnectClosesThePortSilently)
 {
     connect();
     machine.startDisconnect();
-    port.fireTimer();
-    port.fireTimer();
-    port.fireTimer();
+    EXPECT_EQ(machine.phase(), LinkPhase::Disconnecting);
+    timeouts(3);
     EXPECT_EQ(port.letters(), "BBB");
-    EXPECT_FALSE(link.connected);
     EXPECT_FALSE(port.opened);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(machine.phase(), LinkPhase::Closed);
+    EXPECT_TRUE(events.failures.empty());
 }
 
 TEST_F(LinkMachineTest, sendCommandRules)
@@ -362,17 +288,15 @@ TEST_F(LinkMachineTest, sendCommandRules)
     EXPECT_TRUE(port.writes.empty());
     machine.sendCommand('Q');
     EXPECT_TRUE(port.writes.empty());
-    EXPECT_EQ(link.task, Task::Idle);
+    EXPECT_EQ(machine.phase(), LinkPhase::Idle);
 }
 
-TEST_F(LinkMachineTest, aClosedPortGivesTheCommErrorAndTheTaskBack)
+TEST_F(LinkMachineTest, aClosedPortGivesThePortErrorAndTheTaskBack)
 {
     machine.sendCommand('F');
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].caption, "Comm Error");
-    EXPECT_EQ(messages.shown[0].text, "Comm port Error.\r\nPlease reset it.");
-    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
+    EXPECT_EQ(events.failureKinds(), Kinds{Kind::PortError});
     EXPECT_EQ(link.task, Task::Idle);
+    EXPECT_FALSE(timer.armed);
 }
 
 TEST_F(LinkMachineTest, aFullTransmitBufferRemembersTheFrameForTheRetry)
@@ -380,25 +304,24 @@ TEST_F(LinkMachineTest, aFullTransmitBufferRemembersTheFrameForTheRetry)
     port.freeBytes = 4;
     machine.startConnect("COM1", "COM1");
     EXPECT_TRUE(port.writes.empty());
-    EXPECT_EQ(link.lastFrameLength, 10);
-    EXPECT_EQ(std::string(link.lastFrame.begin(), link.lastFrame.begin() + 10), ":0700H4f\r\n");
-    EXPECT_TRUE(port.timerArmed());
+    EXPECT_TRUE(timer.armed);
     port.freeBytes = 4096;
-    port.fireTimer();
-    EXPECT_EQ(port.letters(), "H");
+    timer.fire();
+    ASSERT_EQ(port.writes.size(), 1u);
+    EXPECT_EQ(port.writes[0], ":0700H4f\r\n");
 }
 
 TEST_F(LinkMachineTest, aBusyLinkRefusesANewTask)
 {
     connect();
-    machine.onFileClicked();
+    machine.startDownload();
     port.writes.clear();
-    machine.onFileClicked();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Last Comm task does not over.\r\nPlease waiting.");
+    machine.startDownload();
+    EXPECT_EQ(events.failureKinds(), Kinds{Kind::Busy});
     EXPECT_TRUE(port.writes.empty());
-    machine.onStartClicked();   // START does nothing during a download
+    machine.startOrStopMeasurement();   // START does nothing during a download
     EXPECT_TRUE(port.writes.empty());
+    EXPECT_EQ(machine.phase(), LinkPhase::Downloading);
 }
 
 TEST_F(LinkMachineTest, closingTheWindowWhileConnectedWritesBAndCloses)
@@ -408,6 +331,7 @@ TEST_F(LinkMachineTest, closingTheWindowWhileConnectedWritesBAndCloses)
     EXPECT_EQ(port.letters(), "B");
     EXPECT_EQ(port.flushedMs, 250);
     EXPECT_FALSE(port.opened);
+    EXPECT_EQ(machine.phase(), LinkPhase::Closed);
 }
 
 TEST_F(LinkMachineTest, closingTheWindowWhileNotConnectedSendsNothing)
@@ -415,26 +339,109 @@ TEST_F(LinkMachineTest, closingTheWindowWhileNotConnectedSendsNothing)
     machine.closeLink();
     EXPECT_TRUE(port.writes.empty());
     EXPECT_EQ(port.closeCount, 0);
+    EXPECT_TRUE(events.phases.empty());
 }
 
 TEST_F(LinkMachineTest, aLostPortEndsTheLinkAndKeepsTheReadings)
 {
     startMeasuring();
-    port.deliver(frameText('D', {0x10, 0x00}));
+    port.deliver(packetText('D', {0x10, 0x00}));
     port.opened = false;
     port.listener->onPortLost("No such device");
     EXPECT_FALSE(link.connected);
-    EXPECT_FALSE(link.portOpen);
-    EXPECT_EQ(link.task, Task::Idle);
-    EXPECT_EQ(view.group->count, 1);
-    EXPECT_EQ(view.status[0], "not connected");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    const QString& text = messages.shown[0].text;
-    EXPECT_TRUE(text.contains("COM4"));
-    EXPECT_TRUE(text.contains("was lost"));
-    EXPECT_TRUE(text.contains("unplugged"));
-    EXPECT_TRUE(text.contains("The readings received so far are kept."));
-    EXPECT_FALSE(text.contains("No such device"));   // the system's words stay in the link log
+    EXPECT_EQ(machine.phase(), LinkPhase::Closed);
+    EXPECT_EQ(events.readings.size(), 1u);
+    ASSERT_EQ(events.failureKinds(), Kinds{Kind::PortLost});
+    EXPECT_EQ(events.failures[0].port, "COM4");
+    EXPECT_EQ(events.failures[0].reason, "No such device");
+    EXPECT_EQ(events.log.mid(events.log.size() - 2), QStringList({"phase closed", "failed port lost"}));
 }
+
+// ---- how each task ends, as phases -------------------------------------------
+
+struct EndingCase {
+    const char* name;
+    std::function<void(LinkMachineTest&)> steps;   // after connecting
+    Phases phases;                                 // reported after connecting
+    Kinds failures;
+};
+
+class LinkEndings : public LinkMachineTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(LinkEndings, reportEveryPhaseOnTheWay)
+{
+    connect();
+    events.phases.clear();
+    GetParam().steps(*this);
+    EXPECT_EQ(events.phases, GetParam().phases);
+    EXPECT_EQ(events.failureKinds(), GetParam().failures);
+    EXPECT_EQ(machine.phase(), GetParam().phases.empty() ? LinkPhase::Idle : GetParam().phases.back());
+    EXPECT_EQ(link.connected, machine.phase() != LinkPhase::Closed);
+}
+
+using P = LinkPhase;
+const EndingCase kEndings[] = {
+    {"DisconDuringADownload",
+     [](LinkMachineTest& t) {
+         t.machine.startDownload();
+         t.machine.startDisconnect();
+         t.port.deliver(packetText('B'));
+     },
+     {P::Downloading, P::Disconnecting, P::Closed},
+     {}},
+    {"DisconDuringADownloadUnanswered",
+     [](LinkMachineTest& t) {
+         t.machine.startDownload();
+         t.port.deliver(packetText('D', {1, 0}));
+         t.machine.startDisconnect();
+         t.timeouts(3);
+     },
+     {P::Downloading, P::Disconnecting, P::Closed},
+     {}},
+    {"PortLostDuringADownload",
+     [](LinkMachineTest& t) {
+         t.machine.startDownload();
+         t.port.opened = false;
+         t.port.listener->onPortLost("No such device");
+     },
+     {P::Downloading, P::Closed},
+     {Kind::PortLost}},
+    {"ReconnectAfterThePortWasLostDuringADownload",
+     [](LinkMachineTest& t) {
+         t.machine.startDownload();
+         t.port.opened = false;
+         t.port.listener->onPortLost("No such device");
+         t.machine.startConnect("COM4", "COM4");
+         t.port.deliver(packetText('H'));
+     },
+     {P::Downloading, P::Closed, P::Connecting, P::Idle},
+     {Kind::PortLost}},
+    {"DisconDuringAMeasurement",
+     [](LinkMachineTest& t) {
+         t.machine.startOrStopMeasurement();
+         t.machine.startDisconnect();
+         t.port.deliver(packetText('B'));
+     },
+     {P::Measuring, P::Disconnecting, P::Closed},
+     {}},
+    {"GaugeEndsTheLinkWhileIdle", [](LinkMachineTest& t) { t.port.deliver(packetText('B')); }, {P::Closed}, {}},
+    {"DisconWithThePortGone",
+     [](LinkMachineTest& t) {
+         t.port.opened = false;   // gone without a word from the system
+         t.machine.startDisconnect();
+     },
+     {P::Closed},
+     {Kind::PortError}},
+    {"StartWithThePortGone",
+     [](LinkMachineTest& t) {
+         t.port.opened = false;
+         t.machine.startOrStopMeasurement();
+     },
+     {},
+     {Kind::PortError}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, LinkEndings, ::testing::ValuesIn(kEndings),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 } // namespace
