@@ -10,8 +10,8 @@
 
 namespace quorvel {
 
-FilePicker::FilePicker(const StoredFiles& files, CurrentGroup& currentGroup, QWidget* parent)
-    : QDialog(parent), m_files(files), m_currentGroup(currentGroup)
+FilePicker::FilePicker(const StoredFiles& files, QWidget* parent)
+    : QDialog(parent), m_files(files)
 {
     setObjectName(QStringLiteral("filePicker"));
     setWindowTitle(tr("Display Data Files"));
@@ -52,8 +52,8 @@ void FilePicker::onOkClicked()
         return;
     }
     const StoredFile& slot = m_files[i];
-    std::copy(slot.values.begin() + 1, slot.values.begin() + 1 + slot.count, m_currentGroup.readings.begin() + 1);
-    m_currentGroup.count = slot.count;
+    m_pickedSlot = i;
+    m_picked.assign(slot.values.begin() + 1, slot.values.begin() + 1 + slot.count);
     done(kResultOk);
 }
 

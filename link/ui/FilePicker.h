@@ -1,11 +1,11 @@
 #pragma once
-// The file picker: makes one of the downloaded files the current group.
-// Result 1 when a file was taken, 2 on Cancel.
+// The file picker: chooses one of the downloaded files to become the current
+// group. Result 1 when a file was taken, 2 on Cancel.
 
 #include "link/StoredFiles.h"
-#include "measure/CurrentGroup.h"
 
 #include <QDialog>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -20,7 +20,7 @@ public:
 
     // The slots are read when OK is pressed, not copied now: a download
     // running meanwhile may still be filling them.
-    FilePicker(const StoredFiles& files, CurrentGroup& currentGroup, QWidget* parent = nullptr);
+    FilePicker(const StoredFiles& files, QWidget* parent = nullptr);
 
     void fillFileList();
     void onOkClicked();
@@ -28,11 +28,16 @@ public:
 
     void reject() override { onCancelClicked(); }
 
+    // After OK: the slot taken (1..6) and its readings as they were then.
+    int pickedSlot() const { return m_pickedSlot; }
+    const std::vector<float>& pickedReadings() const { return m_picked; }
+
 private:
     void buildLayout();
 
     const StoredFiles& m_files;
-    CurrentGroup& m_currentGroup;
+    int m_pickedSlot = 0;
+    std::vector<float> m_picked;
     QComboBox* m_fileBox = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

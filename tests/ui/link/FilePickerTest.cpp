@@ -20,8 +20,6 @@ struct FilePickerTest : ::testing::Test {
     {
         fill(1, 37, 10.0f);
         fill(2, 12, 50.0f);
-        currentGroup->count = 3;
-        currentGroup->readings[1] = 999.0f;
     }
     void fill(int slot, int count, float base)
     {
@@ -32,12 +30,11 @@ struct FilePickerTest : ::testing::Test {
     QComboBox* list(FilePicker& d) { return child<QComboBox>(&d, "fileBox"); }
 
     StoredFiles files;
-    std::unique_ptr<CurrentGroup> currentGroup = std::make_unique<CurrentGroup>();
 };
 
 TEST_F(FilePickerTest, listsSelectAFileThenEverySlotWithItsCount)
 {
-    FilePicker picker(files, *currentGroup);
+    FilePicker picker(files);
     const QStringList expected = {QStringLiteral("Select a file"), QStringLiteral("File0 - 37"),
                                   QStringLiteral("File1 - 12"), QStringLiteral("File2 - 0"),
                                   QStringLiteral("File3 - 0"), QStringLiteral("File4 - 0"),
@@ -53,7 +50,7 @@ TEST_F(FilePickerTest, listsSelectAFileThenEverySlotWithItsCount)
 
 TEST_F(FilePickerTest, refusesTheFirstEntryAndEmptyFilesByStayingOpen)
 {
-    FilePicker picker(files, *currentGroup);
+    FilePicker picker(files);
     picker.show();
     for (int index : {0, 3, 6}) {
         list(picker)->setCurrentIndex(index);
@@ -61,25 +58,28 @@ TEST_F(FilePickerTest, refusesTheFirstEntryAndEmptyFilesByStayingOpen)
         EXPECT_TRUE(picker.isVisible()) << index;
         EXPECT_EQ(list(picker)->currentIndex(), 0) << index;
     }
-    EXPECT_EQ(currentGroup->count, 3);
-    EXPECT_EQ(currentGroup->readings[1], 999.0f);
+    EXPECT_EQ(picker.pickedSlot(), 0);
+    EXPECT_TRUE(picker.pickedReadings().empty());
 }
 
 TEST_F(FilePickerTest, okCopiesTheSlotAsItIsWhenOkIsPressed)
 {
-    FilePicker picker(files, *currentGroup);
+    FilePicker picker(files);
     list(picker)->setCurrentIndex(2);
     fill(2, 14, 70.0f);   // a download still running has grown the file since the list was made
     picker.onOkClicked();
     EXPECT_EQ(picker.result(), FilePicker::kResultOk);
-    ASSERT_EQ(currentGroup->count, 14);
-    EXPECT_EQ(currentGroup->readings[1], 71.0f);
-    EXPECT_EQ(currentGroup->readings[14], 84.0f);
+    EXPECT_EQ(picker.pickedSlot(), 2);
+    ASSERT_EQ(picker.pickedReadings().size(), 14u);
+    EXPECT_EQ(picker.pickedReadings().front(), 71.0f);
+    EXPECT_EQ(picker.pickedReadings().back(), 84.0f);
+    fill(2, 20, 90.0f);   // and keeps them when the slot changes later
+    EXPECT_EQ(picker.pickedReadings().front(), 71.0f);
 }
 
 TEST_F(FilePickerTest, listHasTheFocusAndReturnPressesOk)
 {
-    FilePicker picker(files, *currentGroup);
+    FilePicker picker(files);
     QWidget* focused = nullptr;
     whenModal([&](QWidget* w) {
         focused = w->focusWidget();
@@ -88,13 +88,14 @@ TEST_F(FilePickerTest, listHasTheFocusAndReturnPressesOk)
     });
     EXPECT_EQ(picker.exec(), FilePicker::kResultOk);
     EXPECT_EQ(focused, list(picker));
-    EXPECT_EQ(currentGroup->count, 37);
-    EXPECT_EQ(currentGroup->readings[37], 47.0f);
+    EXPECT_EQ(picker.pickedSlot(), 1);
+    ASSERT_EQ(picker.pickedReadings().size(), 37u);
+    EXPECT_EQ(picker.pickedReadings().back(), 47.0f);
 }
 
 TEST_F(FilePickerTest, cancelAndEscapeGiveResult2AndChangeNothing)
 {
-    FilePicker picker(files, *currentGroup);
+    FilePicker picker(files);
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
     EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
     whenModal([](QWidget* w) {
@@ -102,7 +103,7 @@ TEST_F(FilePickerTest, cancelAndEscapeGiveResult2AndChangeNothing)
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     });
     EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
-    EXPECT_EQ(currentGroup->count, 3);
+    EXPECT_EQ(picker.pickedSlot(), 0);
 }
 
 } // namespace
