@@ -6,14 +6,12 @@ namespace quorvel {
 
 namespace {
 
-void addLimitFigures(GroupFigures& f, std::span<const float> readings, const Limits& limits)
+void addLimitFigures(GroupFigures& f, int outsideCount, const Limits& limits)
 {
     f.limitsApplied = limits.markingOn;
     if (!limits.markingOn)
         return;
-    // The bar chart's test: the reading itself, exact single comparisons.
-    f.outsideCount = int(std::count_if(readings.begin(), readings.end(),
-                                       [&limits](float v) { return limits.isMarked(v); }));
+    f.outsideCount = outsideCount;
     f.outsidePercent = 100.0 * f.outsideCount / f.count;
     const double sd = f.standardDeviation;
     if (f.count < 2 || !(sd > 0.0) || limits.upper < limits.lower)
@@ -28,18 +26,29 @@ void addLimitFigures(GroupFigures& f, std::span<const float> readings, const Lim
 
 std::span<const float> groupReadings(const CurrentGroup& data)
 {
-    return std::span<const float>(data.readings.data() + 1, data.count);
+    return data.readings();
 }
 
 GroupFigures computeGroupFigures(const CurrentGroup& data, const Limits& limits)
 {
+    const std::span<const float> readings = groupReadings(data);
+    if (readings.empty())
+        return groupFiguresFrom(GroupStats{}, 0, 0, limits);
+    // The bar chart's test: the reading itself, exact single comparisons.
+    const int outside = limits.markingOn ? int(std::count_if(readings.begin(), readings.end(),
+                                                             [&limits](float v) { return limits.isMarked(v); }))
+                                         : 0;
+    // The main window's own figures, so both show the same digits.
+    return groupFiguresFrom(calculateStats(data), int(readings.size()), outside, limits);
+}
+
+GroupFigures groupFiguresFrom(const GroupStats& s, int count, int outsideCount, const Limits& limits)
+{
     GroupFigures f;
     f.limitsApplied = limits.markingOn;
-    f.count = data.count;
+    f.count = count;
     if (f.count == 0)
         return f;
-    // The main window's own figures, so both show the same digits.
-    const GroupStats s = calculateStats(data);
     f.mean = s.average;
     f.standardDeviation = s.stdDev;
     f.minimum = s.minimum;
@@ -47,7 +56,7 @@ GroupFigures computeGroupFigures(const CurrentGroup& data, const Limits& limits)
     f.range = f.maximum - f.minimum;
     if (f.mean != 0.0)
         f.coefficientOfVariation = 100.0 * f.standardDeviation / f.mean;
-    addLimitFigures(f, groupReadings(data), limits);
+    addLimitFigures(f, outsideCount, limits);
     return f;
 }
 

@@ -40,9 +40,12 @@ struct GroupFigures {
     std::optional<double> cpk;
 };
 
-// Readings [1..count] of the group, in order.
+// The group's readings, in order.
 std::span<const float> groupReadings(const CurrentGroup& data);
 
 GroupFigures computeGroupFigures(const CurrentGroup& data, const Limits& limits);
+// The same figures from the five of calculateStats and the number of readings
+// the limits mark, however they were come by.
+GroupFigures groupFiguresFrom(const GroupStats& stats, int count, int outsideCount, const Limits& limits);
 
 } // namespace quorvel

@@ -46,31 +46,28 @@ int sturgesClasses(size_t n)
     return int(std::ceil(std::log2(double(n)))) + 1;
 }
 
-void countReadings(Histogram& h, std::span<const float> readings)
+// The order statistic at fractional place h of sorted values: what
+// orderStatistic gives, read off in place.
+double orderStatisticOfSorted(std::span<const float> sorted, double h)
 {
-    const int last = h.classCount() - 1;
-    for (float v : readings) {
-        int i = int(std::floor((double(v) - h.start) / h.width));
-        h.counts[size_t(std::clamp(i, 0, last))] += 1;
-    }
+    const size_t k = size_t(h);
+    const double lower = sorted[k];
+    if (k + 1 == sorted.size())
+        return lower;
+    const double upper = sorted[k + 1];
+    return lower + (h - double(k)) * (upper - lower);
 }
 
-} // namespace
-
-int Histogram::largestCount() const
+double interquartileRangeOfSorted(std::span<const float> sorted)
 {
-    return counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+    const double n1 = double(sorted.size() - 1);
+    return orderStatisticOfSorted(sorted, n1 * 0.75) - orderStatisticOfSorted(sorted, n1 * 0.25);
 }
 
-Histogram buildHistogram(std::span<const float> readings)
+// Width, start and number of classes for n readings over [minimum, minimum + range].
+Histogram layOutClasses(size_t n, double minimum, double range, double iqr)
 {
     Histogram h;
-    const size_t n = readings.size();
-    if (n == 0)
-        return h;
-    const auto [lowest, highest] = std::minmax_element(readings.begin(), readings.end());
-    const double minimum = *lowest;
-    const double range = double(*highest) - minimum;
     if (!(range > 0.0)) {
         h.rule = BinRule::SingleClass;
         h.start = minimum - 0.5;
@@ -79,7 +76,6 @@ Histogram buildHistogram(std::span<const float> readings)
         return h;
     }
     int classes = 0;
-    const double iqr = n >= size_t(kFreedmanDiaconisMinimum) ? interquartileRange(readings) : 0.0;
     if (iqr > 0.0) {
         h.rule = BinRule::FreedmanDiaconis;
         h.width = 2.0 * iqr / std::cbrt(double(n));
@@ -94,13 +90,73 @@ Histogram buildHistogram(std::span<const float> readings)
         h.width = range / classes;
     h.start = minimum;
     h.counts.assign(size_t(classes), 0);
-    countReadings(h, readings);
+    return h;
+}
+
+// The class countReadings puts a reading in. It never falls as the reading
+// grows (each step is rounded monotonically), so over sorted readings the
+// classes are runs found by bisection.
+int classOf(const Histogram& h, float v)
+{
+    const int i = int(std::floor((double(v) - h.start) / h.width));
+    return std::clamp(i, 0, h.classCount() - 1);
+}
+
+void countReadings(Histogram& h, std::span<const float> readings)
+{
+    for (float v : readings)
+        h.counts[size_t(classOf(h, v))] += 1;
+}
+
+void countSorted(Histogram& h, std::span<const float> sorted)
+{
+    auto from = sorted.begin();
+    for (int c = 0; c < h.classCount(); ++c) {
+        const auto to = std::partition_point(from, sorted.end(), [&h, c](float v) { return classOf(h, v) <= c; });
+        h.counts[size_t(c)] = int(to - from);
+        from = to;
+    }
+}
+
+} // namespace
+
+int Histogram::largestCount() const
+{
+    return counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+}
+
+Histogram buildHistogram(std::span<const float> readings)
+{
+    const size_t n = readings.size();
+    if (n == 0)
+        return {};
+    const auto [lowest, highest] = std::minmax_element(readings.begin(), readings.end());
+    const double minimum = *lowest;
+    const double range = double(*highest) - minimum;
+    const bool quartiles = range > 0.0 && n >= size_t(kFreedmanDiaconisMinimum);
+    Histogram h = layOutClasses(n, minimum, range, quartiles ? interquartileRange(readings) : 0.0);
+    if (h.rule != BinRule::SingleClass)
+        countReadings(h, readings);
+    return h;
+}
+
+Histogram buildHistogramOfSorted(std::span<const float> sorted)
+{
+    const size_t n = sorted.size();
+    if (n == 0)
+        return {};
+    const double minimum = sorted.front();
+    const double range = double(sorted.back()) - minimum;
+    const bool quartiles = range > 0.0 && n >= size_t(kFreedmanDiaconisMinimum);
+    Histogram h = layOutClasses(n, minimum, range, quartiles ? interquartileRangeOfSorted(sorted) : 0.0);
+    if (h.rule != BinRule::SingleClass)
+        countSorted(h, sorted);
     return h;
 }
 
 Histogram buildHistogram(const CurrentGroup& data)
 {
-    return buildHistogram(std::span<const float>(data.readings.data() + 1, data.count));
+    return buildHistogram(data.readings());
 }
 
 double normalCurveAt(double x, double mean, double standardDeviation, int count, double classWidth)

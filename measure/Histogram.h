@@ -40,6 +40,9 @@ struct Histogram {
 // An empty group gives no classes (rule None).
 Histogram buildHistogram(std::span<const float> readings);
 Histogram buildHistogram(const CurrentGroup& data);
+// The same histogram from the readings in ascending order (no NaN): no copy,
+// no pass over every reading.
+Histogram buildHistogramOfSorted(std::span<const float> sorted);
 
 // The normal density with this mean and sd scaled to the histogram's counts:
 // count * width * phi((x - mean) / sd) / sd. 0 when sd is not above 0.

@@ -1,25 +1,58 @@
 // One full update of the statistics window's figures at a full group of
-// 65530 readings: the figures (with the limits) and the class histogram.
+// 65530 readings: the figures (with the limits) and the class histogram,
+// worked out afresh over every reading and followed reading by reading.
 
 #include "measure/GroupStatistics.h"
 #include "measure/Histogram.h"
+#include "measure/LiveGroupFigures.h"
 #include <benchmark/benchmark.h>
-#include <memory>
+#include <vector>
 
 using namespace quorvel;
 
-static void BM_StatisticsUpdateFullGroup(benchmark::State& state)
+namespace {
+
+std::vector<float> fullGroup()
 {
-    auto data = std::make_unique<CurrentGroup>();
+    std::vector<float> v;
     for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
-        data->readings[size_t(i)] = float((i * 7919) % 8000) / 10.0f;
-    data->count = CurrentGroup::kMaxCount;
-    const Limits limits{true, 600.0f, 200.0f};
+        v.push_back(float((i * 7919) % 8000) / 10.0f);
+    return v;
+}
+
+const Limits kLimits{true, 600.0f, 200.0f};
+
+void BM_StatisticsUpdateFullGroup(benchmark::State& state)
+{
+    CurrentGroup group;
+    group.replaceWithFile(1, fullGroup());
     for (auto _ : state) {
-        const GroupFigures figures = computeGroupFigures(*data, limits);
-        const Histogram histogram = buildHistogram(*data);
+        const GroupFigures figures = computeGroupFigures(group, kLimits);
+        const Histogram histogram = buildHistogram(group);
         benchmark::DoNotOptimize(figures);
         benchmark::DoNotOptimize(histogram.counts.data());
     }
+    state.SetLabel("full recomputation");
 }
 BENCHMARK(BM_StatisticsUpdateFullGroup)->Unit(benchmark::kMillisecond);
+
+// A live reading at the cap overwrites the last one; the followed figures
+// take only that change. The readings cycle so the mean moves.
+void BM_FollowedUpdateAtTheCap(benchmark::State& state)
+{
+    CurrentGroup group;
+    group.replaceWithFile(1, fullGroup());
+    LiveGroupFigures live(group);
+    int i = 0;
+    for (auto _ : state) {
+        group.appendLive(float(800 + (i++ * 37) % 400) / 10.0f);
+        const GroupFigures figures = live.figures(kLimits);
+        const Histogram histogram = live.histogram();
+        benchmark::DoNotOptimize(figures);
+        benchmark::DoNotOptimize(histogram.counts.data());
+    }
+    state.SetLabel("followed, reading by reading");
+}
+BENCHMARK(BM_FollowedUpdateAtTheCap)->Unit(benchmark::kMillisecond);
+
+} // namespace

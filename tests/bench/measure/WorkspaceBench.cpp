@@ -1,55 +1,70 @@
 // The workspace display with a full group of 65530 readings, on shown
-// (offscreen) widgets: showAll, one showLatest, one arrow step, one paint.
+// (offscreen) widgets: showAll, one live reading, one arrow step, one paint;
+// and one live reading through everything that follows the group (column,
+// chart, the five figures, the statistics window with its histogram, and
+// the repaint), at 10 readings and at the cap side by side.
 
+#include "measure/CurrentGroup.h"
 #include "measure/ui/BarChart.h"
+#include "measure/ui/StatisticsWindow.h"
 #include "measure/ui/WorkspaceDisplay.h"
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 using namespace quorvel;
 
 namespace {
 
-QApplication& app()
+// Readings of a coating about 100 µm thick, in the gauge's 0.1 µm steps.
+std::vector<float> coatingReadings(int n, unsigned seed)
 {
-    static int argc = 1;
-    static char name[] = "workspace_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication instance(argc, argv);
-    return instance;
+    std::vector<float> v;
+    v.reserve(size_t(n));
+    unsigned x = seed;
+    for (int i = 0; i < n; ++i) {
+        x = x * 1103515245u + 12345u;
+        v.push_back(float(800 + int((x >> 8) % 400u)) / 10.0f);
+    }
+    return v;
 }
 
 struct Workspace {
-    Workspace()
+    explicit Workspace(int count, bool statisticsOpen = false)
     {
         window.resize(800, 514);
         auto* chartPanel = new QWidget(&window);
         chartPanel->setGeometry(10, 64, 543, 329);
         auto* dataPanel = new QWidget(&window);
         dataPanel->setGeometry(568, 10, 225, 447);
-        limits = {true, 60.0f, 20.0f};
-        display = std::make_unique<WorkspaceDisplay>(*data, limits, chartPanel, dataPanel, &window);
-        for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
-            data->readings[size_t(i)] = float((i * 37) % 800) / 10.0f;
-        data->count = CurrentGroup::kMaxCount;
+        limits = {true, 110.0f, 90.0f};
+        display = std::make_unique<WorkspaceDisplay>(group, limits, chartPanel, dataPanel, &window);
+        if (statisticsOpen)
+            statistics = std::make_unique<StatisticsWindow>(group, limits);
+        load(count);
         window.show();
+        if (statistics)
+            statistics->show();
         QApplication::processEvents();
     }
-    QApplication& application = app();   // before any widget
-    std::unique_ptr<CurrentGroup> data = std::make_unique<CurrentGroup>();
+    void load(int count)
+    {
+        group.replaceWithStored(1, coatingReadings(count, 17), QDateTime(), QString(), 1);
+    }
+
+    CurrentGroup group;
     Limits limits;
     QWidget window;
     std::unique_ptr<WorkspaceDisplay> display;
+    std::unique_ptr<StatisticsWindow> statistics;
 };
 
 void BM_ShowAllFullGroup(benchmark::State& state)
 {
-    Workspace w;
+    Workspace w(CurrentGroup::kMaxCount);
     for (auto _ : state)
         w.display->showAll();
     QApplication::processEvents();   // the one repaint it asked for
@@ -59,20 +74,45 @@ BENCHMARK(BM_ShowAllFullGroup)->Unit(benchmark::kMillisecond);
 
 void BM_ShowLatestAtFullGroup(benchmark::State& state)
 {
-    Workspace w;
-    w.display->showAll();
-    for (auto _ : state) {
-        addLiveReading(*w.data, 123.4f);
-        w.display->showLatest();
-    }
+    Workspace w(CurrentGroup::kMaxCount);
+    for (auto _ : state)
+        w.group.appendLive(123.4f);   // the display follows the group
     state.SetLabel("chart, column and statistics");
 }
 BENCHMARK(BM_ShowLatestAtFullGroup)->Unit(benchmark::kMicrosecond);
 
+// One live reading as the GUI thread pays for it with the statistics window
+// open: every follower of the group, then the repaint. The group stays at
+// its size: at the cap a reading overwrites the last one; below it the
+// reading is taken back between iterations, outside the timing.
+void BM_LiveReadingWithStatisticsOpen(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    Workspace w(count, true);
+    const std::vector<float> incoming = coatingReadings(997, 29);
+    size_t next = 0;
+    for (auto _ : state) {
+        w.group.appendLive(incoming[next++ % incoming.size()]);
+        QApplication::processEvents();
+        if (w.group.count() > count) {
+            state.PauseTiming();
+            w.load(count);
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(count == CurrentGroup::kMaxCount ? "full group" : "growing");
+}
+BENCHMARK(BM_LiveReadingWithStatisticsOpen)
+    ->ArgName("readings")
+    ->Arg(10)
+    ->Arg(65000)
+    ->Arg(CurrentGroup::kMaxCount)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ArrowStepFullGroup(benchmark::State& state)
 {
-    Workspace w;
-    w.display->showAll();
+    Workspace w(CurrentGroup::kMaxCount);
     bool up = true;
     for (auto _ : state) {
         if (up)
@@ -86,8 +126,7 @@ BENCHMARK(BM_ArrowStepFullGroup)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintChartFullGroup(benchmark::State& state)
 {
-    Workspace w;
-    w.display->showAll();
+    Workspace w(CurrentGroup::kMaxCount);
     BarChart& chart = *w.display->chart();
     chart.setWindow(32000.5, 32010.5);
     QImage image(chart.size(), QImage::Format_RGB32);
@@ -98,3 +137,19 @@ void BM_PaintChartFullGroup(benchmark::State& state)
 BENCHMARK(BM_PaintChartFullGroup)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The application object lives on this stack and goes before main returns:
+// as a static it was destroyed after Qt's own statics at exit, and the
+// pointing device it then deleted crashed the program after its results.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
