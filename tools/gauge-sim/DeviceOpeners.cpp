@@ -9,14 +9,14 @@ namespace quorvel::sim {
 
 DeviceOpeners::~DeviceOpeners()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 bool DeviceOpeners::watch(const std::string& path, std::string* error)
 {
-    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd_ < 0 || ::inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+    m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_fd < 0 || ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_CLOSE) < 0) {
         if (error)
             *error = std::string("watching ") + path + ": " + std::strerror(errno);
         return false;
@@ -29,7 +29,7 @@ int DeviceOpeners::update()
     int opens = 0;
     alignas(inotify_event) char buf[4096];
     for (;;) {
-        const ssize_t n = ::read(fd_, buf, sizeof buf);
+        const ssize_t n = ::read(m_fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -37,12 +37,12 @@ int DeviceOpeners::update()
         for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buf + at);
             if (event->mask & IN_OPEN) {
-                ++count_;
+                ++m_count;
                 ++opens;
             }
             // Identical notices in a row may arrive merged; never go below none.
-            if ((event->mask & IN_CLOSE) && count_ > 0)
-                --count_;
+            if ((event->mask & IN_CLOSE) && m_count > 0)
+                --m_count;
             at += ssize_t(sizeof(inotify_event) + event->len);
         }
     }

@@ -19,15 +19,15 @@ public:
     // Starts watching; opens made before this are not counted.
     bool watch(const std::string& path, std::string* error);
     // Readable when notices are waiting (non-blocking).
-    int fd() const { return fd_; }
+    int fd() const { return m_fd; }
     // Takes in the waiting notices; returns how many opens they held (an
     // open may already be closed again by the time it is seen).
     int update();
-    int count() const { return count_; }
+    int count() const { return m_count; }
 
 private:
-    int fd_ = -1;
-    int count_ = 0;
+    int m_fd = -1;
+    int m_count = 0;
 };
 
 } // namespace quorvel::sim

@@ -5,7 +5,7 @@
 namespace quorvel::sim {
 
 GaugeModel::GaugeModel(GaugeSettings settings, SendFn send)
-    : settings_(std::move(settings)), send_(std::move(send)), random_(settings_.seed)
+    : m_settings(std::move(settings)), m_send(std::move(send)), m_random(m_settings.seed)
 {
 }
 
@@ -16,7 +16,7 @@ uint16_t GaugeModel::storedReading(int file, int index)
 
 uint16_t GaugeModel::heldReading(int file, int index) const
 {
-    return settings_.storedValue >= 0 ? uint16_t(settings_.storedValue) : storedReading(file, index);
+    return m_settings.storedValue >= 0 ? uint16_t(m_settings.storedValue) : storedReading(file, index);
 }
 
 Frame GaugeModel::command(char letter)
@@ -41,16 +41,16 @@ Frame GaugeModel::dataFrame(uint8_t addr, const std::vector<uint16_t>& tenths)
 
 void GaugeModel::send(const Frame& frame)
 {
-    last_ = frame;
-    haveLast_ = true;
-    send_(frame);
+    m_last = frame;
+    m_haveLast = true;
+    m_send(frame);
 }
 
 void GaugeModel::reset()
 {
-    state_ = State::Idle;
-    fileFrames_.clear();
-    haveLast_ = false;
+    m_state = State::Idle;
+    m_fileFrames.clear();
+    m_haveLast = false;
 }
 
 void GaugeModel::receive(const Frame& frame, int64_t nowMs)
@@ -58,26 +58,26 @@ void GaugeModel::receive(const Frame& frame, int64_t nowMs)
     switch (frame.command) {
     case 'H':
     case 'B':
-        state_ = State::Idle;
+        m_state = State::Idle;
         send(command(frame.command));
         break;
     case 'W':
         startMeasuring(nowMs);
         break;
     case 'Z':
-        if (state_ == State::Measuring)
-            state_ = State::Idle;
+        if (m_state == State::Measuring)
+            m_state = State::Idle;
         break;
     case 'F':
         startFiles();
         break;
     case 'Y':
-        if (state_ == State::SendingFiles)
+        if (m_state == State::SendingFiles)
             sendNextFileFrame();
         break;
     case 'N':
-        if (haveLast_)
-            send(last_);
+        if (m_haveLast)
+            send(m_last);
         break;
     default:
         break;   // not a command the gauge knows
@@ -88,28 +88,28 @@ void GaugeModel::receive(const Frame& frame, int64_t nowMs)
 
 void GaugeModel::startMeasuring(int64_t nowMs)
 {
-    state_ = State::Measuring;
-    liveSent_ = 0;
-    nextReadingMs_ = nowMs + settings_.intervalMs;
+    m_state = State::Measuring;
+    m_liveSent = 0;
+    m_nextReadingMs = nowMs + m_settings.intervalMs;
 }
 
 uint16_t GaugeModel::nextLiveReading()
 {
-    if (!settings_.readings.empty())
-        return settings_.readings[liveIndex_++ % settings_.readings.size()];
+    if (!m_settings.readings.empty())
+        return m_settings.readings[m_liveIndex++ % m_settings.readings.size()];
     std::uniform_int_distribution<int> step(-20, 20);
-    walk_ = std::clamp(walk_ + step(random_), 10, 20000);
-    return uint16_t(walk_);
+    m_walk = std::clamp(m_walk + step(m_random), 10, 20000);
+    return uint16_t(m_walk);
 }
 
 void GaugeModel::tick(int64_t nowMs)
 {
-    while (state_ == State::Measuring && nowMs >= nextReadingMs_) {
+    while (m_state == State::Measuring && nowMs >= m_nextReadingMs) {
         send(dataFrame(0, {nextLiveReading()}));
-        ++liveSent_;
-        nextReadingMs_ += settings_.intervalMs;
-        if (settings_.gaugeStopAfter > 0 && liveSent_ >= settings_.gaugeStopAfter) {
-            state_ = State::Idle;
+        ++m_liveSent;
+        m_nextReadingMs += m_settings.intervalMs;
+        if (m_settings.gaugeStopAfter > 0 && m_liveSent >= m_settings.gaugeStopAfter) {
+            m_state = State::Idle;
             send(command('Z'));
         }
     }
@@ -119,29 +119,29 @@ void GaugeModel::tick(int64_t nowMs)
 
 void GaugeModel::startFiles()
 {
-    fileFrames_.clear();
-    for (size_t file = 0; file < settings_.fileCounts.size(); ++file) {
-        const int count = settings_.fileCounts[file];
+    m_fileFrames.clear();
+    for (size_t file = 0; file < m_settings.fileCounts.size(); ++file) {
+        const int count = m_settings.fileCounts[file];
         for (int first = 0; first < count; first += kReadingsPerFrame) {
             std::vector<uint16_t> tenths;
             for (int i = first; i < std::min(count, first + kReadingsPerFrame); ++i)
                 tenths.push_back(heldReading(int(file), i));
-            fileFrames_.push_back(dataFrame(uint8_t(file), tenths));
+            m_fileFrames.push_back(dataFrame(uint8_t(file), tenths));
         }
     }
-    nextFileFrame_ = 0;
-    state_ = State::SendingFiles;
+    m_nextFileFrame = 0;
+    m_state = State::SendingFiles;
     sendNextFileFrame();
 }
 
 void GaugeModel::sendNextFileFrame()
 {
-    if (nextFileFrame_ < fileFrames_.size()) {
-        send(fileFrames_[nextFileFrame_++]);
+    if (m_nextFileFrame < m_fileFrames.size()) {
+        send(m_fileFrames[m_nextFileFrame++]);
         return;
     }
-    state_ = State::Idle;
-    fileFrames_.clear();
+    m_state = State::Idle;
+    m_fileFrames.clear();
     send(command('Z'));
 }
 

@@ -32,7 +32,7 @@ public:
     // Sends the live readings that are due.
     void tick(int64_t nowMs);
     // When the next live reading is due; -1 when none is.
-    int64_t nextReadingMs() const { return state_ == State::Measuring ? nextReadingMs_ : -1; }
+    int64_t nextReadingMs() const { return m_state == State::Measuring ? m_nextReadingMs : -1; }
     // The program closed the port: forget the exchange in progress.
     void reset();
 
@@ -53,18 +53,18 @@ private:
     static Frame command(char letter);
     static Frame dataFrame(uint8_t addr, const std::vector<uint16_t>& tenths);
 
-    GaugeSettings settings_;
-    SendFn send_;
-    State state_ = State::Idle;
-    Frame last_;
-    bool haveLast_ = false;
-    int64_t nextReadingMs_ = 0;
-    int liveSent_ = 0;
-    size_t liveIndex_ = 0;
-    int walk_ = 500;
-    std::mt19937 random_;
-    std::vector<Frame> fileFrames_;
-    size_t nextFileFrame_ = 0;
+    GaugeSettings m_settings;
+    SendFn m_send;
+    State m_state = State::Idle;
+    Frame m_last;
+    bool m_haveLast = false;
+    int64_t m_nextReadingMs = 0;
+    int m_liveSent = 0;
+    size_t m_liveIndex = 0;
+    int m_walk = 500;
+    std::mt19937 m_random;
+    std::vector<Frame> m_fileFrames;
+    size_t m_nextFileFrame = 0;
 };
 
 } // namespace quorvel::sim

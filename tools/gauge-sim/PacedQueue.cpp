@@ -7,31 +7,31 @@ namespace quorvel::sim {
 void PacedQueue::push(std::string_view bytes, int64_t nowNs)
 {
     for (char c : bytes) {
-        lastDueNs_ = byteNs_ > 0 ? std::max(lastDueNs_, nowNs) + byteNs_ : nowNs;
-        bytes_.push_back(c);
-        dueNs_.push_back(lastDueNs_);
+        m_lastDueNs = m_byteNs > 0 ? std::max(m_lastDueNs, nowNs) + m_byteNs : nowNs;
+        m_bytes.push_back(c);
+        m_dueNs.push_back(m_lastDueNs);
     }
 }
 
 std::string PacedQueue::due(int64_t nowNs) const
 {
     std::string out;
-    for (size_t i = 0; i < bytes_.size() && dueNs_[i] <= nowNs; ++i)
-        out.push_back(bytes_[i]);
+    for (size_t i = 0; i < m_bytes.size() && m_dueNs[i] <= nowNs; ++i)
+        out.push_back(m_bytes[i]);
     return out;
 }
 
 void PacedQueue::pop(size_t count)
 {
-    count = std::min(count, bytes_.size());
-    bytes_.erase(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(count));
-    dueNs_.erase(dueNs_.begin(), dueNs_.begin() + std::ptrdiff_t(count));
+    count = std::min(count, m_bytes.size());
+    m_bytes.erase(m_bytes.begin(), m_bytes.begin() + std::ptrdiff_t(count));
+    m_dueNs.erase(m_dueNs.begin(), m_dueNs.begin() + std::ptrdiff_t(count));
 }
 
 void PacedQueue::clear()
 {
-    bytes_.clear();
-    dueNs_.clear();
+    m_bytes.clear();
+    m_dueNs.clear();
 }
 
 } // namespace quorvel::sim

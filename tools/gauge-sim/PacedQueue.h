@@ -15,22 +15,22 @@ class PacedQueue {
 public:
     static constexpr int64_t kByteNs2400 = 10'000'000'000LL / 2400;   // 10 bits at 2400 baud
 
-    explicit PacedQueue(int64_t byteNs = 0) : byteNs_(byteNs) {}
+    explicit PacedQueue(int64_t byteNs = 0) : m_byteNs(byteNs) {}
 
     void push(std::string_view bytes, int64_t nowNs);
     // The bytes whose time has come, oldest first (not removed).
     std::string due(int64_t nowNs) const;
     void pop(size_t count);
     // When the next byte is due; -1 when empty.
-    int64_t nextDueNs() const { return dueNs_.empty() ? -1 : dueNs_.front(); }
-    bool empty() const { return bytes_.empty(); }
+    int64_t nextDueNs() const { return m_dueNs.empty() ? -1 : m_dueNs.front(); }
+    bool empty() const { return m_bytes.empty(); }
     void clear();
 
 private:
-    int64_t byteNs_;
-    int64_t lastDueNs_ = 0;
-    std::deque<char> bytes_;
-    std::deque<int64_t> dueNs_;
+    int64_t m_byteNs;
+    int64_t m_lastDueNs = 0;
+    std::deque<char> m_bytes;
+    std::deque<int64_t> m_dueNs;
 };
 
 } // namespace quorvel::sim

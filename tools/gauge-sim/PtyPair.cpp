@@ -20,37 +20,37 @@ bool fail(std::string* error, const char* what)
 
 PtyPair::~PtyPair()
 {
-    if (!linkPath_.empty())
-        ::unlink(linkPath_.c_str());
-    if (slave_ >= 0)
-        ::close(slave_);
-    if (master_ >= 0)
-        ::close(master_);
+    if (!m_linkPath.empty())
+        ::unlink(m_linkPath.c_str());
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
 }
 
 bool PtyPair::open(std::string* error)
 {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (master_ < 0)
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (m_master < 0)
         return fail(error, "posix_openpt");
-    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+    if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
         return fail(error, "grantpt/unlockpt");
-    const char* name = ::ptsname(master_);
+    const char* name = ::ptsname(m_master);
     if (!name)
         return fail(error, "ptsname");
-    slavePath_ = name;
+    m_slavePath = name;
 
     // Raw from the start, so nothing the gauge sends is echoed or translated
     // before the program sets the line up itself.
-    slave_ = ::open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (slave_ < 0)
+    m_slave = ::open(m_slavePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_slave < 0)
         return fail(error, "open slave");
     termios tio{};
-    if (::tcgetattr(slave_, &tio) == 0) {
+    if (::tcgetattr(m_slave, &tio) == 0) {
         ::cfmakeraw(&tio);
         ::cfsetispeed(&tio, B2400);
         ::cfsetospeed(&tio, B2400);
-        ::tcsetattr(slave_, TCSANOW, &tio);
+        ::tcsetattr(m_slave, TCSANOW, &tio);
     }
     return true;
 }
@@ -58,9 +58,9 @@ bool PtyPair::open(std::string* error)
 bool PtyPair::makeLink(const std::string& linkPath, std::string* error)
 {
     ::unlink(linkPath.c_str());   // a stale link from an earlier run
-    if (::symlink(slavePath_.c_str(), linkPath.c_str()) != 0)
+    if (::symlink(m_slavePath.c_str(), linkPath.c_str()) != 0)
         return fail(error, "symlink");
-    linkPath_ = linkPath;
+    m_linkPath = linkPath;
     return true;
 }
 

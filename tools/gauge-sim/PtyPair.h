@@ -21,15 +21,15 @@ public:
     // Makes a symbolic link to the slave device; removed again on destruction.
     bool makeLink(const std::string& linkPath, std::string* error);
 
-    int masterFd() const { return master_; }
-    int slaveFd() const { return slave_; }
-    const std::string& slavePath() const { return slavePath_; }
+    int masterFd() const { return m_master; }
+    int slaveFd() const { return m_slave; }
+    const std::string& slavePath() const { return m_slavePath; }
 
 private:
-    int master_ = -1;
-    int slave_ = -1;
-    std::string slavePath_;
-    std::string linkPath_;
+    int m_master = -1;
+    int m_slave = -1;
+    std::string m_slavePath;
+    std::string m_linkPath;
 };
 
 } // namespace quorvel::sim

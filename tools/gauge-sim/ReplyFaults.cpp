@@ -4,16 +4,16 @@ namespace quorvel::sim {
 
 ReplyFate ReplyFaults::next()
 {
-    ++count_;
-    if (settings_.silent)
+    ++m_count;
+    if (m_settings.silent)
         return ReplyFate::Drop;
-    if (settings_.silentAfter > 0 && count_ > settings_.silentAfter)
+    if (m_settings.silentAfter > 0 && m_count > m_settings.silentAfter)
         return ReplyFate::Drop;
-    if (count_ == settings_.dropReply)
+    if (m_count == m_settings.dropReply)
         return ReplyFate::Drop;
-    if (count_ == settings_.corruptReply)
+    if (m_count == m_settings.corruptReply)
         return ReplyFate::Corrupt;
-    if (count_ == settings_.lateReply)
+    if (m_count == m_settings.lateReply)
         return ReplyFate::Late;
     return ReplyFate::Send;
 }

@@ -18,16 +18,16 @@ enum class ReplyFate { Send, Drop, Corrupt, Late };
 
 class ReplyFaults {
 public:
-    explicit ReplyFaults(FaultSettings settings) : settings_(settings) {}
+    explicit ReplyFaults(FaultSettings settings) : m_settings(settings) {}
     // The fate of the next frame; counts it.
     ReplyFate next();
-    int count() const { return count_; }
+    int count() const { return m_count; }
     // Whether a junk packet follows the frame just counted.
-    bool junkFollows() const { return settings_.junkAfter > 0 && count_ == settings_.junkAfter; }
+    bool junkFollows() const { return m_settings.junkAfter > 0 && m_count == m_settings.junkAfter; }
 
 private:
-    FaultSettings settings_;
-    int count_ = 0;
+    FaultSettings m_settings;
+    int m_count = 0;
 };
 
 } // namespace quorvel::sim

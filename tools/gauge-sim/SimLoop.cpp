@@ -25,20 +25,20 @@ int64_t monotonicNs()
 }
 
 SimLoop::SimLoop(int masterFd, int slaveFd, DeviceOpeners& openers, const SimOptions& options)
-    : master_(masterFd),
-      slave_(slaveFd),
-      openers_(openers),
-      options_(options),
-      faults_(options.faults),
-      model_(options.gauge, [this](const Frame& f) { sendFrame(f); }),
-      in_(options.pace ? PacedQueue::kByteNs2400 : 0),
-      out_(options.pace ? PacedQueue::kByteNs2400 : 0)
+    : m_master(masterFd),
+      m_slave(slaveFd),
+      m_openers(openers),
+      m_options(options),
+      m_faults(options.faults),
+      m_model(options.gauge, [this](const Frame& f) { sendFrame(f); }),
+      m_in(options.pace ? PacedQueue::kByteNs2400 : 0),
+      m_out(options.pace ? PacedQueue::kByteNs2400 : 0)
 {
 }
 
 void SimLoop::log(const char* prefix, std::string_view bytes) const
 {
-    if (!options_.log)
+    if (!m_options.log)
         return;
     std::string line(prefix);
     for (unsigned char c : bytes) {
@@ -52,7 +52,7 @@ void SimLoop::log(const char* prefix, std::string_view bytes) const
 void SimLoop::sendFrame(const Frame& frame)
 {
     std::string bytes = encodeGaugeFrame(frame);
-    switch (faults_.next()) {
+    switch (m_faults.next()) {
     case ReplyFate::Drop:
         log("-> (dropped) ", bytes);
         return;
@@ -63,32 +63,32 @@ void SimLoop::sendFrame(const Frame& frame)
     case ReplyFate::Late:
         // Later frames queue behind it, as on a real line.
         log("-> (late) ", bytes);
-        out_.push(bytes, nowNs_ + int64_t(options_.faults.lateMs) * kMs);
+        m_out.push(bytes, m_nowNs + int64_t(m_options.faults.lateMs) * kMs);
         return;
     case ReplyFate::Send:
         log("-> ", bytes);
         break;
     }
-    out_.push(bytes, nowNs_);
-    if (faults_.junkFollows()) {
+    m_out.push(bytes, m_nowNs);
+    if (m_faults.junkFollows()) {
         static constexpr std::string_view kJunk = ":zz\r\n";
         log("-> (junk) ", kJunk);
-        out_.push(kJunk, nowNs_);
+        m_out.push(kJunk, m_nowNs);
     }
 }
 
 void SimLoop::handleInput(int64_t nowNs, bool all)
 {
-    const std::string bytes = in_.due(all ? INT64_MAX : nowNs);
-    in_.pop(bytes.size());
-    for (const std::string& text : collector_.feed(bytes.data(), bytes.size(), nowNs / kMs)) {
+    const std::string bytes = m_in.due(all ? INT64_MAX : nowNs);
+    m_in.pop(bytes.size());
+    for (const std::string& text : m_collector.feed(bytes.data(), bytes.size(), nowNs / kMs)) {
         Frame frame;
         if (!decodeFrame(text, frame)) {
             log("<- (bad frame) :", text);
             continue;   // a gauge ignores what it cannot read
         }
         log("<- :", text);
-        model_.receive(frame, nowNs / kMs);
+        m_model.receive(frame, nowNs / kMs);
     }
 }
 
@@ -96,27 +96,27 @@ void SimLoop::readMaster(int64_t nowNs)
 {
     char buf[4096];
     for (;;) {
-        const ssize_t n = ::read(master_, buf, sizeof buf);
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n > 0) {
-            in_.push(std::string_view(buf, size_t(n)), nowNs);
+            m_in.push(std::string_view(buf, size_t(n)), nowNs);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         if (n == 0 || errno == EIO)
-            lost_ = true;   // the program closed the device
+            m_lost = true;   // the program closed the device
         return;
     }
 }
 
 void SimLoop::writeOutput(int64_t nowNs)
 {
-    const std::string bytes = out_.due(nowNs);
+    const std::string bytes = m_out.due(nowNs);
     if (bytes.empty())
         return;
-    const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+    const ssize_t n = ::write(m_master, bytes.data(), bytes.size());
     if (n > 0)
-        out_.pop(size_t(n));
+        m_out.pop(size_t(n));
 }
 
 // What the program sent before it closed the device still counts: all of
@@ -127,16 +127,16 @@ void SimLoop::peerLost(int64_t nowNs)
 {
     readMaster(nowNs);
     handleInput(nowNs, true);
-    model_.reset();
-    in_.clear();
-    out_.clear();
-    collector_.reset();
-    ::tcflush(master_, TCOFLUSH);
-    if (slave_ >= 0)
-        ::tcflush(slave_, TCIFLUSH);
-    present_ = false;
-    lost_ = false;
-    if (options_.log)
+    m_model.reset();
+    m_in.clear();
+    m_out.clear();
+    m_collector.reset();
+    ::tcflush(m_master, TCOFLUSH);
+    if (m_slave >= 0)
+        ::tcflush(m_slave, TCIFLUSH);
+    m_present = false;
+    m_lost = false;
+    if (m_options.log)
         std::fprintf(stderr, "# the device was closed\n");
 }
 
@@ -144,10 +144,10 @@ void SimLoop::peerLost(int64_t nowNs)
 // that is already over when it is seen is still heard out.
 bool SimLoop::waitForPeer()
 {
-    pollfd p{openers_.fd(), POLLIN, 0};
+    pollfd p{m_openers.fd(), POLLIN, 0};
     ::poll(&p, 1, int(kMaxWaitNs / kMs));
-    const int opens = openers_.update();
-    if (openers_.count() > 0)
+    const int opens = m_openers.update();
+    if (m_openers.count() > 0)
         return true;
     if (opens > 0)
         peerLost(monotonicNs());
@@ -157,44 +157,44 @@ bool SimLoop::waitForPeer()
 int64_t SimLoop::wakeNs(int64_t nowNs) const
 {
     int64_t wake = nowNs + kMaxWaitNs;
-    if (in_.nextDueNs() >= 0)
-        wake = std::min(wake, in_.nextDueNs());
-    if (out_.nextDueNs() >= 0)
-        wake = std::min(wake, std::max(out_.nextDueNs(), nowNs + kMs));   // a full pty: retry soon
-    if (model_.nextReadingMs() >= 0)
-        wake = std::min(wake, model_.nextReadingMs() * kMs);
+    if (m_in.nextDueNs() >= 0)
+        wake = std::min(wake, m_in.nextDueNs());
+    if (m_out.nextDueNs() >= 0)
+        wake = std::min(wake, std::max(m_out.nextDueNs(), nowNs + kMs));   // a full pty: retry soon
+    if (m_model.nextReadingMs() >= 0)
+        wake = std::min(wake, m_model.nextReadingMs() * kMs);
     return std::max(wake, nowNs);
 }
 
 int SimLoop::run(const volatile std::sig_atomic_t& stop)
 {
     while (!stop) {
-        if (!present_) {
-            present_ = waitForPeer();
-            if (!present_)
+        if (!m_present) {
+            m_present = waitForPeer();
+            if (!m_present)
                 continue;
         }
-        nowNs_ = monotonicNs();
-        handleInput(nowNs_, false);
-        model_.tick(nowNs_ / kMs);
-        writeOutput(nowNs_);
+        m_nowNs = monotonicNs();
+        handleInput(m_nowNs, false);
+        m_model.tick(m_nowNs / kMs);
+        writeOutput(m_nowNs);
 
-        const int64_t waitNs = wakeNs(nowNs_) - nowNs_;
+        const int64_t waitNs = wakeNs(m_nowNs) - m_nowNs;
         const timespec timeout{time_t(waitNs / 1'000'000'000LL), long(waitNs % 1'000'000'000LL)};
-        pollfd p[2] = {{master_, POLLIN, 0}, {openers_.fd(), POLLIN, 0}};
+        pollfd p[2] = {{m_master, POLLIN, 0}, {m_openers.fd(), POLLIN, 0}};
         const int r = ::ppoll(p, 2, &timeout, nullptr);
-        nowNs_ = monotonicNs();
+        m_nowNs = monotonicNs();
         if (r > 0 && (p[0].revents & POLLIN))
-            readMaster(nowNs_);
+            readMaster(m_nowNs);
         if (r > 0 && (p[0].revents & POLLHUP) && !(p[0].revents & POLLIN))
-            lost_ = true;
+            m_lost = true;
         if (r > 0 && (p[1].revents & POLLIN)) {
-            openers_.update();
-            if (openers_.count() == 0)
-                lost_ = true;
+            m_openers.update();
+            if (m_openers.count() == 0)
+                m_lost = true;
         }
-        if (lost_)
-            peerLost(nowNs_);
+        if (m_lost)
+            peerLost(m_nowNs);
     }
     return 0;
 }

@@ -33,18 +33,18 @@ private:
     int64_t wakeNs(int64_t nowNs) const;
     void log(const char* prefix, std::string_view bytes) const;
 
-    int master_;
-    int slave_;
-    DeviceOpeners& openers_;
-    SimOptions options_;
-    ReplyFaults faults_;
-    GaugeModel model_;
-    PacedQueue in_;
-    PacedQueue out_;
-    PacketCollector collector_;
-    bool present_ = false;
-    bool lost_ = false;
-    int64_t nowNs_ = 0;
+    int m_master;
+    int m_slave;
+    DeviceOpeners& m_openers;
+    SimOptions m_options;
+    ReplyFaults m_faults;
+    GaugeModel m_model;
+    PacedQueue m_in;
+    PacedQueue m_out;
+    PacketCollector m_collector;
+    bool m_present = false;
+    bool m_lost = false;
+    int64_t m_nowNs = 0;
 };
 
 int64_t monotonicNs();
