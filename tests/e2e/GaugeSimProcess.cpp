@@ -21,41 +21,41 @@ GaugeSimProcess::~GaugeSimProcess()
 
 bool GaugeSimProcess::start(const QStringList& arguments)
 {
-    QObject::connect(&process_, &QProcess::readyReadStandardError, [this] { collectLog(); });
-    process_.start(QStringLiteral(GAUGE_SIM_PATH), QStringList{QStringLiteral("--log")} + arguments);
-    if (!process_.waitForStarted(5000)) {
-        error_ = process_.errorString();
+    QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] { collectLog(); });
+    m_process.start(QStringLiteral(GAUGE_SIM_PATH), QStringList{QStringLiteral("--log")} + arguments);
+    if (!m_process.waitForStarted(5000)) {
+        m_error = m_process.errorString();
         return false;
     }
-    while (!process_.canReadLine()) {
-        if (!process_.waitForReadyRead(5000)) {
-            error_ = QStringLiteral("no device from gauge-sim: ") + QString::fromLocal8Bit(process_.readAllStandardError());
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(5000)) {
+            m_error = QStringLiteral("no device from gauge-sim: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
             return false;
         }
     }
-    device_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
-    return !device_.isEmpty();
+    m_device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    return !m_device.isEmpty();
 }
 
 void GaugeSimProcess::stop()
 {
-    if (process_.state() == QProcess::NotRunning)
+    if (m_process.state() == QProcess::NotRunning)
         return;
-    process_.terminate();
-    if (!process_.waitForFinished(3000)) {
-        process_.kill();
-        process_.waitForFinished(3000);
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
     }
     collectLog();
 }
 
 void GaugeSimProcess::collectLog()
 {
-    partial_ += process_.readAllStandardError();
+    m_partial += m_process.readAllStandardError();
     qsizetype nl;
-    while ((nl = partial_.indexOf('\n')) >= 0) {
-        log_.append(QString::fromLatin1(partial_.left(nl)));
-        partial_.remove(0, nl + 1);
+    while ((nl = m_partial.indexOf('\n')) >= 0) {
+        m_log.append(QString::fromLatin1(m_partial.left(nl)));
+        m_partial.remove(0, nl + 1);
     }
 }
 

@@ -16,21 +16,21 @@ public:
     bool start(const QStringList& arguments);
     void stop();
 
-    const QString& device() const { return device_; }
-    const QString& error() const { return error_; }
+    const QString& device() const { return m_device; }
+    const QString& error() const { return m_error; }
     // Log lines so far (pumps nothing: the caller's event loop collects them).
-    const QStringList& log() const { return log_; }
-    int count(const QString& line) const { return int(log_.count(line)); }
+    const QStringList& log() const { return m_log; }
+    int count(const QString& line) const { return int(m_log.count(line)); }
     bool waitForCount(const QString& line, int n, int timeoutMs);
 
 private:
     void collectLog();
 
-    QProcess process_;
-    QString device_;
-    QString error_;
-    QByteArray partial_;
-    QStringList log_;
+    QProcess m_process;
+    QString m_device;
+    QString m_error;
+    QByteArray m_partial;
+    QStringList m_log;
 };
 
 // The log line of a received command frame: "<- :0700H4f" for 'H'.

@@ -1,6 +1,6 @@
 #include "PtyPeer.h"
 
-#include "link/FrameCodec.h"
+#include "Frames.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,11 +12,7 @@ namespace quorvel::test {
 
 std::string commandFrame(char letter)
 {
-    Frame frame;
-    frame.command = letter;
-    uint8_t buffer[kFrameBufferSize];
-    const uint8_t len = encodeFrame(frame, buffer);
-    return std::string(reinterpret_cast<const char*>(buffer), len);
+    return wireFrame(frameOf(letter));
 }
 
 PtyPeer::PtyPeer()
@@ -39,22 +35,22 @@ PtyPeer::PtyPeer()
         }
         ::close(slave);
     }
-    device_ = QString::fromLocal8Bit(name);
-    master_ = fd;
+    m_device = QString::fromLocal8Bit(name);
+    m_master = fd;
 }
 
 PtyPeer::~PtyPeer()
 {
-    if (master_ >= 0)
-        ::close(master_);
+    if (m_master >= 0)
+        ::close(m_master);
 }
 
 std::string PtyPeer::readAvailable()
 {
     std::string bytes;
     char buf[512];
-    while (master_ >= 0) {
-        const ssize_t n = ::read(master_, buf, sizeof buf);
+    while (m_master >= 0) {
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n > 0) {
             bytes.append(buf, size_t(n));
             continue;
@@ -69,8 +65,8 @@ std::string PtyPeer::readAvailable()
 void PtyPeer::write(const std::string& bytes)
 {
     size_t done = 0;
-    while (master_ >= 0 && done < bytes.size()) {
-        const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+    while (m_master >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

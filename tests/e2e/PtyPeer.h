@@ -15,17 +15,17 @@ public:
     PtyPeer(const PtyPeer&) = delete;
     PtyPeer& operator=(const PtyPeer&) = delete;
 
-    bool isOpen() const { return master_ >= 0; }
+    bool isOpen() const { return m_master >= 0; }
     // The device the program opens.
-    const QString& device() const { return device_; }
+    const QString& device() const { return m_device; }
 
     // Everything the program has sent that is there to read now.
     std::string readAvailable();
     void write(const std::string& bytes);
 
 private:
-    int master_ = -1;
-    QString device_;
+    int m_master = -1;
+    QString m_device;
 };
 
 // The bytes of a command frame on the line: ":0700B49\r\n" for 'B'.
