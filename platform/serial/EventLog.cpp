@@ -18,18 +18,18 @@ QString printableBytes(std::string_view bytes)
     return out;
 }
 
-EventLog::EventLog(QString path) : path_(std::move(path)) {}
+EventLog::EventLog(QString path) : m_path(std::move(path)) {}
 
 void EventLog::add(const char* kind, const QString& text)
 {
-    if (!active_)
+    if (!m_active)
         return;
-    if (entries_.size() >= kMaxEntries) {
-        ++dropped_;
+    if (m_entries.size() >= kMaxEntries) {
+        ++m_dropped;
         return;
     }
-    const double seconds = double(sinceOpen_.nsecsElapsed()) / 1e9;
-    entries_.append(QStringLiteral("%1  %2  %3")
+    const double seconds = double(m_sinceOpen.nsecsElapsed()) / 1e9;
+    m_entries.append(QStringLiteral("%1  %2  %3")
                         .arg(seconds, 10, 'f', 3)
                         .arg(QLatin1String(kind), -5)
                         .arg(text));
@@ -37,13 +37,13 @@ void EventLog::add(const char* kind, const QString& text)
 
 void EventLog::portOpened(const QString& device)
 {
-    if (!enabled_)
+    if (!m_enabled)
         return;
-    entries_.clear();
-    dropped_ = 0;
-    active_ = true;
-    sinceOpen_.start();
-    entries_.append(QStringLiteral("Link log started %1")
+    m_entries.clear();
+    m_dropped = 0;
+    m_active = true;
+    m_sinceOpen.start();
+    m_entries.append(QStringLiteral("Link log started %1")
                         .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)));
     add("open", device + QStringLiteral(" at 2400 baud, 8 data bits, no parity, 1 stop bit"));
 }
@@ -65,24 +65,24 @@ void EventLog::note(const QString& text)
 
 bool EventLog::portClosed(QString* error)
 {
-    if (!active_)
+    if (!m_active)
         return true;
     add("close", QString());
-    active_ = false;
-    enabled_ = false;   // only the first connection of a run is written
-    if (dropped_ > 0)
-        entries_.append(QStringLiteral("(%1 later events were not kept)").arg(dropped_));
+    m_active = false;
+    m_enabled = false;   // only the first connection of a run is written
+    if (m_dropped > 0)
+        m_entries.append(QStringLiteral("(%1 later events were not kept)").arg(m_dropped));
 
-    QSaveFile file(path_);
+    QSaveFile file(m_path);
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
     if (ok) {
-        for (const QString& line : std::as_const(entries_))
+        for (const QString& line : std::as_const(m_entries))
             file.write(line.toUtf8() + '\n');
         ok = file.commit();
     }
     if (!ok && error)
         *error = file.errorString();
-    entries_.clear();
+    m_entries.clear();
     return ok;
 }
 

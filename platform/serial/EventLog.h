@@ -17,11 +17,11 @@ public:
 
     explicit EventLog(QString path = QStringLiteral("APRO.LOG"));
 
-    void setPath(const QString& path) { path_ = path; }
-    const QString& path() const { return path_; }
+    void setPath(const QString& path) { m_path = path; }
+    const QString& path() const { return m_path; }
     // Logging is on until one log has been written (or it is switched off).
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on) { m_enabled = on; }
 
     void portOpened(const QString& device);
     void frameSent(const uint8_t* data, int len);
@@ -31,17 +31,17 @@ public:
     // Returns false (with a reason) when the file could not be written.
     bool portClosed(QString* error = nullptr);
 
-    const QStringList& entries() const { return entries_; }
+    const QStringList& entries() const { return m_entries; }
 
 private:
     void add(const char* kind, const QString& text);
 
-    QString path_;
-    bool enabled_ = true;
-    bool active_ = false;
-    QElapsedTimer sinceOpen_;
-    QStringList entries_;
-    qsizetype dropped_ = 0;
+    QString m_path;
+    bool m_enabled = true;
+    bool m_active = false;
+    QElapsedTimer m_sinceOpen;
+    QStringList m_entries;
+    qsizetype m_dropped = 0;
 };
 
 // Shows line bytes as text: printable characters as they are, the rest as <hh>
