@@ -2,6 +2,7 @@
 
 #include "measure/GroupStatistics.h"
 #include "measure/Histogram.h"
+#include "measure/LiveGroupFigures.h"
 #include "measure/ui/HistogramView.h"
 #include "platform/NumberText.h"
 
@@ -172,7 +173,9 @@ QString StatisticsWindow::thickness(double micrometres) const
 
 void StatisticsWindow::showFigures()
 {
-    const GroupFigures f = computeGroupFigures(m_data, m_limits);
+    // Followed reading by reading rather than worked out over the whole group.
+    LiveGroupFigures& live = LiveGroupFigures::of(m_data);
+    const GroupFigures f = live.figures(m_limits);
     const bool any = f.count > 0;
     // A stored group is named by its number, as PRINT and the status bar name it.
     m_figuresBox->setTitle(m_data.storedGroupNumber() > 0 ? tr("Group %1").arg(m_data.storedGroupNumber())
@@ -191,7 +194,7 @@ void StatisticsWindow::showFigures()
                              : kNotDefined);
     set(Figure::Cp, ratio(f.cp));
     set(Figure::Cpk, ratio(f.cpk));
-    m_histogram->setGroup(buildHistogram(m_data), f, m_limits);
+    m_histogram->setGroup(live.histogram(), f, m_limits);
 }
 
 void StatisticsWindow::showLimits()

@@ -1,5 +1,6 @@
 #include "measure/ui/WorkspaceDisplay.h"
 
+#include "measure/LiveGroupFigures.h"
 #include "measure/ui/BarChart.h"
 #include "platform/displays/ArrowButton.h"
 #include "platform/displays/BevelFrame.h"
@@ -260,7 +261,8 @@ void WorkspaceDisplay::recolourAfterLimit()
 
 void WorkspaceDisplay::showStatistics()
 {
-    const GroupStats s = calculateStats(m_data);
+    // Followed reading by reading, and shared with the statistics window.
+    const GroupStats s = LiveGroupFigures::of(m_data).stats();
     m_average->setValue(s.average);
     m_sdev->setValue(s.stdDev);
     m_max->setValue(s.maximum);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -82,19 +83,21 @@ void BM_ShowLatestAtFullGroup(benchmark::State& state)
 BENCHMARK(BM_ShowLatestAtFullGroup)->Unit(benchmark::kMicrosecond);
 
 // One live reading as the GUI thread pays for it with the statistics window
-// open: every follower of the group, then the repaint. The group stays at
-// its size: at the cap a reading overwrites the last one; below it the
-// reading is taken back between iterations, outside the timing.
+// open: every follower of the group, then the repaint. The group keeps about
+// its size: at the cap a reading overwrites the last one; a small group is
+// put back after every reading and a large one before it would reach the
+// cap, outside the timing.
 void BM_LiveReadingWithStatisticsOpen(benchmark::State& state)
 {
     const int count = int(state.range(0));
+    const int putBackAbove = count < 100 ? count : std::min(count + 500, CurrentGroup::kMaxCount - 1);
     Workspace w(count, true);
     const std::vector<float> incoming = coatingReadings(997, 29);
     size_t next = 0;
     for (auto _ : state) {
         w.group.appendLive(incoming[next++ % incoming.size()]);
         QApplication::processEvents();
-        if (w.group.count() > count) {
+        if (w.group.count() > putBackAbove && count < CurrentGroup::kMaxCount) {
             state.PauseTiming();
             w.load(count);
             QApplication::processEvents();
