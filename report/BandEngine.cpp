@@ -1,4 +1,5 @@
 #include "report/BandEngine.h"
+#include "platform/LogCategories.h"
 
 #include <algorithm>
 
@@ -20,143 +21,147 @@ double bottomOf(const PageObject& o)
 
 BandEngine::BandEngine(const ReportTemplate& tmpl, UserDataset& rows,
                        const ReportVariables& variables, ValueCallback onGetValue)
-    : tmpl_(tmpl), rows_(rows), variables_(variables), onGetValue_(std::move(onGetValue))
+    : m_tmpl(tmpl), m_rows(rows), m_variables(variables), m_onGetValue(std::move(onGetValue))
 {
-    header_ = tmpl_.band(BandKind::PageHeader);
-    data_ = tmpl_.band(BandKind::MasterData);
-    footer_ = tmpl_.band(BandKind::MasterFooter);
-    paper_ = tmpl_.page.paperSizeUnits();
+    m_header = m_tmpl.band(BandKind::PageHeader);
+    m_data = m_tmpl.band(BandKind::MasterData);
+    m_footer = m_tmpl.band(BandKind::MasterFooter);
+    m_paper = m_tmpl.page.paperSizeUnits();
 }
 
 std::optional<PreparedReport> BandEngine::prepare(const ProgressCallback& progress)
 {
-    const int passes = std::max(1, tmpl_.passes);
-    const int total = passes * std::max(1, rows_.rowCount);
+    const int passes = std::max(1, m_tmpl.passes);
+    const int total = passes * std::max(1, m_rows.rowCount);
     int done = 0;
-    totalPages_ = 0;
+    m_totalPages = 0;
+    qCDebug(lcReport) << "laying out" << m_rows.rowCount << "rows in" << passes << "passes";
     for (int pass = 0; pass < passes; ++pass) {
-        if (!runPass(progress, done, total))
+        if (!runPass(progress, done, total)) {
+            qCDebug(lcReport) << "layout cancelled in pass" << pass + 1;
             return std::nullopt;
-        totalPages_ = int(pages_.size());
+        }
+        m_totalPages = int(m_pages.size());
     }
+    qCDebug(lcReport) << "laid out" << m_totalPages << "pages";
     PreparedReport report;
-    report.setup = tmpl_.page;
-    report.pages = std::move(pages_);
-    pages_.clear();
+    report.setup = m_tmpl.page;
+    report.pages = std::move(m_pages);
+    m_pages.clear();
     return report;
 }
 
 bool BandEngine::runPass(const ProgressCallback& progress, int& done, int total)
 {
-    pages_.clear();
-    rows_.first();
+    m_pages.clear();
+    m_rows.first();
     newPage();
-    while (data_ && !rows_.eof()) {
-        placeData(*data_);
-        rows_.next();
+    while (m_data && !m_rows.eof()) {
+        placeData(*m_data);
+        m_rows.next();
         if (++done % kProgressEvery == 0 && progress && !progress(done, total))
             return false;
     }
-    if (footer_)
-        placeFooter(*footer_);
-    if (rows_.rowCount == 0)
+    if (m_footer)
+        placeFooter(*m_footer);
+    if (m_rows.rowCount == 0)
         ++done;
     return !progress || progress(done, total);
 }
 
 void BandEngine::newPage()
 {
-    pages_.push_back(ReportPage{paper_, {}});
-    cursorY_ = tmpl_.page.top;
-    column_ = 0;
-    pageHasBody_ = false;
-    if (header_) {
-        cursorY_ += layoutBand(*header_, cursorY_, 0);
+    m_pages.push_back(ReportPage{m_paper, {}});
+    m_cursorY = m_tmpl.page.top;
+    m_column = 0;
+    m_pageHasBody = false;
+    if (m_header) {
+        m_cursorY += layoutBand(*m_header, m_cursorY, 0);
         commitScratch(0);
     }
 }
 
-// A new page under a band already laid out in scratch_, which waits for it.
+// A new page under a band already laid out in m_scratch, which waits for it.
 void BandEngine::breakPage()
 {
     std::vector<PageObject> pending;
-    pending.swap(scratch_);
+    pending.swap(m_scratch);
     newPage();
-    scratch_.swap(pending);
+    m_scratch.swap(pending);
 }
 
 void BandEngine::finishLine()
 {
-    if (column_ != 0) {
-        column_ = 0;
-        cursorY_ = lineTop_ + lineHeight_;
+    if (m_column != 0) {
+        m_column = 0;
+        m_cursorY = m_lineTop + m_lineHeight;
     }
 }
 
 void BandEngine::commitScratch(double dy)
 {
-    auto& objects = pages_.back().objects;
-    for (PageObject& o : scratch_) {
+    auto& objects = m_pages.back().objects;
+    for (PageObject& o : m_scratch) {
         o.rect.translate(0, dy);
         objects.push_back(std::move(o));
     }
-    scratch_.clear();
+    m_scratch.clear();
 }
 
 void BandEngine::placeData(const ReportBand& band)
 {
-    const double pageBottom = paper_.height() - tmpl_.page.bottom;
-    const double offset = column_ * (band.columnWidth + band.columnGap);
+    const double pageBottom = m_paper.height() - m_tmpl.page.bottom;
+    const double offset = m_column * (band.columnWidth + band.columnGap);
     double dy = 0;
-    if (column_ == 0) {
-        lineTop_ = cursorY_;
-        lineHeight_ = 0;
+    if (m_column == 0) {
+        m_lineTop = m_cursorY;
+        m_lineHeight = 0;
     }
-    const double height = layoutBand(band, lineTop_, offset);
-    if (column_ == 0 && lineTop_ + height > pageBottom && pageHasBody_) {
+    const double height = layoutBand(band, m_lineTop, offset);
+    if (m_column == 0 && m_lineTop + height > pageBottom && m_pageHasBody) {
         breakPage();
-        dy = cursorY_ - lineTop_;
-        lineTop_ = cursorY_;
+        dy = m_cursorY - m_lineTop;
+        m_lineTop = m_cursorY;
     }
     commitScratch(dy);
-    pageHasBody_ = true;
-    lineHeight_ = std::max(lineHeight_, height);
-    if (++column_ >= std::max(1, band.columns)) {
-        column_ = 0;
-        cursorY_ = lineTop_ + lineHeight_;
+    m_pageHasBody = true;
+    m_lineHeight = std::max(m_lineHeight, height);
+    if (++m_column >= std::max(1, band.columns)) {
+        m_column = 0;
+        m_cursorY = m_lineTop + m_lineHeight;
     }
 }
 
 void BandEngine::placeFooter(const ReportBand& band)
 {
     finishLine();
-    const double pageBottom = paper_.height() - tmpl_.page.bottom;
-    const double top = cursorY_;
+    const double pageBottom = m_paper.height() - m_tmpl.page.bottom;
+    const double top = m_cursorY;
     const double height = layoutBand(band, top, 0);
     double dy = 0;
-    if (top + height > pageBottom && pageHasBody_) {
+    if (top + height > pageBottom && m_pageHasBody) {
         breakPage();
-        dy = cursorY_ - top;
+        dy = m_cursorY - top;
     }
     commitScratch(dy);
-    cursorY_ += height;
-    pageHasBody_ = true;
+    m_cursorY += height;
+    m_pageHasBody = true;
 }
 
-// Lays the band's objects into scratch_ and returns the band's height, which
+// Lays the band's objects into m_scratch and returns the band's height, which
 // grows when an object grows past it. An object that grew over one below it
 // pushes that one down, so grown texts never overprint.
 double BandEngine::layoutBand(const ReportBand& band, double top, double columnOffset)
 {
-    const PageSetup& page = tmpl_.page;
-    const size_t first = scratch_.size();
+    const PageSetup& page = m_tmpl.page;
+    const size_t first = m_scratch.size();
     double height = band.height;
     for (const ReportObject& o : band.objects) {
         PageObject out;
         const double x = o.keepAtLeftMargin ? page.left
-                                            : o.x + (page.left - tmpl_.designLeftMargin) + columnOffset;
+                                            : o.x + (page.left - m_tmpl.designLeftMargin) + columnOffset;
         if (o.kind == ObjectKind::Line) {
-            const double width = o.spansMargins ? paper_.width() - page.left - page.right : o.width;
+            const double width = o.spansMargins ? m_paper.width() - page.left - page.right : o.width;
             out = PageObject{ObjectKind::Line, o.name, QRectF(x, top + o.y, width, 0), {}, {},
                              Qt::AlignLeft, false, 0, o.lineWidth};
         } else {
@@ -164,29 +169,29 @@ double BandEngine::layoutBand(const ReportBand& band, double top, double columnO
             if (!o.wordWrap && !o.widthFollowsText)
                 widenToText(out);
         }
-        for (size_t i = first; i < scratch_.size(); ++i) {
-            const PageObject& above = scratch_[i];
+        for (size_t i = first; i < m_scratch.size(); ++i) {
+            const PageObject& above = m_scratch[i];
             const ReportObject& designAbove = band.objects[i - first];
             if (designAbove.y + designAbove.height <= o.y && overlapsHorizontally(above.rect, out.rect)
                 && bottomOf(above) > out.rect.top())
                 out.rect.moveTop(bottomOf(above));
         }
         height = std::max(height, bottomOf(out) - top);
-        scratch_.push_back(std::move(out));
+        m_scratch.push_back(std::move(out));
     }
     return height;
 }
 
 void BandEngine::placeMemo(const ReportObject& o, double x, double top, PageObject& out)
 {
-    const ReportFontMetrics& m = fonts_.metrics(o.font);
+    const ReportFontMetrics& m = m_fonts.metrics(o.font);
     out = PageObject{ObjectKind::Memo, o.name, {}, resolve(o.text), o.font, o.align, o.wordWrap,
                      o.frameBottom, 0};
     double width = o.width;
     QStringList lines;
     if (o.widthFollowsText) {
         // As wide as the text, but never past the right margin: a longer text wraps.
-        const double room = paper_.width() - tmpl_.page.right - x - 2 * kTextInsetX;
+        const double room = m_paper.width() - m_tmpl.page.right - x - 2 * kTextInsetX;
         lines = m.lines(out.text, true, std::max(room, 1.0));
         double widest = 0;
         for (const QString& line : lines)
@@ -209,15 +214,15 @@ void BandEngine::placeMemo(const ReportObject& o, double x, double top, PageObje
 // passes the right margin either.
 void BandEngine::widenToText(PageObject& out)
 {
-    const ReportFontMetrics& m = fonts_.metrics(out.font);
+    const ReportFontMetrics& m = m_fonts.metrics(out.font);
     double widest = 0;
     for (const QString& line : m.lines(out.text, false, out.rect.width()))
         widest = std::max(widest, m.width(line));
     const double needed = widest + 2 * kTextInsetX;
     if (needed <= out.rect.width())
         return;
-    const PageSetup& page = tmpl_.page;
-    const double left = std::max(page.left, std::min(out.rect.left(), paper_.width() - page.right - needed));
+    const PageSetup& page = m_tmpl.page;
+    const double left = std::max(page.left, std::min(out.rect.left(), m_paper.width() - page.right - needed));
     out.rect = QRectF(left, out.rect.top(), needed, out.rect.height());
 }
 
@@ -242,15 +247,15 @@ QString BandEngine::resolve(const QString& text)
 QString BandEngine::valueOf(const QString& name)
 {
     QVariant value;
-    if (onGetValue_)
-        onGetValue_(name, value);
+    if (m_onGetValue)
+        m_onGetValue(name, value);
     if (value.isValid())
         return value.toString();
     if (name.compare(QLatin1String("PAGE#"), Qt::CaseInsensitive) == 0)
-        return QString::number(pages_.size());
+        return QString::number(m_pages.size());
     if (name.compare(QLatin1String("TOTALPAGES"), Qt::CaseInsensitive) == 0)
-        return QString::number(totalPages_);
-    return variables_.value(name).value_or(QString());
+        return QString::number(m_totalPages);
+    return m_variables.value(name).value_or(QString());
 }
 
 } // namespace quorvel

@@ -41,24 +41,24 @@ private:
     QString resolve(const QString& text);
     QString valueOf(const QString& name);
 
-    const ReportTemplate& tmpl_;
-    UserDataset& rows_;
-    const ReportVariables& variables_;
-    ValueCallback onGetValue_;
-    ReportFontCache fonts_;
-    const ReportBand* header_ = nullptr;
-    const ReportBand* data_ = nullptr;
-    const ReportBand* footer_ = nullptr;
-    QSizeF paper_;
+    const ReportTemplate& m_tmpl;
+    UserDataset& m_rows;
+    const ReportVariables& m_variables;
+    ValueCallback m_onGetValue;
+    ReportFontCache m_fonts;
+    const ReportBand* m_header = nullptr;
+    const ReportBand* m_data = nullptr;
+    const ReportBand* m_footer = nullptr;
+    QSizeF m_paper;
 
-    std::vector<ReportPage> pages_;
-    std::vector<PageObject> scratch_;
-    int totalPages_ = 0;
-    double cursorY_ = 0;
-    double lineTop_ = 0;
-    double lineHeight_ = 0;
-    int column_ = 0;
-    bool pageHasBody_ = false;
+    std::vector<ReportPage> m_pages;
+    std::vector<PageObject> m_scratch;
+    int m_totalPages = 0;
+    double m_cursorY = 0;
+    double m_lineTop = 0;
+    double m_lineHeight = 0;
+    int m_column = 0;
+    bool m_pageHasBody = false;
 };
 
 } // namespace quorvel

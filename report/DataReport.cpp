@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-DataReport::DataReport(ReportVariables& variables) : variables_(variables)
+DataReport::DataReport(ReportVariables& variables) : m_variables(variables)
 {
     rows.onFirst = [this] { firstRow(); };
     rows.onNext = [this] { nextRow(); };
@@ -17,49 +17,49 @@ DataReport::DataReport(ReportVariables& variables) : variables_(variables)
 
 void DataReport::setUp(const CurrentGroup& currentGroup, const QString& windowCaption, const QDateTime& now)
 {
-    currentGroup_ = &currentGroup;
+    m_currentGroup = &currentGroup;
     rows.rowCount = currentGroup.count();
     currentRow = 1;
-    variables_.set(QStringLiteral("Title"), QCoreApplication::translate("Report", "Data Report"));
-    variables_.set(QStringLiteral("Describ1"), windowCaption);
+    m_variables.set(QStringLiteral("Title"), QCoreApplication::translate("Report", "Data Report"));
+    m_variables.set(QStringLiteral("Describ1"), windowCaption);
     setHeaderTexts(currentGroup, now);
-    title_ = windowCaption;
+    m_title = windowCaption;
 }
 
 void DataReport::setHeaderTexts(const CurrentGroup& currentGroup, const QDateTime& now)
 {
-    const QString printed = dateTimeText(now, locale_);
+    const QString printed = dateTimeText(now, m_locale);
     const int number = currentGroup.storedGroupNumber();
     if (number == 0) {
-        variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: "));
-        variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: "));
-        variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time:     Print: ") + printed);
+        m_variables.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Sensor: "));
+        m_variables.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: "));
+        m_variables.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time:     Print: ") + printed);
         return;
     }
     // A probe type outside the list (a database edited elsewhere) shows its number.
     const int probeType = currentGroup.probeType();
     const QString probe = probeType > probeNames().size() ? QString::number(probeType) : probeName(probeType);
     // The stored group's number leads, so that a printout finds its group again.
-    variables_.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Group %1").arg(number)
+    m_variables.set(QStringLiteral("Describ2"), QCoreApplication::translate("Report", "Group %1").arg(number)
                    + QStringLiteral("    ") + QCoreApplication::translate("Report", "Sensor: ") + probe);
-    variables_.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: ") + currentGroup.comment());
-    variables_.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time: ")
-                   + dateTimeText(currentGroup.time(), locale_)
+    m_variables.set(QStringLiteral("Describ4"), QCoreApplication::translate("Report", "Comments: ") + currentGroup.comment());
+    m_variables.set(QStringLiteral("Describ5"), QCoreApplication::translate("Report", "Time: ")
+                   + dateTimeText(currentGroup.time(), m_locale)
                    + QCoreApplication::translate("Report", "    Print: ") + printed);
 }
 
 std::optional<PreparedReport> DataReport::prepare(const ProgressCallback& progress)
 {
-    BandEngine engine(template_, rows, variables_,
+    BandEngine engine(m_template, rows, m_variables,
                       [this](const QString& name, QVariant& value) { variableValue(name, value); });
     return engine.prepare(progress);
 }
 
 void DataReport::variableValue(const QString& name, QVariant& value) const
 {
-    if (name != QLatin1String("Data") || !currentGroup_ || currentRow < 1 || currentRow > currentGroup_->count())
+    if (name != QLatin1String("Data") || !m_currentGroup || currentRow < 1 || currentRow > m_currentGroup->count())
         return;
-    value = rowText(currentRow, currentGroup_->value(currentRow - 1));
+    value = rowText(currentRow, m_currentGroup->value(currentRow - 1));
 }
 
 namespace {
@@ -100,7 +100,7 @@ QString DataReport::rowText(int index, float value) const
     QString text;
     text.reserve(24);
     text.append(QLatin1Char('[')).append(QString::number(index)).append(QLatin1Char(']'));
-    appendReading(text, value, locale_.decimalPoint());
+    appendReading(text, value, m_locale.decimalPoint());
     return text.append(QStringLiteral("  \u03BCm"));   // Greek small mu
 }
 

@@ -36,20 +36,20 @@ public:
     UserDataset rows;
     uint16_t currentRow = 1;
 
-    ReportTemplate& reportTemplate() { return template_; }
-    const QString& title() const { return title_; }
-    ReportVariables& variables() { return variables_; }
-    void setLocale(const QLocale& locale) { locale_ = locale; }
-    const QLocale& locale() const { return locale_; }
+    ReportTemplate& reportTemplate() { return m_template; }
+    const QString& title() const { return m_title; }
+    ReportVariables& variables() { return m_variables; }
+    void setLocale(const QLocale& locale) { m_locale = locale; }
+    const QLocale& locale() const { return m_locale; }
 
 private:
     void setHeaderTexts(const CurrentGroup& currentGroup, const QDateTime& now);
 
-    ReportVariables& variables_;
-    ReportTemplate template_ = dataReportTemplate();
-    const CurrentGroup* currentGroup_ = nullptr;   // read live: a page setup re-prepares with today's values
-    QString title_;
-    QLocale locale_;
+    ReportVariables& m_variables;
+    ReportTemplate m_template = dataReportTemplate();
+    const CurrentGroup* m_currentGroup = nullptr;   // read live: a page setup re-prepares with today's values
+    QString m_title;
+    QLocale m_locale;
 };
 
 } // namespace quorvel

@@ -25,16 +25,16 @@ constexpr double kTickLength = 4;
 
 class Picture {
 public:
-    Picture(const QRectF& plot, double from, double to, double top) : plot_(plot), from_(from), to_(to), top_(top) {}
+    Picture(const QRectF& plot, double from, double to, double top) : m_plot(plot), m_from(from), m_to(to), m_top(top) {}
     double x(double micrometres) const
     {
-        return plot_.left() + (micrometres - from_) / (to_ - from_) * plot_.width();
+        return m_plot.left() + (micrometres - m_from) / (m_to - m_from) * m_plot.width();
     }
-    double y(double count) const { return plot_.bottom() - count / top_ * plot_.height(); }
+    double y(double count) const { return m_plot.bottom() - count / m_top * m_plot.height(); }
 
 private:
-    QRectF plot_;
-    double from_, to_, top_;
+    QRectF m_plot;
+    double m_from, m_to, m_top;
 };
 
 PageObject rect(const QString& name, const QRectF& r, const QColor& fill, double outline)

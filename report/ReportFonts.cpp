@@ -41,10 +41,10 @@ QFont reportFont(const FontSpec& spec)
 }
 
 ReportFontMetrics::ReportFontMetrics(const FontSpec& spec)
-    : font_(reportFont(spec)), metrics_(font_), raw_(QRawFont::fromFont(font_))
+    : m_font(reportFont(spec)), m_metrics(m_font), m_raw(QRawFont::fromFont(m_font))
 {
-    ascent_ = metrics_.ascent() / kFinePerUnit;
-    lineHeight_ = (metrics_.ascent() + metrics_.descent()) / kFinePerUnit;
+    m_ascent = m_metrics.ascent() / kFinePerUnit;
+    m_lineHeight = (m_metrics.ascent() + m_metrics.descent()) / kFinePerUnit;
 }
 
 double ReportFontMetrics::width(const QString& text) const
@@ -53,9 +53,9 @@ double ReportFontMetrics::width(const QString& text) const
     for (const QChar c : text) {
         const Glyph& g = glyph(c.unicode());
         if (g.state != Glyph::Plain) {
-            auto it = shapedWidths_.constFind(text);
-            if (it == shapedWidths_.constEnd())
-                it = shapedWidths_.insert(text, metrics_.horizontalAdvance(text) / kFinePerUnit);
+            auto it = m_shapedWidths.constFind(text);
+            if (it == m_shapedWidths.constEnd())
+                it = m_shapedWidths.insert(text, m_metrics.horizontalAdvance(text) / kFinePerUnit);
             return *it;
         }
         fine += g.advance;
@@ -82,7 +82,7 @@ bool ReportFontMetrics::glyphs(QStringView line, LineGlyphs& out) const
 
 ReportFontMetrics::Glyph& ReportFontMetrics::slot(char16_t c) const
 {
-    return c < low_.size() ? low_[c] : high_[c];
+    return c < m_low.size() ? m_low[c] : m_high[c];
 }
 
 const ReportFontMetrics::Glyph& ReportFontMetrics::glyph(char16_t c) const
@@ -115,33 +115,33 @@ bool mayBePlain(QChar c)
 
 bool ReportFontMetrics::tryPlain(char16_t c, Glyph& g) const
 {
-    if (!mayBePlain(QChar(c)) || plainSeen_.size() >= kMostPlain || !raw_.isValid())
+    if (!mayBePlain(QChar(c)) || m_plainSeen.size() >= kMostPlain || !m_raw.isValid())
         return false;
     const QString alone(QChar{c});
-    const QList<quint32> index = raw_.glyphIndexesForString(alone);
+    const QList<quint32> index = m_raw.glyphIndexesForString(alone);
     if (index.size() != 1 || index.front() == 0)   // drawn from a fallback font
         return false;
     g.index = index.front();
-    g.advance = raw_.advancesForGlyphIndexes(index).front().x();
+    g.advance = m_raw.advancesForGlyphIndexes(index).front().x();
     // Trusted while tried, so that the layouts below can be compared with it.
     g.state = Glyph::Plain;
     bool plain = layoutMatches(alone) && layoutMatches(alone + alone);
-    for (qsizetype i = 0; plain && i < plainSeen_.size(); ++i)
-        plain = layoutMatches(alone + plainSeen_[i]) && layoutMatches(plainSeen_[i] + alone);
+    for (qsizetype i = 0; plain && i < m_plainSeen.size(); ++i)
+        plain = layoutMatches(alone + m_plainSeen[i]) && layoutMatches(m_plainSeen[i] + alone);
     if (plain)
-        plainSeen_ += alone;
+        m_plainSeen += alone;
     return plain;
 }
 
 // Whether Qt lays the text out as the font's glyphs one after the other.
 bool ReportFontMetrics::layoutMatches(const QString& text) const
 {
-    QTextLayout layout(text, font_);
+    QTextLayout layout(text, m_font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || runs.front().rawFont() != raw_)
+    if (runs.size() != 1 || runs.front().rawFont() != m_raw)
         return false;
     const QList<quint32> indexes = runs.front().glyphIndexes();
     const QList<QPointF> positions = runs.front().positions();
@@ -154,7 +154,7 @@ bool ReportFontMetrics::layoutMatches(const QString& text) const
             return false;
         x += g.advance;
     }
-    return metrics_.horizontalAdvance(text) == x;
+    return m_metrics.horizontalAdvance(text) == x;
 }
 
 QStringList ReportFontMetrics::lines(const QString& text, bool wrap, double maxWidth) const
@@ -201,11 +201,11 @@ void ReportFontMetrics::wrapLine(const QString& line, double maxWidth, QStringLi
 
 const ReportFontMetrics& ReportFontCache::metrics(const FontSpec& spec)
 {
-    for (const auto& [known, metrics] : cache_)
+    for (const auto& [known, metrics] : m_cache)
         if (known == spec)
             return *metrics;
-    cache_.emplace_back(spec, std::make_unique<ReportFontMetrics>(spec));
-    return *cache_.back().second;
+    m_cache.emplace_back(spec, std::make_unique<ReportFontMetrics>(spec));
+    return *m_cache.back().second;
 }
 
 } // namespace quorvel

@@ -32,10 +32,10 @@ struct LineGlyphs {
 class ReportFontMetrics {
 public:
     explicit ReportFontMetrics(const FontSpec& spec);
-    const QFont& font() const { return font_; }
-    const QRawFont& rawFont() const { return raw_; }
-    double ascent() const { return ascent_; }
-    double lineHeight() const { return lineHeight_; }   // without the extra spacing
+    const QFont& font() const { return m_font; }
+    const QRawFont& rawFont() const { return m_raw; }
+    double ascent() const { return m_ascent; }
+    double lineHeight() const { return m_lineHeight; }   // without the extra spacing
     double width(const QString& text) const;
     // Splits at line breaks and, when wrapping, at blanks so no line is wider than maxWidth.
     QStringList lines(const QString& text, bool wrap, double maxWidth) const;
@@ -59,16 +59,16 @@ private:
     bool layoutMatches(const QString& text) const;
     void wrapLine(const QString& line, double maxWidth, QStringList& out) const;
 
-    QFont font_;
-    QFontMetricsF metrics_;
-    QRawFont raw_;
-    double ascent_ = 0;
-    double lineHeight_ = 0;
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QRawFont m_raw;
+    double m_ascent = 0;
+    double m_lineHeight = 0;
     // Filled as characters are met; the metrics stay logically unchanged.
-    mutable std::array<Glyph, 0x400> low_{};   // Latin and Greek
-    mutable QHash<char16_t, Glyph> high_;
-    mutable QString plainSeen_;                  // the Plain characters, in the order tried
-    mutable QHash<QString, double> shapedWidths_;
+    mutable std::array<Glyph, 0x400> m_low{};   // Latin and Greek
+    mutable QHash<char16_t, Glyph> m_high;
+    mutable QString m_plainSeen;                  // the Plain characters, in the order tried
+    mutable QHash<QString, double> m_shapedWidths;
 };
 
 // Metrics shared by the layout and the painter, one per font.
@@ -78,7 +78,7 @@ public:
 
 private:
     // A report has a handful of fonts: a list is quicker than hashing a key per object.
-    std::vector<std::pair<FontSpec, std::unique_ptr<ReportFontMetrics>>> cache_;
+    std::vector<std::pair<FontSpec, std::unique_ptr<ReportFontMetrics>>> m_cache;
 };
 
 } // namespace quorvel

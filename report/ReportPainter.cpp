@@ -24,7 +24,7 @@ void ReportPainter::paintPage(QPainter& painter, const ReportPage& page, double 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
-    fontSet_ = nullptr;
+    m_fontSet = nullptr;
     for (const PageObject& o : page.objects) {
         switch (o.kind) {
         case ObjectKind::Line: {
@@ -69,22 +69,22 @@ void ReportPainter::paintPolyline(QPainter& painter, const PageObject& o)
 
 void ReportPainter::paintMemo(QPainter& painter, const PageObject& o)
 {
-    const ReportFontMetrics& m = fonts_.metrics(o.font);
+    const ReportFontMetrics& m = m_fonts.metrics(o.font);
     const QStringList lines = m.lines(o.text, o.wordWrap, o.rect.width() - 2 * kTextInsetX);
     double baseline = o.rect.top() + kTextInsetTop + m.ascent();
     for (const QString& line : lines) {
-        const bool plain = m.glyphs(line, line_);
+        const bool plain = m.glyphs(line, m_line);
         // The engine has made every one-line box as wide as its text.
         const double x = o.align.testFlag(Qt::AlignRight)
-            ? o.rect.right() - kTextInsetX - (plain ? line_.width / k : m.width(line))
+            ? o.rect.right() - kTextInsetX - (plain ? m_line.width / k : m.width(line))
             : o.rect.left() + kTextInsetX;
         const QPointF origin(x * k, baseline * k);
         if (plain) {
             addGlyphs(m, origin);
         } else {
-            if (fontSet_ != &m) {
+            if (m_fontSet != &m) {
                 painter.setFont(m.font());
-                fontSet_ = &m;
+                m_fontSet = &m;
             }
             painter.drawText(origin, line);
         }
@@ -98,26 +98,26 @@ void ReportPainter::paintMemo(QPainter& painter, const PageObject& o)
 
 void ReportPainter::addGlyphs(const ReportFontMetrics& m, const QPointF& origin)
 {
-    auto batch = std::find_if(glyphs_.begin(), glyphs_.end(), [&](const Glyphs& g) { return g.metrics == &m; });
-    if (batch == glyphs_.end())
-        batch = glyphs_.insert(glyphs_.end(), Glyphs{&m, {}, {}});
-    batch->indexes += line_.indexes;
-    for (const double x : line_.x)
+    auto batch = std::find_if(m_glyphs.begin(), m_glyphs.end(), [&](const Glyphs& g) { return g.metrics == &m; });
+    if (batch == m_glyphs.end())
+        batch = m_glyphs.insert(m_glyphs.end(), Glyphs{&m, {}, {}});
+    batch->indexes += m_line.indexes;
+    for (const double x : m_line.x)
         batch->positions.push_back(QPointF(origin.x() + x, origin.y()));
 }
 
 void ReportPainter::addLine(double widthUnits, const QLineF& line)
 {
-    auto batch = std::find_if(lines_.begin(), lines_.end(), [&](const auto& l) { return l.first == widthUnits; });
-    if (batch == lines_.end())
-        batch = lines_.insert(lines_.end(), {widthUnits, {}});
+    auto batch = std::find_if(m_lines.begin(), m_lines.end(), [&](const auto& l) { return l.first == widthUnits; });
+    if (batch == m_lines.end())
+        batch = m_lines.insert(m_lines.end(), {widthUnits, {}});
     batch->second.push_back(line);
 }
 
 void ReportPainter::drawBatches(QPainter& painter)
 {
     painter.setPen(Qt::black);
-    for (Glyphs& batch : glyphs_) {
+    for (Glyphs& batch : m_glyphs) {
         if (batch.indexes.isEmpty())
             continue;
         QGlyphRun run;
@@ -128,7 +128,7 @@ void ReportPainter::drawBatches(QPainter& painter)
         batch.indexes.clear();
         batch.positions.clear();
     }
-    for (auto& [width, lines] : lines_) {
+    for (auto& [width, lines] : m_lines) {
         if (lines.isEmpty())
             continue;
         painter.setPen(solidPen(width));

@@ -36,12 +36,12 @@ private:
         QList<quint32> indexes;
         QList<QPointF> positions;
     };
-    std::vector<Glyphs> glyphs_;
-    std::vector<std::pair<double, QList<QLineF>>> lines_;
-    LineGlyphs line_;
-    const ReportFontMetrics* fontSet_ = nullptr;
+    std::vector<Glyphs> m_glyphs;
+    std::vector<std::pair<double, QList<QLineF>>> m_lines;
+    LineGlyphs m_line;
+    const ReportFontMetrics* m_fontSet = nullptr;
 
-    ReportFontCache fonts_;
+    ReportFontCache m_fonts;
 };
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/LogCategories.h"
 #include "platform/WholeFile.h"
 #include "report/ReportPainter.h"
 #include <QBuffer>
@@ -40,6 +41,7 @@ PdfResult exportReportPdf(const PreparedReport& report, const QString& fileName,
 {
     // Painted into memory first, so that a pipe gets the file whole or nothing
     // and a regular file is put in place only when complete.
+    qCDebug(lcReport) << "writing a PDF of" << report.pageCount() << "pages to" << fileName;
     PdfResult result;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -56,9 +58,14 @@ PdfResult exportReportPdf(const PreparedReport& report, const QString& fileName,
         result.cancelled = painted == Painted::Cancelled;
         if (!result.cancelled)
             result.error = QCoreApplication::translate("Report", "The pages could not be drawn into the PDF.");
+        qCDebug(lcReport) << "PDF not written:" << (result.cancelled ? "cancelled" : "drawing failed");
         return result;
     }
     result.ok = writeWholeFile(fileName, pdf.data(), &result.error);
+    if (result.ok)
+        qCDebug(lcReport) << "PDF written," << pdf.size() << "bytes";
+    else
+        qCDebug(lcReport) << "PDF not written:" << result.error;
     return result;
 }
 

@@ -4,13 +4,13 @@ namespace quorvel {
 
 void ReportVariables::set(const QString& name, const QString& value)
 {
-    values_.insert(name.toCaseFolded(), value);
+    m_values.insert(name.toCaseFolded(), value);
 }
 
 std::optional<QString> ReportVariables::value(const QString& name) const
 {
-    const auto it = values_.constFind(name.toCaseFolded());
-    if (it == values_.constEnd())
+    const auto it = m_values.constFind(name.toCaseFolded());
+    if (it == m_values.constEnd())
         return std::nullopt;
     return *it;
 }

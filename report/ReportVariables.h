@@ -13,10 +13,10 @@ public:
     // A name already present, in any case, is overwritten.
     void set(const QString& name, const QString& value);
     std::optional<QString> value(const QString& name) const;
-    int size() const { return values_.size(); }
+    int size() const { return m_values.size(); }
 
 private:
-    QHash<QString, QString> values_;   // keyed by the case-folded name
+    QHash<QString, QString> m_values;   // keyed by the case-folded name
 };
 
 } // namespace quorvel

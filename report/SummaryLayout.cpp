@@ -30,44 +30,44 @@ constexpr double kListInset = 4;
 } // namespace
 
 SummaryLayout::SummaryLayout(const PageSetup& page, double bodyTop)
-    : page_(page), paper_(page.paperSizeUnits()), left_(page.left),
-      width_(std::max(1.0, paper_.width() - page.left - page.right)), bodyTop_(bodyTop),
-      bottom_(paper_.height() - page.bottom)
+    : m_page(page), m_paper(page.paperSizeUnits()), m_left(page.left),
+      m_width(std::max(1.0, m_paper.width() - page.left - page.right)), m_bodyTop(bodyTop),
+      m_bottom(m_paper.height() - page.bottom)
 {
 }
 
 std::vector<std::vector<PageObject>> SummaryLayout::layOut(const SummaryInput& in)
 {
-    pages_.clear();
+    m_pages.clear();
     newPage();
     placeFigures(in);
     placeHistogram(in);
     placeOutside(in);
-    return std::move(pages_);
+    return std::move(m_pages);
 }
 
 void SummaryLayout::newPage()
 {
-    pages_.emplace_back();
-    cursorY_ = bodyTop_;
+    m_pages.emplace_back();
+    m_cursorY = m_bodyTop;
 }
 
 // A block that does not fit below what the page holds starts a new page; on
 // a page of its own it is placed even when taller than the room.
 void SummaryLayout::makeRoom(double height)
 {
-    if (cursorY_ + height > bottom_ && cursorY_ > bodyTop_)
+    if (m_cursorY + height > m_bottom && m_cursorY > m_bodyTop)
         newPage();
 }
 
 double SummaryLayout::textHeight(const FontSpec& font)
 {
-    return kTextInsetTop + fonts_.metrics(font).lineHeight() + kLineSpacing;
+    return kTextInsetTop + m_fonts.metrics(font).lineHeight() + kLineSpacing;
 }
 
 double SummaryLayout::textWidth(const FontSpec& font, const QString& text)
 {
-    return fonts_.metrics(font).width(text) + 2 * kTextInsetX;
+    return m_fonts.metrics(font).width(text) + 2 * kTextInsetX;
 }
 
 PageObject& SummaryLayout::addText(const QString& name, double x, double y, double width, const QString& text,
@@ -83,14 +83,14 @@ PageObject& SummaryLayout::addText(const QString& name, double x, double y, doub
     o.font = font;
     o.align = align;
     o.wordWrap = false;
-    pages_.back().push_back(std::move(o));
-    return pages_.back().back();
+    m_pages.back().push_back(std::move(o));
+    return m_pages.back().back();
 }
 
 void SummaryLayout::addHeading(const QString& name, const QString& text)
 {
-    addText(name, left_, cursorY_, 0, text, kHeadingFont);
-    cursorY_ += textHeight(kHeadingFont) + kRowGap;
+    addText(name, m_left, m_cursorY, 0, text, kHeadingFont);
+    m_cursorY += textHeight(kHeadingFont) + kRowGap;
 }
 
 QString SummaryLayout::micrometres(double value, const QLocale& locale) const
@@ -138,19 +138,19 @@ void SummaryLayout::placeFigures(const SummaryInput& in)
     const double columnWidth = labelWidth + kLabelGap + valueWidth;
     const double rowHeight = textHeight(kTextFont) + kRowGap;
     addHeading(QStringLiteral("figuresHeading"), tr("Figures"));
-    if (2 * columnWidth + kColumnGap <= width_) {
+    if (2 * columnWidth + kColumnGap <= m_width) {
         makeRoom(rowHeight * double(readings.size()));
-        placeRows(readings, left_, cursorY_, labelWidth, valueWidth);
-        placeRows(limits, left_ + columnWidth + kColumnGap, cursorY_, labelWidth, valueWidth);
-        cursorY_ += rowHeight * double(std::max(readings.size(), limits.size()));
+        placeRows(readings, m_left, m_cursorY, labelWidth, valueWidth);
+        placeRows(limits, m_left + columnWidth + kColumnGap, m_cursorY, labelWidth, valueWidth);
+        m_cursorY += rowHeight * double(std::max(readings.size(), limits.size()));
     } else {   // narrow paper: the limits' column goes under the readings'
         for (const auto* rows : {&readings, &limits}) {
             makeRoom(rowHeight * double(rows->size()));
-            placeRows(*rows, left_, cursorY_, labelWidth, valueWidth);
-            cursorY_ += rowHeight * double(rows->size());
+            placeRows(*rows, m_left, m_cursorY, labelWidth, valueWidth);
+            m_cursorY += rowHeight * double(rows->size());
         }
     }
-    cursorY_ += kSectionGap;
+    m_cursorY += kSectionGap;
 }
 
 void SummaryLayout::placeRows(const std::vector<Row>& rows, double x, double top, double labelWidth,
@@ -172,29 +172,29 @@ void SummaryLayout::placeHistogram(const SummaryInput& in)
     if (in.histogram.classCount() == 0) {
         makeRoom(headingHeight + textHeight(kTextFont));
         addHeading(QStringLiteral("histogramHeading"), tr("Histogram"));
-        addText(QStringLiteral("histogramEmpty"), left_, cursorY_, 0, tr("No readings."), kTextFont);
-        cursorY_ += textHeight(kTextFont) + kSectionGap;
+        addText(QStringLiteral("histogramEmpty"), m_left, m_cursorY, 0, tr("No readings."), kTextFont);
+        m_cursorY += textHeight(kTextFont) + kSectionGap;
         return;
     }
     const double captionHeight = textHeight(kTextFont);
     // Lower to fit under the figures (on landscape paper), or on a page of its own.
     const double around = headingHeight + kRowGap + captionHeight;
-    if (bottom_ - cursorY_ - around < kMinHistogramHeight)
+    if (m_bottom - m_cursorY - around < kMinHistogramHeight)
         makeRoom(around + kHistogramHeight);
     // Room is kept for the start of the list below when the page allows.
     const double listStart = headingHeight + textHeight(kListFont) + kRowGap + kSectionGap;
-    const double height = std::clamp(bottom_ - cursorY_ - around - listStart, kMinHistogramHeight, kHistogramHeight);
+    const double height = std::clamp(m_bottom - m_cursorY - around - listStart, kMinHistogramHeight, kHistogramHeight);
     addHeading(QStringLiteral("histogramHeading"), tr("Histogram"));
-    const QRectF box(left_, cursorY_, width_, height);
-    for (PageObject& o : histogramPicture(in.histogram, in.figures, in.limits, box, fonts_, in.locale))
-        pages_.back().push_back(std::move(o));
-    cursorY_ += height + kRowGap;
+    const QRectF box(m_left, m_cursorY, m_width, height);
+    for (PageObject& o : histogramPicture(in.histogram, in.figures, in.limits, box, m_fonts, in.locale))
+        m_pages.back().push_back(std::move(o));
+    m_cursorY += height + kRowGap;
     const QString caption = tr("%n class(es) of %1, counted from %2; the curve is the normal distribution "
                                "of the mean and standard deviation.", nullptr, in.histogram.classCount())
                                 .arg(micrometres(in.histogram.width, in.locale),
                                      micrometres(in.histogram.start, in.locale));
-    addText(QStringLiteral("histogramCaption"), left_, cursorY_, 0, caption, kTextFont);
-    cursorY_ += captionHeight + kSectionGap;
+    addText(QStringLiteral("histogramCaption"), m_left, m_cursorY, 0, caption, kTextFont);
+    m_cursorY += captionHeight + kSectionGap;
 }
 
 void SummaryLayout::placeOutside(const SummaryInput& in)
@@ -204,30 +204,30 @@ void SummaryLayout::placeOutside(const SummaryInput& in)
     makeRoom(headingHeight + rowHeight);
     addHeading(QStringLiteral("outsideHeading"), tr("Readings outside the limits"));
     if (!in.figures.limitsApplied || in.figures.outsideCount == 0) {
-        addText(QStringLiteral("outsideNone"), left_, cursorY_, 0,
+        addText(QStringLiteral("outsideNone"), m_left, m_cursorY, 0,
                 in.figures.limitsApplied ? tr("none") : tr("none: no limits are set"), kTextFont);
-        cursorY_ += textHeight(kTextFont);
+        m_cursorY += textHeight(kTextFont);
         return;
     }
-    const int columns = std::max(1, int((width_ + kListColumnStep - kListBoxWidth) / kListColumnStep));
+    const int columns = std::max(1, int((m_width + kListColumnStep - kListBoxWidth) / kListColumnStep));
     int column = 0;
     for (int i = 1; i <= in.data.count(); ++i) {
         const float v = in.data.value(i - 1);
         if (!in.limits.isMarked(v))
             continue;
-        if (column == 0 && cursorY_ + rowHeight > bottom_) {
+        if (column == 0 && m_cursorY + rowHeight > m_bottom) {
             newPage();
             addHeading(QStringLiteral("outsideHeading"), tr("Readings outside the limits (continued)"));
         }
-        addText(QStringLiteral("outside"), left_ + kListInset + column * kListColumnStep, cursorY_, kListBoxWidth,
+        addText(QStringLiteral("outside"), m_left + kListInset + column * kListColumnStep, m_cursorY, kListBoxWidth,
                 in.rowText(i, v), kListFont, Qt::AlignRight);
         if (++column == columns) {
             column = 0;
-            cursorY_ += rowHeight;
+            m_cursorY += rowHeight;
         }
     }
     if (column != 0)
-        cursorY_ += rowHeight;
+        m_cursorY += rowHeight;
 }
 
 } // namespace quorvel

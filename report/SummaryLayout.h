@@ -54,15 +54,15 @@ private:
     void placeOutside(const SummaryInput& in);
     QString micrometres(double value, const QLocale& locale) const;
 
-    PageSetup page_;
-    QSizeF paper_;
-    double left_ = 0;
-    double width_ = 0;     // between the margins
-    double bodyTop_ = 0;
-    double bottom_ = 0;    // the bottom margin's top
-    double cursorY_ = 0;
-    ReportFontCache fonts_;
-    std::vector<std::vector<PageObject>> pages_;
+    PageSetup m_page;
+    QSizeF m_paper;
+    double m_left = 0;
+    double m_width = 0;     // between the margins
+    double m_bodyTop = 0;
+    double m_bottom = 0;    // the bottom margin's top
+    double m_cursorY = 0;
+    ReportFontCache m_fonts;
+    std::vector<std::vector<PageObject>> m_pages;
 };
 
 } // namespace quorvel

@@ -43,7 +43,7 @@ double bottomOf(const PageObject& o)
 
 } // namespace
 
-SummaryReport::SummaryReport(DataReport& data) : data_(data) {}
+SummaryReport::SummaryReport(DataReport& data) : m_data(data) {}
 
 QString SummaryReport::reportTitle()
 {
@@ -52,21 +52,21 @@ QString SummaryReport::reportTitle()
 
 void SummaryReport::setUp(const CurrentGroup& currentGroup, const Limits& limits)
 {
-    currentGroup_ = &currentGroup;
-    limits_ = limits;
+    m_currentGroup = &currentGroup;
+    m_limits = limits;
 }
 
 std::optional<PreparedReport> SummaryReport::prepare(const ProgressCallback& progress)
 {
     static const CurrentGroup kEmpty;
-    const CurrentGroup& data = currentGroup_ ? *currentGroup_ : kEmpty;
-    const ReportTemplate tmpl = headerOnly(data_.reportTemplate(), reportTitle());
+    const CurrentGroup& data = m_currentGroup ? *m_currentGroup : kEmpty;
+    const ReportTemplate tmpl = headerOnly(m_data.reportTemplate(), reportTitle());
     UserDataset noRows;
     int pageNumber = 1;
     int pageTotal = 1;
     // The title is answered here, not set as a variable: the variables are
     // shared, and the data report must keep its own title.
-    BandEngine header(tmpl, noRows, data_.variables(), [&](const QString& name, QVariant& value) {
+    BandEngine header(tmpl, noRows, m_data.variables(), [&](const QString& name, QVariant& value) {
         if (name.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0)
             value = reportTitle();
         else if (name.compare(QLatin1String("PAGE#"), Qt::CaseInsensitive) == 0)
@@ -81,8 +81,8 @@ std::optional<PreparedReport> SummaryReport::prepare(const ProgressCallback& pro
     for (const PageObject& o : first->pages.front().objects)
         bodyTop = std::max(bodyTop, bottomOf(o));
 
-    SummaryInput input{data, limits_, computeGroupFigures(data, limits_), buildHistogram(data), data_.locale(),
-                       [this](int index, float value) { return data_.rowText(index, value); }};
+    SummaryInput input{data, m_limits, computeGroupFigures(data, m_limits), buildHistogram(data), m_data.locale(),
+                       [this](int index, float value) { return m_data.rowText(index, value); }};
     SummaryLayout layout(tmpl.page, bodyTop);
     std::vector<std::vector<PageObject>> bodies = layout.layOut(input);
 

@@ -27,9 +27,9 @@ public:
     static QString reportTitle();   // "Summary Report", the header's title
 
 private:
-    DataReport& data_;
-    const CurrentGroup* currentGroup_ = nullptr;   // read live, as the data report does
-    Limits limits_;
+    DataReport& m_data;
+    const CurrentGroup* m_currentGroup = nullptr;   // read live, as the data report does
+    Limits m_limits;
 };
 
 } // namespace quorvel

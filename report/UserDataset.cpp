@@ -4,23 +4,23 @@ namespace quorvel {
 
 void UserDataset::first()
 {
-    recNo_ = 0;
+    m_recNo = 0;
     if (onFirst)
         onFirst();
 }
 
 void UserDataset::next()
 {
-    ++recNo_;
-    if (recNo_ < rowCount && onNext)
+    ++m_recNo;
+    if (m_recNo < rowCount && onNext)
         onNext();
 }
 
 void UserDataset::prior()
 {
-    if (recNo_ == 0)
+    if (m_recNo == 0)
         return;
-    --recNo_;
+    --m_recNo;
     if (onPrior)
         onPrior();
 }

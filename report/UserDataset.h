@@ -16,11 +16,11 @@ public:
     void first();
     void next();
     void prior();
-    bool eof() const { return recNo_ >= rowCount; }
-    int recNo() const { return recNo_; }
+    bool eof() const { return m_recNo >= rowCount; }
+    int recNo() const { return m_recNo; }
 
 private:
-    int recNo_ = 0;
+    int m_recNo = 0;
 };
 
 } // namespace quorvel

@@ -20,8 +20,8 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent)
 
 void PageView::setReport(const PreparedReport* report)
 {
-    report_ = report;
-    pagesPainted_ = 0;
+    m_report = report;
+    m_pagesPainted = 0;
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -30,8 +30,8 @@ void PageView::setReport(const PreparedReport* report)
 void PageView::setZoom(ZoomMode mode, double percent)
 {
     const int page = currentPage();
-    mode_ = mode;
-    percent_ = std::clamp(percent, 10.0, 800.0);
+    m_mode = mode;
+    m_percent = std::clamp(percent, 10.0, 800.0);
     updateScrollBars();
     showPage(page);
     viewport()->update();
@@ -39,11 +39,11 @@ void PageView::setZoom(ZoomMode mode, double percent)
 
 double PageView::pxPerUnit() const
 {
-    if (!report_ || report_->pages.empty())
+    if (!m_report || m_report->pages.empty())
         return 1.0;
-    const QSizeF page = report_->pages.front().size;
+    const QSizeF page = m_report->pages.front().size;
     const double fitWidth = std::max(50.0, viewport()->width() - 2.0 * kGap) / page.width();
-    switch (mode_) {
+    switch (m_mode) {
     case ZoomMode::FitWidth:
         return fitWidth;
     case ZoomMode::FitPage:
@@ -51,7 +51,7 @@ double PageView::pxPerUnit() const
     case ZoomMode::Percent:
         break;
     }
-    return percent_ / 100.0 * logicalDpiX() / kUnitsPerInch;
+    return m_percent / 100.0 * logicalDpiX() / kUnitsPerInch;
 }
 
 double PageView::zoomPercent() const
@@ -61,9 +61,9 @@ double PageView::zoomPercent() const
 
 QSizeF PageView::pageSizePx() const
 {
-    if (!report_ || report_->pages.empty())
+    if (!m_report || m_report->pages.empty())
         return {};
-    return report_->pages.front().size * pxPerUnit();
+    return m_report->pages.front().size * pxPerUnit();
 }
 
 double PageView::pageStride() const
@@ -73,24 +73,24 @@ double PageView::pageStride() const
 
 int PageView::currentPage() const
 {
-    if (!report_ || report_->pages.empty())
+    if (!m_report || m_report->pages.empty())
         return 0;
     const int page = int((verticalScrollBar()->value() + viewport()->height() / 3) / pageStride());
-    return std::clamp(page, 0, report_->pageCount() - 1);
+    return std::clamp(page, 0, m_report->pageCount() - 1);
 }
 
 void PageView::showPage(int index)
 {
-    if (!report_ || report_->pages.empty())
+    if (!m_report || m_report->pages.empty())
         return;
-    index = std::clamp(index, 0, report_->pageCount() - 1);
+    index = std::clamp(index, 0, m_report->pageCount() - 1);
     verticalScrollBar()->setValue(int(std::lround(index * pageStride())));
 }
 
 void PageView::updateScrollBars()
 {
     const QSizeF page = pageSizePx();
-    const int count = report_ ? report_->pageCount() : 0;
+    const int count = m_report ? m_report->pageCount() : 0;
     const double height = count * pageStride() + kGap;
     verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(height)) - viewport()->height()));
     verticalScrollBar()->setPageStep(viewport()->height());
@@ -105,7 +105,7 @@ void PageView::resizeEvent(QResizeEvent* event)
     const int page = currentPage();
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
-    if (mode_ != ZoomMode::Percent)
+    if (m_mode != ZoomMode::Percent)
         showPage(page);
 }
 
@@ -113,8 +113,8 @@ void PageView::scrollContentsBy(int, int)
 {
     viewport()->update();
     const int page = currentPage();
-    if (page != lastCurrent_) {
-        lastCurrent_ = page;
+    if (page != m_lastCurrent) {
+        m_lastCurrent = page;
         emit currentPageChanged(page);
     }
 }
@@ -123,7 +123,7 @@ void PageView::paintEvent(QPaintEvent* event)
 {
     QPainter p(viewport());
     p.fillRect(event->rect(), QColor(128, 128, 128));
-    if (!report_ || report_->pages.empty())
+    if (!m_report || m_report->pages.empty())
         return;
     const QSizeF size = pageSizePx();
     const double stride = pageStride();
@@ -131,7 +131,7 @@ void PageView::paintEvent(QPaintEvent* event)
     const double left = std::max(double(kGap), (viewport()->width() - size.width()) / 2)
         - horizontalScrollBar()->value();
     const int first = std::max(0, int((top + event->rect().top() - kGap) / stride));
-    const int last = std::min(report_->pageCount() - 1, int((top + event->rect().bottom()) / stride));
+    const int last = std::min(m_report->pageCount() - 1, int((top + event->rect().bottom()) / stride));
     for (int i = first; i <= last; ++i) {
         const QRectF paper(left, kGap + i * stride - top, size.width(), size.height());
         p.fillRect(paper.translated(3, 3), QColor(60, 60, 60));
@@ -139,9 +139,9 @@ void PageView::paintEvent(QPaintEvent* event)
         p.save();
         p.translate(paper.topLeft());
         p.setClipRect(QRectF(QPointF(0, 0), size));
-        painter_.paintPage(p, report_->pages[size_t(i)], pxPerUnit());
+        m_painter.paintPage(p, m_report->pages[size_t(i)], pxPerUnit());
         p.restore();
-        ++pagesPainted_;
+        ++m_pagesPainted;
     }
 }
 

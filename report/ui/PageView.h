@@ -17,12 +17,12 @@ public:
 
     void setReport(const PreparedReport* report);
     void setZoom(ZoomMode mode, double percent = 100);
-    ZoomMode zoomMode() const { return mode_; }
+    ZoomMode zoomMode() const { return m_mode; }
     double zoomPercent() const;          // the scale shown, whatever the mode
     double pxPerUnit() const;
     int currentPage() const;              // 0-based, the page at the top of the view
     void showPage(int index);
-    int pagesPainted() const { return pagesPainted_; }   // since the report was set
+    int pagesPainted() const { return m_pagesPainted; }   // since the report was set
 
 signals:
     void currentPageChanged(int index);
@@ -37,12 +37,12 @@ private:
     double pageStride() const;
     void updateScrollBars();
 
-    const PreparedReport* report_ = nullptr;
-    ReportPainter painter_;
-    ZoomMode mode_ = ZoomMode::FitWidth;
-    double percent_ = 100;
-    int pagesPainted_ = 0;
-    int lastCurrent_ = -1;
+    const PreparedReport* m_report = nullptr;
+    ReportPainter m_painter;
+    ZoomMode m_mode = ZoomMode::FitWidth;
+    double m_percent = 100;
+    int m_pagesPainted = 0;
+    int m_lastCurrent = -1;
 };
 
 } // namespace quorvel

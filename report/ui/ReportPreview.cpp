@@ -51,26 +51,26 @@ ProgressCallback pageProgress(QProgressDialog& dialog, const QString& verb)
 
 ReportPreview::ReportPreview(DataReport& report, PreparedReport pages, bool printersAvailable,
                              QWidget* parent)
-    : QDialog(parent), report_(report), pages_(std::move(pages))
+    : QDialog(parent), m_report(report), m_pages(std::move(pages))
 {
     setObjectName(QStringLiteral("reportPreview"));
-    setWindowTitle(tr("Preview - %1").arg(report_.title()));
+    setWindowTitle(tr("Preview - %1").arg(m_report.title()));
     setModal(true);
     setSizeGripEnabled(true);
     resize(sizeFittingOn(parent ? parent->screen() : QGuiApplication::primaryScreen()));
-    view_ = new PageView(this);
-    view_->setReport(&pages_);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("statusText"));
+    m_view = new PageView(this);
+    m_view->setReport(&m_pages);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusText"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     buildToolBar(printersAvailable);
-    layout->addWidget(view_, 1);
-    layout->addWidget(status_);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_status);
     if (!printersAvailable)
-        status_->setText(tr("  No printer is installed: the report can be exported as PDF."));
-    connect(view_, &PageView::currentPageChanged, this, &ReportPreview::showPageNumber);
-    view_->setFocus();
+        m_status->setText(tr("  No printer is installed: the report can be exported as PDF."));
+    connect(m_view, &PageView::currentPageChanged, this, &ReportPreview::showPageNumber);
+    m_view->setFocus();
 }
 
 void ReportPreview::buildToolBar(bool printersAvailable)
@@ -99,42 +99,42 @@ void ReportPreview::buildToolBar(bool printersAvailable)
 
 void ReportPreview::addReportChoice(QToolBar* bar)
 {
-    reportBox_ = new QComboBox(bar);
-    reportBox_->setObjectName(QStringLiteral("reportChoice"));
-    reportBox_->addItem(tr("Data report"), int(ReportKind::Data));
-    reportBox_->addItem(tr("Summary report"), int(ReportKind::Summary));
-    reportBox_->setEnabled(false);   // until a summary is offered
-    bar->addWidget(reportBox_);
-    connect(reportBox_, &QComboBox::activated, this, [this](int index) {
-        if (!showReport(ReportKind(reportBox_->itemData(index).toInt())))
-            reportBox_->setCurrentIndex(reportBox_->findData(int(shown_)));
+    m_reportBox = new QComboBox(bar);
+    m_reportBox->setObjectName(QStringLiteral("reportChoice"));
+    m_reportBox->addItem(tr("Data report"), int(ReportKind::Data));
+    m_reportBox->addItem(tr("Summary report"), int(ReportKind::Summary));
+    m_reportBox->setEnabled(false);   // until a summary is offered
+    bar->addWidget(m_reportBox);
+    connect(m_reportBox, &QComboBox::activated, this, [this](int index) {
+        if (!showReport(ReportKind(m_reportBox->itemData(index).toInt())))
+            m_reportBox->setCurrentIndex(m_reportBox->findData(int(m_shown)));
     });
 }
 
 void ReportPreview::offerSummary(SummaryReport& summary)
 {
-    summary_ = &summary;
-    reportBox_->setEnabled(true);
+    m_summary = &summary;
+    m_reportBox->setEnabled(true);
 }
 
 std::optional<PreparedReport> ReportPreview::prepare(ReportKind kind)
 {
-    if (kind == ReportKind::Summary && summary_)
-        return prepareWithProgress(this, report_.title(),
-                                   [this](const ProgressCallback& progress) { return summary_->prepare(progress); },
-                                   progressDelayMs_);
-    return prepareWithProgress(this, report_, progressDelayMs_);
+    if (kind == ReportKind::Summary && m_summary)
+        return prepareWithProgress(this, m_report.title(),
+                                   [this](const ProgressCallback& progress) { return m_summary->prepare(progress); },
+                                   m_progressDelayMs);
+    return prepareWithProgress(this, m_report, m_progressDelayMs);
 }
 
 bool ReportPreview::showReport(ReportKind kind)
 {
-    if (kind == ReportKind::Summary && !summary_)
+    if (kind == ReportKind::Summary && !m_summary)
         return false;
     auto prepared = prepare(kind);
     if (!prepared)
         return false;
-    shown_ = kind;
-    reportBox_->setCurrentIndex(reportBox_->findData(int(kind)));
+    m_shown = kind;
+    m_reportBox->setCurrentIndex(m_reportBox->findData(int(kind)));
     setPages(std::move(*prepared));
     return true;
 }
@@ -143,49 +143,49 @@ void ReportPreview::addZoomControls(QToolBar* bar)
 {
     QAction* out = bar->addAction(tr("Zoom Out"), this, &ReportPreview::zoomOut);
     out->setShortcut(QKeySequence::ZoomOut);
-    zoomBox_ = new QComboBox(bar);
-    zoomBox_->setObjectName(QStringLiteral("zoomBox"));
-    zoomBox_->addItem(tr("Page Width"));
-    zoomBox_->addItem(tr("Whole Page"));
+    m_zoomBox = new QComboBox(bar);
+    m_zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    m_zoomBox->addItem(tr("Page Width"));
+    m_zoomBox->addItem(tr("Whole Page"));
     for (double step : kZoomSteps)
-        zoomBox_->addItem(QStringLiteral("%1%").arg(step));
-    bar->addWidget(zoomBox_);
-    connect(zoomBox_, &QComboBox::activated, this, &ReportPreview::applyZoomChoice);
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(step));
+    bar->addWidget(m_zoomBox);
+    connect(m_zoomBox, &QComboBox::activated, this, &ReportPreview::applyZoomChoice);
     QAction* in = bar->addAction(tr("Zoom In"), this, &ReportPreview::zoomIn);
     in->setShortcut(QKeySequence::ZoomIn);
 }
 
 void ReportPreview::addPageControls(QToolBar* bar)
 {
-    pageBox_ = new QSpinBox(bar);
-    pageBox_->setObjectName(QStringLiteral("pageBox"));
-    pageBox_->setRange(1, std::max(1, pages_.pageCount()));
-    pageBox_->setPrefix(tr("Page "));
-    bar->addWidget(pageBox_);
-    pageCount_ = new QLabel(tr(" of %1 ").arg(pages_.pageCount()), bar);
-    bar->addWidget(pageCount_);
-    connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) {
-        if (view_->currentPage() != page - 1)
-            view_->showPage(page - 1);
+    m_pageBox = new QSpinBox(bar);
+    m_pageBox->setObjectName(QStringLiteral("pageBox"));
+    m_pageBox->setRange(1, std::max(1, m_pages.pageCount()));
+    m_pageBox->setPrefix(tr("Page "));
+    bar->addWidget(m_pageBox);
+    m_pageCount = new QLabel(tr(" of %1 ").arg(m_pages.pageCount()), bar);
+    bar->addWidget(m_pageCount);
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
+        if (m_view->currentPage() != page - 1)
+            m_view->showPage(page - 1);
     });
 }
 
 void ReportPreview::applyZoomChoice(int index)
 {
     if (index == 0)
-        view_->setZoom(PageView::ZoomMode::FitWidth);
+        m_view->setZoom(PageView::ZoomMode::FitWidth);
     else if (index == 1)
-        view_->setZoom(PageView::ZoomMode::FitPage);
+        m_view->setZoom(PageView::ZoomMode::FitPage);
     else
-        view_->setZoom(PageView::ZoomMode::Percent, kZoomSteps[index - 2]);
+        m_view->setZoom(PageView::ZoomMode::Percent, kZoomSteps[index - 2]);
 }
 
 void ReportPreview::zoomIn()
 {
-    const double now = view_->zoomPercent();
+    const double now = m_view->zoomPercent();
     for (double step : kZoomSteps)
         if (step > now + 0.5) {
-            view_->setZoom(PageView::ZoomMode::Percent, step);
+            m_view->setZoom(PageView::ZoomMode::Percent, step);
             break;
         }
     showZoom();
@@ -193,10 +193,10 @@ void ReportPreview::zoomIn()
 
 void ReportPreview::zoomOut()
 {
-    const double now = view_->zoomPercent();
+    const double now = m_view->zoomPercent();
     for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
         if (*it < now - 0.5) {
-            view_->setZoom(PageView::ZoomMode::Percent, *it);
+            m_view->setZoom(PageView::ZoomMode::Percent, *it);
             break;
         }
     showZoom();
@@ -204,48 +204,48 @@ void ReportPreview::zoomOut()
 
 void ReportPreview::showZoom()
 {
-    if (view_->zoomMode() != PageView::ZoomMode::Percent)
+    if (m_view->zoomMode() != PageView::ZoomMode::Percent)
         return;
-    const int index = zoomBox_->findText(QStringLiteral("%1%").arg(view_->zoomPercent()));
+    const int index = m_zoomBox->findText(QStringLiteral("%1%").arg(m_view->zoomPercent()));
     if (index >= 0)
-        zoomBox_->setCurrentIndex(index);
+        m_zoomBox->setCurrentIndex(index);
     else
-        zoomBox_->setEditText(QStringLiteral("%1%").arg(qRound(view_->zoomPercent())));
+        m_zoomBox->setEditText(QStringLiteral("%1%").arg(qRound(m_view->zoomPercent())));
 }
 
 void ReportPreview::showPageNumber(int index)
 {
-    const QSignalBlocker block(pageBox_);
-    pageBox_->setValue(index + 1);
+    const QSignalBlocker block(m_pageBox);
+    m_pageBox->setValue(index + 1);
 }
 
 void ReportPreview::setPages(PreparedReport pages)
 {
-    pages_ = std::move(pages);
-    view_->setReport(&pages_);
-    pageBox_->setRange(1, std::max(1, pages_.pageCount()));
-    pageCount_->setText(tr(" of %1 ").arg(pages_.pageCount()));
+    m_pages = std::move(pages);
+    m_view->setReport(&m_pages);
+    m_pageBox->setRange(1, std::max(1, m_pages.pageCount()));
+    m_pageCount->setText(tr(" of %1 ").arg(m_pages.pageCount()));
     showPageNumber(0);
 }
 
 void ReportPreview::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, pages_, report_.title());
+    preparePrinter(printer, m_pages, m_report.title());
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage
                       | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, std::max(1, pages_.pageCount()));
+    dialog.setMinMax(1, std::max(1, m_pages.pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::vector<int> pages = pagesToPrint(printer.printRange(), printer.pageRanges(),
-                                                view_->currentPage(), pages_.pageCount());
+                                                m_view->currentPage(), m_pages.pageCount());
     QProgressDialog progress(QString(), tr("Cancel"), 0, int(pages.size()), this);
-    progress.setWindowTitle(report_.title());
+    progress.setWindowTitle(m_report.title());
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(progressDelayMs_);
-    if (printPages(printer, pages_, pages, pageProgress(progress, tr("Printing"))))
-        status_->setText(tr("  Sent %n page(s) to %1.", nullptr, int(pages.size())).arg(printer.printerName()));
+    progress.setMinimumDuration(m_progressDelayMs);
+    if (printPages(printer, m_pages, pages, pageProgress(progress, tr("Printing"))))
+        m_status->setText(tr("  Sent %n page(s) to %1.", nullptr, int(pages.size())).arg(printer.printerName()));
     else if (!progress.wasCanceled())
         QMessageBox::warning(this, tr("Print"),
                              tr("The report could not be printed on %1.\nCheck the printer and try again.")
@@ -255,7 +255,7 @@ void ReportPreview::print()
 void ReportPreview::pageSetup()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(report_.reportTemplate().page.toPageLayout());
+    printer.setPageLayout(m_report.reportTemplate().page.toPageLayout());
     QPageSetupDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         applyPageLayout(printer.pageLayout());
@@ -263,10 +263,10 @@ void ReportPreview::pageSetup()
 
 bool ReportPreview::applyPageLayout(const QPageLayout& layout)
 {
-    ReportTemplate& tmpl = report_.reportTemplate();
+    ReportTemplate& tmpl = m_report.reportTemplate();
     const PageSetup former = tmpl.page;
     tmpl.page = PageSetup::fromPageLayout(layout);
-    auto prepared = prepare(shown_);
+    auto prepared = prepare(m_shown);
     if (!prepared) {
         tmpl.page = former;
         return false;
@@ -277,9 +277,9 @@ bool ReportPreview::applyPageLayout(const QPageLayout& layout)
 
 void ReportPreview::exportPdf()
 {
-    const QString dir = lastPdfDir_.isEmpty() ? QDir::homePath() : lastPdfDir_;
+    const QString dir = m_lastPdfDir.isEmpty() ? QDir::homePath() : m_lastPdfDir;
     QString file = QFileDialog::getSaveFileName(this, tr("Export PDF"),
-                                                QDir(dir).filePath(shown_ == ReportKind::Summary
+                                                QDir(dir).filePath(m_shown == ReportKind::Summary
                                                                        ? tr("Summary Report.pdf")
                                                                        : tr("Data Report.pdf")),
                                                 tr("PDF files (*.pdf)"));
@@ -287,20 +287,20 @@ void ReportPreview::exportPdf()
         return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         file += QStringLiteral(".pdf");
-    lastPdfDir_ = QFileInfo(file).absolutePath();
+    m_lastPdfDir = QFileInfo(file).absolutePath();
     exportPdfTo(file);
 }
 
 bool ReportPreview::exportPdfTo(const QString& fileName)
 {
-    QProgressDialog progress(QString(), tr("Cancel"), 0, pages_.pageCount(), this);
-    progress.setWindowTitle(report_.title());
+    QProgressDialog progress(QString(), tr("Cancel"), 0, m_pages.pageCount(), this);
+    progress.setWindowTitle(m_report.title());
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(progressDelayMs_);
-    const PdfResult result = exportReportPdf(pages_, fileName, report_.title(),
+    progress.setMinimumDuration(m_progressDelayMs);
+    const PdfResult result = exportReportPdf(m_pages, fileName, m_report.title(),
                                              pageProgress(progress, tr("Writing")));
     if (result.ok) {
-        status_->setText(tr("  Saved %1").arg(QDir::toNativeSeparators(fileName)));
+        m_status->setText(tr("  Saved %1").arg(QDir::toNativeSeparators(fileName)));
     } else if (!result.cancelled) {
         QMessageBox::warning(this, tr("Export PDF"),
                              tr("The report could not be saved as %1:\n%2\n"

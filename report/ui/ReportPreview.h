@@ -28,12 +28,12 @@ public:
     ReportPreview(DataReport& report, PreparedReport pages, bool printersAvailable,
                   QWidget* parent = nullptr);
 
-    const PreparedReport& pages() const { return pages_; }
-    PageView* pageView() const { return view_; }
+    const PreparedReport& pages() const { return m_pages; }
+    PageView* pageView() const { return m_view; }
 
     // Makes the report choice available; the data report stays shown.
     void offerSummary(SummaryReport& summary);
-    ReportKind shownReport() const { return shown_; }
+    ReportKind shownReport() const { return m_shown; }
     // Prepares the chosen report and shows its pages from the first. A
     // cancelled preparation keeps the report and pages shown before.
     bool showReport(ReportKind kind);
@@ -43,7 +43,7 @@ public:
     bool applyPageLayout(const QPageLayout& layout);
     bool exportPdfTo(const QString& fileName);
     // How long long work runs before its progress window shows.
-    void setProgressDelay(int ms) { progressDelayMs_ = ms; }
+    void setProgressDelay(int ms) { m_progressDelayMs = ms; }
 
 public slots:
     void print();
@@ -63,18 +63,18 @@ private:
     void showPageNumber(int index);
     void setPages(PreparedReport pages);
 
-    DataReport& report_;
-    SummaryReport* summary_ = nullptr;
-    ReportKind shown_ = ReportKind::Data;
-    PreparedReport pages_;
-    PageView* view_ = nullptr;
-    QComboBox* reportBox_ = nullptr;
-    QComboBox* zoomBox_ = nullptr;
-    QSpinBox* pageBox_ = nullptr;
-    QLabel* pageCount_ = nullptr;
-    QLabel* status_ = nullptr;
-    QString lastPdfDir_;
-    int progressDelayMs_ = 400;
+    DataReport& m_report;
+    SummaryReport* m_summary = nullptr;
+    ReportKind m_shown = ReportKind::Data;
+    PreparedReport m_pages;
+    PageView* m_view = nullptr;
+    QComboBox* m_reportBox = nullptr;
+    QComboBox* m_zoomBox = nullptr;
+    QSpinBox* m_pageBox = nullptr;
+    QLabel* m_pageCount = nullptr;
+    QLabel* m_status = nullptr;
+    QString m_lastPdfDir;
+    int m_progressDelayMs = 400;
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "report/ui/ReportPrinting.h"
 
+#include "platform/LogCategories.h"
 #include "report/ReportPainter.h"
 #include <QPainter>
 
@@ -51,21 +52,29 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const std::vect
         : printSequence(pages, printer.copyCount(), printer.collateCopies());
     if (sequence.empty())
         return true;
+    qCDebug(lcReport) << "printing" << sequence.size() << "pages on" << printer.printerName();
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        qCDebug(lcReport) << "the printer could not be started";
         return false;
+    }
     ReportPainter paint;
     const double pxPerUnit = printer.resolution() / kUnitsPerInch;
     for (size_t i = 0; i < sequence.size(); ++i) {
         if (progress && !progress(int(i), int(sequence.size()))) {
+            qCDebug(lcReport) << "printing cancelled after" << i << "pages";
             printer.abort();
             return false;
         }
-        if (i > 0 && !printer.newPage())
+        if (i > 0 && !printer.newPage()) {
+            qCDebug(lcReport) << "the printer took no new page after" << i << "pages";
             return false;
+        }
         paint.paintPage(painter, report.pages[size_t(sequence[i])], pxPerUnit);
     }
-    return painter.end();
+    const bool ended = painter.end();
+    qCDebug(lcReport) << (ended ? "printed" : "the printer failed at the end");
+    return ended;
 }
 
 } // namespace quorvel
