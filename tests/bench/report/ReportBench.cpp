@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 using namespace quorvel;
 
@@ -34,10 +35,10 @@ struct FullGroup {
     FullGroup()
     {
         app();
-        data->source = 2;
-        data->count = CurrentGroup::kMaxCount;
+        std::vector<float> readings;
         for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
-            data->readings[size_t(i)] = float((i * 37) % 65536) / 10.0f;
+            readings.push_back(float((i * 37) % 65536) / 10.0f);
+        data->replaceWithFile(1, readings);
         setUp();
     }
     void setUp() { report.setUp(*data, kCaption, kPrinted); }
