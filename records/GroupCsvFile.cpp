@@ -64,17 +64,16 @@ CsvOutcome writeStoredGroupsCsv(RecordsStore& store, const QList<int>& gids, con
         CsvOutcome o;
         QByteArray rows;
         for (int gid : gids) {
-            StoredGroup stored;
-            QString why;
-            const ReadResult read = store.readStoredGroup(gid, &stored, &why);
-            if (read != ReadResult::Read) {
-                o.fault = read == ReadResult::NoSuchGroup ? CsvOutcome::Fault::NoSuchGroup : CsvOutcome::Fault::Database;
-                o.missingGid = read == ReadResult::NoSuchGroup ? gid : 0;
-                o.message = QCoreApplication::translate("Records", "%1\r\nThe CSV file \"%2\" was not written.").arg(why, QDir::toNativeSeparators(fileName));
+            StoreResult<StoredGroup> stored = store.readStoredGroup(gid);
+            if (!stored) {
+                const bool missing = stored.error().kind == StoreErrorKind::NoSuchGroup;
+                o.fault = missing ? CsvOutcome::Fault::NoSuchGroup : CsvOutcome::Fault::Database;
+                o.missingGid = missing ? gid : 0;
+                o.storeError = stored.error();
                 return o;
             }
             rows.clear();
-            csv::appendRows(csvGroupOf(std::move(stored)), &rows);
+            csv::appendRows(csvGroupOf(std::move(*stored)), &rows);
             if (!write(rows)) {
                 o.fault = CsvOutcome::Fault::CannotWrite;
                 return o;

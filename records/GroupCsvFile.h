@@ -5,6 +5,7 @@
 // A pipe or a device of that name is written into, never replaced.
 
 #include "records/GroupCsv.h"
+#include "records/StoreError.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,9 @@ struct CsvOutcome {
     enum class Fault { None, Database, NoSuchGroup, CannotWrite };
     Fault fault = Fault::None;
     int missingGid = 0;   // NoSuchGroup: the number that was asked for
-    QString message;      // what happened, for the user
+    StoreError storeError;   // Database, NoSuchGroup: what the store said
+    QString message;      // CannotWrite: what happened, for the user (the store's
+                          // failures are told by csvMessage in records/ui)
     bool ok() const { return fault == Fault::None; }
 };
 

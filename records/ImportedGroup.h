@@ -19,7 +19,7 @@ struct ImportedGroup {
     int probeType = 1;
     QString comment;
     std::vector<ImportedReading> readings;
-    int newGid = 0;     // set by the store: oldGid when it was free, else the next free one
+    int newGid = 0;     // set by the import's numbering: oldGid when it was free, else the next free one
 };
 
 } // namespace quorvel

@@ -1,29 +1,25 @@
 #include "records/RecordsStore.h"
 
-#include <QCoreApplication>
-
-#include "platform/DateTimeText.h"
+#include "platform/LogCategories.h"
+#include "records/SqliteFileCheck.h"
 #include "records/StoreConnection.h"
-#include "records/StoreFaults.h"
 #include "records/StoreSchema.h"
+#include "records/StoreTransaction.h"
 #include "records/StoredTime.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <limits>
-#include <numeric>
-#include <set>
-#include <vector>
 
 namespace quorvel {
 
 namespace {
 
 QAtomicInt connectionCounter;
-constexpr int kRowsPerInsert = 300;   // 900 parameters, well inside every engine's limit
 
 // Checked on its own: PostgreSQL takes the table locks already when it
 // prepares, and an unprepared query would fail later with a baffling text.
@@ -43,7 +39,37 @@ bool run(QSqlQuery& q, QSqlError* why)
     return false;
 }
 
-const QString kHighestSelect = QStringLiteral("SELECT MAX(\"GID\") FROM \"group\"");
+// A value as PostgreSQL reads it inside an array literal: exact, with a point.
+QString arrayNumber(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+GroupRow rowFrom(const QSqlQuery& q)
+{
+    GroupRow r;
+    r.gid = q.value(0).toInt();
+    if (const auto t = timeFromStored(q.value(1)))
+        r.time = *t;
+    // A probe number that is not a number (SQLite lets any text in) counts as missing.
+    bool isNumber = false;
+    if (const int probeType = q.value(2).toInt(&isNumber); isNumber && !q.value(2).isNull())
+        r.probeType = probeType;
+    if (!q.value(3).isNull())
+        r.comment = q.value(3).toString();
+    return r;
+}
+
+MissingValue missingValueOf(const GroupRow& row)
+{
+    if (!row.probeType.isValid() || row.probeType.toInt() < 0 || row.probeType.toInt() > 255)
+        return MissingValue::ProbeType;
+    if (!row.comment.isValid())
+        return MissingValue::Comment;
+    if (!row.time.isValid())
+        return MissingValue::Time;
+    return MissingValue::None;
+}
 
 } // namespace
 
@@ -55,6 +81,7 @@ double storedReading(float value)
 
 RecordsStore::RecordsStore(DatabaseConfig config)
     : m_config(std::move(config)),
+      m_dialect(StoreDialect::of(m_config.isPostgres())),
       m_connectionName(QStringLiteral("quorvel-records-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
 }
@@ -74,14 +101,34 @@ bool RecordsStore::isOpen() const
     return m_open;
 }
 
+void RecordsStore::noteOwnWrite()
+{
+    if (m_sound)
+        m_sound = fileStamp(m_config.resolvedFile());
+}
+
+StoreError RecordsStore::notOpen() const
+{
+    return storeError(StoreErrorKind::NotOpen);
+}
+
+StoreError RecordsStore::failure(const QSqlError& why)
+{
+    StoreError e = storeErrorOf(why);
+    if (e.kind == StoreErrorKind::Damaged)
+        m_sawDamage = true;
+    qCDebug(lcRecords) << "store error:" << debugText(e);
+    return e;
+}
+
 bool RecordsStore::open(QString* error)
 {
     close();
     m_heldElsewhere = false;
+    m_sawDamage = false;
     bool ok;
     {
-        QSqlDatabase d = QSqlDatabase::addDatabase(m_config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
-                                                   m_connectionName);
+        QSqlDatabase d = QSqlDatabase::addDatabase(m_dialect.driver(), m_connectionName);
         ok = m_config.isPostgres() ? openPostgresConnection(d, m_config, error)
                                    : openSqliteConnection(d, m_config.resolvedFile(), error, &m_heldElsewhere);
         if (ok && !StoreSchema::checkTables(d, m_config.isPostgres(), error)) {
@@ -96,6 +143,10 @@ bool RecordsStore::open(QString* error)
     if (!ok)
         QSqlDatabase::removeDatabase(m_connectionName);
     m_open = ok;
+    m_sound.reset();
+    if (ok && !m_config.isPostgres())
+        m_sound = fileStamp(m_config.resolvedFile());
+    qCDebug(lcRecords) << "open" << m_config.describe() << (ok ? "succeeded" : "failed");
     return ok;
 }
 
@@ -105,99 +156,92 @@ void RecordsStore::close()
         return;
     {
         QSqlDatabase d = db();
+        // Still locked for us: what we wrote since the check is as sound as
+        // the file was, so the next open need not read it all again; unless
+        // something else changed it underneath, or a read found it damaged.
+        if (m_open && !m_config.isPostgres()) {
+            if (m_sound && !m_sawDamage)
+                rememberChecked(m_config.resolvedFile(), *m_sound);
+            else
+                forgetChecked(m_config.resolvedFile());
+        }
         d.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_open = false;
 }
 
-std::optional<int> RecordsStore::numberAfterHighest(QSqlDatabase& d, QSqlError* engineError, QString* usedUp)
+bool RecordsStore::lockGroupNumbers(QSqlDatabase& d, QSqlError* why)
+{
+    const QString lock = m_dialect.lockGroupNumbers();
+    if (lock.isEmpty())
+        return true;
+    QSqlQuery q(d);
+    if (q.exec(lock))
+        return true;
+    *why = q.lastError();
+    return false;
+}
+
+StoreResult<int> RecordsStore::numberAfterHighest(QSqlDatabase& d)
 {
     QSqlQuery q(d);
     q.setForwardOnly(true);
-    if (!q.exec(kHighestSelect) || !q.next()) {
-        *engineError = q.lastError().isValid() ? q.lastError() : QSqlError(QCoreApplication::translate("Records", "no highest group number"));
-        return std::nullopt;
-    }
+    if (!q.exec(QStringLiteral("SELECT MAX(\"GID\") FROM \"group\"")) || !q.next())
+        return failure(q.lastError().isValid() ? q.lastError() : QSqlError(QCoreApplication::translate("Records", "no highest group number")));
     if (q.value(0).isNull())
         return 1;
     bool isNumber = false;
     const qlonglong highest = q.value(0).toLongLong(&isNumber);
     if (!isNumber || highest < std::numeric_limits<int>::min()) {
         // Only a file filled by another program can hold such a number.
-        *engineError = QSqlError(QCoreApplication::translate("Records", "the highest group number, \"%1\", is not a group number")
-                                     .arg(q.value(0).toString()));
-        return std::nullopt;
+        return failure(QSqlError(QCoreApplication::translate("Records", "the highest group number, \"%1\", is not a group number")
+                                     .arg(q.value(0).toString())));
     }
     if (highest < std::numeric_limits<int>::max())
         return int(highest + 1);
-    *usedUp = QCoreApplication::translate("Records", "The group numbers are used up: the records %1 already holds group %2, and %3 is the "
-                             "highest number a group can have.\r\nNothing was stored. Save into a new records "
-                             "database (made with \"quorvel --init-database\"), or delete the group %2 if it is "
-                             "not needed.")
-                  .arg(m_config.describe(), q.value(0).toString())
-                  .arg(std::numeric_limits<int>::max());
-    return std::nullopt;
+    return storeError(StoreErrorKind::NumbersUsedUp, 0, highest);
 }
 
-std::optional<int> RecordsStore::nextGroupNumber(QString* error)
+StoreResult<int> RecordsStore::nextGroupNumber()
 {
-    if (!m_open) {
-        *error = QCoreApplication::translate("Records", "The records database is not open.");
-        return std::nullopt;
-    }
+    if (!m_open)
+        return notOpen();
     QSqlDatabase d = db();
-    QSqlError engineError;
-    const auto next = numberAfterHighest(d, &engineError, error);
-    if (!next && engineError.isValid())
-        *error = faultMessage(engineError, QCoreApplication::translate("Records", "The next group number cannot be read"),
-                              QCoreApplication::translate("Records", "Nothing was changed"), QCoreApplication::translate("Records", "Try again"));
-    return next;
+    return numberAfterHighest(d);
 }
 
-bool RecordsStore::fail(QSqlDatabase& d, const QSqlError& why, QString* error)
+StoreResult<int> RecordsStore::saveGroup(const GroupToSave& group)
 {
-    d.rollback();
-    *error = faultMessage(why, QCoreApplication::translate("Records", "Saving the group failed"), QCoreApplication::translate("Records", "Nothing of it was stored"),
-                          QCoreApplication::translate("Records", "Press Save again"));
-    return false;
-}
-
-bool RecordsStore::saveGroup(const GroupParams& params, const float* readings, int count, int* gid, QString* error)
-{
-    *gid = 0;
-    if (count <= 0)
-        return true;
-    if (!m_open) {
-        *error = QCoreApplication::translate("Records", "The records database is not open.");
-        return false;
-    }
-    if (params.comment.size() > kMaxCommentLength) {
-        *error = QCoreApplication::translate("Records", "A comment holds at most %1 characters.").arg(kMaxCommentLength);
-        return false;
-    }
+    if (group.readings.empty())
+        return 0;
+    if (!m_open)
+        return notOpen();
+    if (group.comment.size() > kMaxCommentLength)
+        return storeError(StoreErrorKind::CommentTooLong, 0, group.comment.size());
     QSqlDatabase d = db();
-    if (!d.transaction())
-        return fail(d, d.lastError(), error);
-    QSqlQuery q(d);
+    StoreTransaction transaction(d);
+    if (!transaction.begun())
+        return failure(transaction.error());
     // Stations sharing a server must not pick the same number: the lock
     // holds the others back until this group is committed.
-    if (m_config.isPostgres() && !q.exec(QStringLiteral("LOCK TABLE \"group\" IN EXCLUSIVE MODE")))
-        return fail(d, q.lastError(), error);
     QSqlError why;
-    QString usedUp;
-    const auto next = numberAfterHighest(d, &why, &usedUp);
-    if (!next && !usedUp.isEmpty()) {
-        d.rollback();
-        *error = usedUp;
-        return false;
-    }
-    if (!next || !insertGroupRow(d, *next, params, &why) || !insertReadings(d, *next, readings, count, &why))
-        return fail(d, why, error);
-    if (!d.commit())
-        return fail(d, d.lastError(), error);
-    *gid = *next;
-    return true;
+    if (!lockGroupNumbers(d, &why))
+        return failure(why);
+    const StoreResult<int> next = numberAfterHighest(d);
+    if (!next)
+        return next.error();
+    const int count = int(group.readings.size());
+    int written = 0;
+    const auto row = [&group](int i) { return ReadingRow{i + 1, storedReading(group.readings[size_t(i)])}; };
+    if (!insertGroupRow(d, *next, {group.time, group.probeType, group.comment}, &why)
+        || !insertReadingRows(d, *next, count, row, &written, &why))
+        return failure(why);
+    if (!transaction.commit())
+        return failure(transaction.error());
+    noteOwnWrite();
+    qCDebug(lcRecords) << "saved group" << *next << "with" << count << "readings";
+    return *next;
 }
 
 bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& params, QSqlError* why)
@@ -210,9 +254,8 @@ bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& p
     q.addBindValue(gid);
     if (!run(q, why))
         return false;
-    const QString time = m_config.isPostgres() ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
     const QString insert = QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Time\", \"Sen\", \"Rem\") VALUES (?, %1, ?, ?)");
-    if (!prepare(q, insert.arg(time), why))
+    if (!prepare(q, insert.arg(m_dialect.timeParameter()), why))
         return false;
     q.addBindValue(gid);
     q.addBindValue(storedTimeText(params.time));
@@ -221,29 +264,33 @@ bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& p
     return run(q, why);
 }
 
-bool RecordsStore::insertReadings(QSqlDatabase& d, int gid, const float* readings, int count, QSqlError* why)
-{
-    int written = 0;
-    return insertReadingRows(d, gid, count, [readings](int i) { return ReadingRow{i + 1, storedReading(readings[i])}; },
-                             &written, why);
-}
-
-// The readings go in batches of kRowsPerInsert rows per statement; the test
-// hook counts every reading this store wrote in the transaction (written).
+// The test hook counts every reading this store wrote in the transaction
+// (written) and fails once it has written as many as it was told.
 bool RecordsStore::insertReadingRows(QSqlDatabase& d, int gid, int count, const std::function<ReadingRow(int)>& row,
                                      int* written, QSqlError* why)
+{
+    int rows = count;
+    if (m_failAfterReadings >= 0)
+        rows = std::clamp(m_failAfterReadings - *written, 0, count);
+    const bool ok = m_dialect.insertsReadingsAsArrays() ? insertRowsAsArrays(d, gid, 0, rows, row, why)
+                                                        : insertRowsBatched(d, gid, 0, rows, row, why);
+    if (!ok)
+        return false;
+    *written += rows;
+    if (rows < count) {
+        *why = QSqlError(QStringLiteral("failure injected by a test"));
+        return false;
+    }
+    return true;
+}
+
+bool RecordsStore::insertRowsBatched(QSqlDatabase& d, int gid, int first, int count,
+                                     const std::function<ReadingRow(int)>& row, QSqlError* why)
 {
     QSqlQuery q(d);
     int preparedRows = 0;
     for (int done = 0; done < count;) {
-        int rows = std::min(kRowsPerInsert, count - done);
-        if (m_failAfterReadings >= 0) {
-            if (*written >= m_failAfterReadings) {
-                *why = QSqlError(QStringLiteral("failure injected by a test"));
-                return false;
-            }
-            rows = std::min(rows, m_failAfterReadings - *written);
-        }
+        const int rows = std::min(StoreDialect::readingsPerInsert(), count - done);
         if (rows != preparedRows) {
             const QStringList tuples(rows, QStringLiteral("(?, ?, ?)"));
             const QString insert = QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ");
@@ -252,7 +299,7 @@ bool RecordsStore::insertReadingRows(QSqlDatabase& d, int gid, int count, const 
             preparedRows = rows;
         }
         for (int i = 0; i < rows; ++i) {
-            const ReadingRow r = row(done + i);
+            const ReadingRow r = row(first + done + i);
             q.addBindValue(gid);
             q.addBindValue(r.did);
             q.addBindValue(r.value);
@@ -260,83 +307,84 @@ bool RecordsStore::insertReadingRows(QSqlDatabase& d, int gid, int count, const 
         if (!run(q, why))
             return false;
         done += rows;
-        *written += rows;
     }
     return true;
 }
 
-namespace {
-
-QString timeSelect(bool postgres)
+// One statement and one round trip for the whole group: a server's
+// per-statement cost times hundreds of batches made a save six times slower
+// than on a local file.
+bool RecordsStore::insertRowsAsArrays(QSqlDatabase& d, int gid, int first, int count,
+                                      const std::function<ReadingRow(int)>& row, QSqlError* why)
 {
-    // Naive text, whatever the server's DateStyle or the driver's time zone.
-    return postgres ? QStringLiteral("to_char(\"Time\", 'YYYY-MM-DD HH24:MI:SS.MS')") : QStringLiteral("\"Time\"");
-}
-
-GroupRow rowFrom(const QSqlQuery& q)
-{
-    GroupRow r;
-    r.gid = q.value(0).toInt();
-    if (const auto t = timeFromStored(q.value(1)))
-        r.time = *t;
-    // A probe number that is not a number (SQLite lets any text in) counts as missing.
-    bool isNumber = false;
-    if (const int probeType = q.value(2).toInt(&isNumber); isNumber && !q.value(2).isNull())
-        r.probeType = probeType;
-    if (!q.value(3).isNull())
-        r.comment = q.value(3).toString();
-    return r;
-}
-
-} // namespace
-
-bool RecordsStore::listGroups(QList<GroupRow>* rows, QString* error)
-{
-    rows->clear();
-    if (!m_open) {
-        *error = QCoreApplication::translate("Records", "The records database is not open.");
-        return false;
+    if (count == 0)
+        return true;
+    QString dids;
+    QString values;
+    dids.reserve(count * 7 + 2);
+    values.reserve(count * 8 + 2);
+    dids += QLatin1Char('{');
+    values += QLatin1Char('{');
+    for (int i = 0; i < count; ++i) {
+        const ReadingRow r = row(first + i);
+        if (i > 0) {
+            dids += QLatin1Char(',');
+            values += QLatin1Char(',');
+        }
+        dids += QString::number(r.did);
+        values += arrayNumber(r.value);
     }
+    dids += QLatin1Char('}');
+    values += QLatin1Char('}');
+    QSqlQuery q(d);
+    if (!prepare(q, QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") "
+                                   "SELECT ?, r.did, r.value FROM unnest(CAST(? AS integer[]), "
+                                   "CAST(? AS double precision[])) AS r(did, value)"), why))
+        return false;
+    q.addBindValue(gid);
+    q.addBindValue(dids);
+    q.addBindValue(values);
+    return run(q, why);
+}
+
+StoreResult<QList<GroupRow>> RecordsStore::listGroups()
+{
+    if (!m_open)
+        return notOpen();
     QSqlQuery q(db());
     q.setForwardOnly(true);
     QSqlError why;
+    QList<GroupRow> rows;
     if (prepare(q, QStringLiteral("SELECT \"GID\", %1, \"Sen\", \"Rem\" FROM \"group\" ORDER BY \"GID\"")
-                       .arg(timeSelect(m_config.isPostgres())), &why)
+                       .arg(m_dialect.timeColumn()), &why)
         && run(q, &why)) {
         while (q.next())
-            rows->append(rowFrom(q));
+            rows.append(rowFrom(q));
         why = q.lastError();   // next() ends early on an error too
     }
-    if (why.isValid()) {
-        rows->clear();
-        *error = faultMessage(why, QCoreApplication::translate("Records", "The saved groups cannot be listed"),
-                              QCoreApplication::translate("Records", "Nothing was changed"), QCoreApplication::translate("Records", "Try again"));
-        return false;
-    }
-    return true;
+    if (why.isValid())
+        return failure(why);
+    return rows;
 }
 
-ReadResult RecordsStore::readGroupRow(int gid, GroupRow* row, QString* error)
+StoreResult<GroupRow> RecordsStore::readGroupRow(int gid)
 {
     QSqlQuery q(db());
     QSqlError why;
     const bool prepared = prepare(q, QStringLiteral("SELECT \"GID\", %1, \"Sen\", \"Rem\" FROM \"group\" WHERE \"GID\" = ?")
-                                         .arg(timeSelect(m_config.isPostgres())), &why);
+                                         .arg(m_dialect.timeColumn()), &why);
     q.addBindValue(gid);
     if (!prepared || !run(q, &why) || (!q.next() && q.lastError().isValid())) {
-        *error = faultMessage(why.isValid() ? why : q.lastError(), QCoreApplication::translate("Records", "The group %1 cannot be read").arg(gid),
-                              QCoreApplication::translate("Records", "Nothing was loaded"), QCoreApplication::translate("Records", "Try again"));
-        return ReadResult::Failed;
+        StoreError e = failure(why.isValid() ? why : q.lastError());
+        e.gid = gid;
+        return e;
     }
-    if (!q.isValid()) {
-        *error = QCoreApplication::translate("Records", "The group %1 is no longer in the records database.").arg(gid);
-        return ReadResult::NoSuchGroup;
-    }
-    *row = rowFrom(q);
-    return ReadResult::Read;
+    if (!q.isValid())
+        return storeError(StoreErrorKind::NoSuchGroup, gid);
+    return rowFrom(q);
 }
 
-bool RecordsStore::readReadings(int gid, int keep, std::vector<float>* values, int* total, QString* error)
+StoreError RecordsStore::readReadings(int gid, int keep, std::vector<float>* values, qint64* total)
 {
     QSqlQuery q(db());
     q.setForwardOnly(true);
@@ -352,118 +400,90 @@ bool RecordsStore::readReadings(int gid, int keep, std::vector<float>* values, i
         }
         why = q.lastError();   // next() ends early on an error too
     }
-    if (why.isValid()) {
-        *error = faultMessage(why, QCoreApplication::translate("Records", "The readings of group %1 cannot all be read").arg(gid),
-                              QCoreApplication::translate("Records", "Nothing was loaded; the current readings are as they were"),
-                              QCoreApplication::translate("Records", "Try again"));
-        return false;
-    }
-    return true;
+    if (!why.isValid())
+        return {};
+    StoreError e = failure(why);
+    e.gid = gid;
+    e.inReadings = true;
+    return e;
 }
 
-LoadResult RecordsStore::loadGroup(int gid, CurrentGroup& cur, QString* message)
+StoreResult<LoadedGroup> RecordsStore::loadGroup(int gid)
 {
-    GroupRow row;
-    if (!m_open) {
-        *message = QCoreApplication::translate("Records", "The records database is not open.");
-        return LoadResult::Failed;
+    if (!m_open)
+        return notOpen();
+    const StoreResult<GroupRow> row = readGroupRow(gid);
+    if (!row) {
+        qCDebug(lcRecords) << "load of group" << gid << "failed:" << debugText(row.error());
+        return row.error();
     }
-    if (readGroupRow(gid, &row, message) != ReadResult::Read)
-        return LoadResult::Failed;
-    QString missing;
-    if (!row.probeType.isValid() || row.probeType.toInt() < 0 || row.probeType.toInt() > 255)
-        missing = QCoreApplication::translate("Records", "probe type (\u63a2\u5934)");
-    else if (!row.comment.isValid())
-        missing = QCoreApplication::translate("Records", "comment (\u5907\u6ce8)");
-    else if (!row.time.isValid())
-        missing = QCoreApplication::translate("Records", "valid date-time (\u65f6\u95f4)");
-    if (!missing.isEmpty()) {
-        *message = QCoreApplication::translate("Records", "The group %1 has no %2, so it was not loaded.\r\n"
-                                  "Give it one with \"Modify Parameters\" and load it again.").arg(gid).arg(missing);
-        return LoadResult::Failed;
+    if (const MissingValue missing = missingValueOf(*row); missing != MissingValue::None) {
+        StoreError e = storeError(StoreErrorKind::IncompleteGroup, gid);
+        e.missing = missing;
+        return e;
     }
-    std::vector<float> values;
-    int total = 0;
-    if (!readReadings(gid, CurrentGroup::kMaxCount, &values, &total, message))
-        return LoadResult::Failed;
-    // Only now, with everything read, does the current group change.
-    cur.probeType = uint8_t(row.probeType.toInt());
-    cur.comment = row.comment.toString();
-    cur.time = daysFromDateTime(row.time.toDateTime());
-    std::copy(values.begin(), values.end(), cur.readings.begin() + 1);
-    cur.count = uint16_t(values.size());
-    if (total > CurrentGroup::kMaxCount) {
-        *message = QCoreApplication::translate("Records", "The group %1 holds %2 readings, more than the %3 a group can hold; "
-                                  "the first %3 were loaded.").arg(gid).arg(total).arg(CurrentGroup::kMaxCount);
-        return LoadResult::LoadedFirstPart;
-    }
-    return LoadResult::Loaded;
+    LoadedGroup g;
+    g.gid = gid;
+    g.time = row->time.toDateTime();
+    g.probeType = row->probeType.toInt();
+    g.comment = row->comment.toString();
+    if (StoreError e = readReadings(gid, kMaxLoadedReadings, &g.readings, &g.storedCount); e.failed())
+        return e;
+    qCDebug(lcRecords) << "loaded group" << gid << "with" << g.readings.size() << "of" << g.storedCount << "readings";
+    return g;
 }
 
-ReadResult RecordsStore::readStoredGroup(int gid, StoredGroup* group, QString* error)
+StoreResult<StoredGroup> RecordsStore::readStoredGroup(int gid)
 {
-    if (!m_open) {
-        *error = QCoreApplication::translate("Records", "The records database is not open.");
-        return ReadResult::Failed;
-    }
+    if (!m_open)
+        return notOpen();
+    StoreResult<GroupRow> row = readGroupRow(gid);
+    if (!row)
+        return row.error();
     StoredGroup read;
-    const ReadResult found = readGroupRow(gid, &read.row, error);
-    if (found == ReadResult::NoSuchGroup)
-        *error = QCoreApplication::translate("Records", "There is no group %1 in the records %2.").arg(gid).arg(m_config.describe());
-    if (found != ReadResult::Read)
-        return found;
-    int total = 0;
-    if (!readReadings(gid, std::numeric_limits<int>::max(), &read.readings, &total, error))
-        return ReadResult::Failed;
-    *group = std::move(read);
-    return ReadResult::Read;
+    read.row = *row;
+    qint64 total = 0;
+    if (StoreError e = readReadings(gid, std::numeric_limits<int>::max(), &read.readings, &total); e.failed())
+        return e;
+    return read;
 }
 
-bool RecordsStore::updateGroup(int gid, const GroupParams& params, QString* error)
+StoreError RecordsStore::updateGroup(int gid, const GroupParams& params)
 {
-    if (!m_open) {
-        *error = QCoreApplication::translate("Records", "The records database is not open.");
-        return false;
-    }
-    if (!params.keepComment && params.comment.size() > kMaxCommentLength) {
-        *error = QCoreApplication::translate("Records", "A comment holds at most %1 characters; this one has %2. Shorten it and save again.")
-                     .arg(kMaxCommentLength).arg(params.comment.size());
-        return false;
-    }
-    const QString time = m_config.isPostgres() ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
+    if (!m_open)
+        return notOpen();
+    if (!params.keepComment && params.comment.size() > kMaxCommentLength)
+        return storeError(StoreErrorKind::CommentTooLong, gid, params.comment.size());
     const QString comment = params.keepComment ? QString() : QStringLiteral(", \"Rem\" = ?");
     QSqlQuery q(db());
     QSqlError why;
     const QString update = QStringLiteral("UPDATE \"group\" SET \"Time\" = %1, \"Sen\" = ?%2 WHERE \"GID\" = ?");
-    const bool prepared = prepare(q, update.arg(time, comment), &why);
+    const bool prepared = prepare(q, update.arg(m_dialect.timeParameter(), comment), &why);
     q.addBindValue(storedTimeText(params.time));
     q.addBindValue(params.probeType);
     if (!params.keepComment)
         q.addBindValue(params.comment.isNull() ? QStringLiteral("") : params.comment);
     q.addBindValue(gid);
     if (!prepared || !run(q, &why)) {
-        *error = faultMessage(why, QCoreApplication::translate("Records", "The group %1 could not be changed").arg(gid),
-                              QCoreApplication::translate("Records", "It is as it was"), QCoreApplication::translate("Records", "Press Save again"));
-        return false;
+        StoreError e = failure(why);
+        e.gid = gid;
+        return e;
     }
-    if (q.numRowsAffected() != 1) {
-        *error = QCoreApplication::translate("Records", "The group %1 is no longer in the records database.").arg(gid);
-        return false;
-    }
-    return true;
+    if (q.numRowsAffected() != 1)
+        return storeError(StoreErrorKind::NoSuchGroup, gid);
+    noteOwnWrite();
+    qCDebug(lcRecords) << "changed group" << gid;
+    return {};
 }
 
-bool RecordsStore::deleteGroup(int gid, QString* error)
+StoreError RecordsStore::deleteGroup(int gid)
 {
-    if (!m_open) {
-        *error = QCoreApplication::translate("Records", "The records database is not open.");
-        return false;
-    }
+    if (!m_open)
+        return notOpen();
     QSqlDatabase d = db();
-    QSqlError why;
-    bool ok = d.transaction();
-    if (!ok)
-        why = d.lastError();
+    StoreTransaction transaction(d);
+    QSqlError why = transaction.error();
+    bool ok = transaction.begun();
     // The readings go explicitly: an older file may have no cascading key.
     for (const QString& table : {QStringLiteral("data"), QStringLiteral("group")}) {
         if (!ok)
@@ -473,107 +493,78 @@ bool RecordsStore::deleteGroup(int gid, QString* error)
         q.addBindValue(gid);
         ok = ok && run(q, &why);
     }
-    if (ok && !d.commit()) {
+    if (ok && !transaction.commit()) {
         ok = false;
-        why = d.lastError();
+        why = transaction.error();
     }
-    if (!ok) {
-        d.rollback();
-        *error = faultMessage(why, QCoreApplication::translate("Records", "The group %1 could not be deleted").arg(gid),
-                              QCoreApplication::translate("Records", "It is still there"), QCoreApplication::translate("Records", "Try again"));
+    if (ok) {
+        noteOwnWrite();
+        qCDebug(lcRecords) << "deleted group" << gid;
+        return {};
     }
-    return ok;
+    StoreError e = failure(why);
+    e.gid = gid;
+    return e;
 }
 
-bool RecordsStore::numberImportedGroups(QSqlDatabase& d, std::vector<ImportedGroup>& groups, QSqlError* why,
-                                        QString* usedUp)
+StoreResult<std::set<qint64>> RecordsStore::usedNumbers(QSqlDatabase& d)
 {
-    std::set<qlonglong> used;
+    std::set<qint64> used;
     QSqlQuery q(d);
     q.setForwardOnly(true);
-    if (!prepare(q, QStringLiteral("SELECT \"GID\" FROM \"group\""), why) || !run(q, why))
-        return false;
+    QSqlError why;
+    if (!prepare(q, QStringLiteral("SELECT \"GID\" FROM \"group\""), &why) || !run(q, &why))
+        return failure(why);
     while (q.next()) {
         bool isNumber = false;
-        const qlonglong gid = q.value(0).toLongLong(&isNumber);
+        const qint64 gid = q.value(0).toLongLong(&isNumber);
         if (isNumber)
             used.insert(gid);
     }
-    if (q.lastError().isValid()) {
-        *why = q.lastError();
-        return false;
-    }
-    std::vector<size_t> order(groups.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&groups](size_t a, size_t b) { return groups[a].oldGid < groups[b].oldGid; });
-    std::vector<size_t> renumbered;
-    for (const size_t i : order) {
-        if (used.insert(groups[i].oldGid).second)
-            groups[i].newGid = groups[i].oldGid;
-        else
-            renumbered.push_back(i);
-    }
-    qlonglong highest = used.empty() ? 0 : std::max<qlonglong>(*used.rbegin(), 0);
-    for (const size_t i : renumbered) {
-        if (highest >= std::numeric_limits<int>::max()) {
-            *usedUp = QCoreApplication::translate("Records", "The group numbers are used up: the records %1 has no free "
-                                                             "number above %2 for the group %3.\r\nNothing was stored.")
-                          .arg(m_config.describe()).arg(highest).arg(groups[i].oldGid);
-            return false;
-        }
-        groups[i].newGid = int(++highest);
-    }
-    return true;
+    if (q.lastError().isValid())
+        return failure(q.lastError());
+    return used;
 }
 
-bool RecordsStore::insertImportedReadings(QSqlDatabase& d, int gid, const std::vector<ImportedReading>& readings,
-                                          int* written, QSqlError* why)
+StoreError RecordsStore::importGroups(std::vector<ImportedGroup>& groups, const GroupNumbering& number)
 {
-    return insertReadingRows(
-        d, gid, int(readings.size()),
-        [&readings](int i) { return ReadingRow{readings[size_t(i)].did, readings[size_t(i)].value}; }, written, why);
-}
-
-bool RecordsStore::importGroups(std::vector<ImportedGroup>& groups, QString* error)
-{
-    if (!m_open) {
-        *error = QCoreApplication::translate("Records", "The records database is not open.");
-        return false;
-    }
-    QSqlDatabase d = db();
-    QSqlError why;
-    QString usedUp;
-    bool ok = d.transaction();
-    if (!ok)
-        why = d.lastError();
-    QSqlQuery lock(d);
-    // Like a save: stations sharing the server must not take the same numbers.
-    if (ok && m_config.isPostgres() && !lock.exec(QStringLiteral("LOCK TABLE \"group\" IN EXCLUSIVE MODE"))) {
-        ok = false;
-        why = lock.lastError();
-    }
-    ok = ok && numberImportedGroups(d, groups, &why, &usedUp);
-    int written = 0;
-    for (size_t i = 0; ok && i < groups.size(); ++i) {
-        const ImportedGroup& g = groups[i];
-        ok = insertGroupRow(d, g.newGid, {g.time, g.probeType, g.comment}, &why)
-             && insertImportedReadings(d, g.newGid, g.readings, &written, &why);
-    }
-    if (ok && !d.commit()) {
-        ok = false;
-        why = d.lastError();
-    }
-    if (!ok) {
-        d.rollback();
+    if (!m_open)
+        return notOpen();
+    const auto unnumber = [&groups] {
         for (ImportedGroup& g : groups)
             g.newGid = 0;
-        *error = !usedUp.isEmpty()
-                     ? usedUp
-                     : faultMessage(why, QCoreApplication::translate("Records", "Importing the groups failed"),
-                                    QCoreApplication::translate("Records", "None of them was stored"),
-                                    QCoreApplication::translate("Records", "Try again"));
+    };
+    QSqlDatabase d = db();
+    StoreTransaction transaction(d);
+    QSqlError why;
+    if (!transaction.begun())
+        return failure(transaction.error());
+    // Like a save: stations sharing the server must not take the same numbers.
+    if (!lockGroupNumbers(d, &why))
+        return failure(why);
+    const StoreResult<std::set<qint64>> used = usedNumbers(d);
+    if (!used)
+        return used.error();
+    if (StoreError e = number(*used, groups); e.failed()) {
+        unnumber();
+        return e;
     }
-    return ok;
+    int written = 0;
+    for (const ImportedGroup& g : groups) {
+        const auto row = [&g](int i) { return ReadingRow{g.readings[size_t(i)].did, g.readings[size_t(i)].value}; };
+        if (!insertGroupRow(d, g.newGid, {g.time, g.probeType, g.comment}, &why)
+            || !insertReadingRows(d, g.newGid, int(g.readings.size()), row, &written, &why)) {
+            unnumber();
+            return failure(why);
+        }
+    }
+    if (!transaction.commit()) {
+        unnumber();
+        return failure(transaction.error());
+    }
+    noteOwnWrite();
+    qCDebug(lcRecords) << "imported" << groups.size() << "groups with" << written << "readings";
+    return {};
 }
 
 } // namespace quorvel

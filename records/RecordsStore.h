@@ -2,9 +2,11 @@
 // Everything the program does with the records database, as operations named
 // for what they do. The dialogs never build SQL; values are always bound.
 
-#include "measure/CurrentGroup.h"
 #include "records/DatabaseConfig.h"
 #include "records/ImportedGroup.h"
+#include "records/SqliteFileCheck.h"
+#include "records/StoreDialect.h"
+#include "records/StoreError.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,6 +14,8 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <set>
+#include <span>
 #include <vector>
 
 class QSqlDatabase;
@@ -37,7 +41,25 @@ struct GroupParams {
     bool keepComment = false;
 };
 
-enum class LoadResult { Loaded, LoadedFirstPart, Failed };
+// What a save writes: the readings in order and the group's values.
+struct GroupToSave {
+    std::span<const float> readings;
+    QDateTime time;
+    int probeType = 1;
+    QString comment;
+};
+
+// A stored group as LOAD brings it in: at most the readings a group of the
+// gauge holds, and how many the database has when it has more.
+struct LoadedGroup {
+    int gid = 0;
+    QDateTime time;
+    int probeType = 1;
+    QString comment;
+    std::vector<float> readings;   // in ascending DID
+    qint64 storedCount = 0;        // all the database holds for it
+    bool isFirstPart() const { return storedCount > qint64(readings.size()); }
+};
 
 // A stored group as it is: its row and every reading, in ascending DID.
 struct StoredGroup {
@@ -45,11 +67,15 @@ struct StoredGroup {
     std::vector<float> readings;   // read back as a load reads them
 };
 
-enum class ReadResult { Read, NoSuchGroup, Failed };
+// Gives each imported group its newGid, knowing the numbers in use; an error
+// (NumbersUsedUp) when one cannot have a number.
+using GroupNumbering = std::function<StoreError(const std::set<qint64>& used, std::vector<ImportedGroup>& groups)>;
 
 class RecordsStore {
 public:
     static constexpr int kMaxCommentLength = 50;
+    // The most readings a group of the gauge holds; a load stops there.
+    static constexpr int kMaxLoadedReadings = 65530;
 
     explicit RecordsStore(DatabaseConfig config);
     ~RecordsStore();
@@ -65,54 +91,62 @@ public:
     bool heldElsewhere() const { return m_heldElsewhere; }
     const DatabaseConfig& config() const { return m_config; }
 
-    std::optional<int> nextGroupNumber(QString* error);
-    // One transaction: the group row and readings[0..count). Readings are
-    // stored rounded to two decimals. False leaves the database unchanged.
-    bool saveGroup(const GroupParams& params, const float* readings, int count, int* gid, QString* error);
-    bool listGroups(QList<GroupRow>* rows, QString* error);
-    // All or nothing into cur (probeType, comment, time, readings, count). More readings
-    // than cur holds load the first part, with a message saying so.
-    LoadResult loadGroup(int gid, CurrentGroup& cur, QString* message);
+    StoreResult<int> nextGroupNumber();
+    // One transaction: the group row and its readings, stored rounded to two
+    // decimals; the new group's number. A failure leaves the database
+    // unchanged. An empty group writes nothing and gives 0.
+    StoreResult<int> saveGroup(const GroupToSave& group);
+    StoreResult<QList<GroupRow>> listGroups();
+    // All or nothing: a group lacking probe type, comment or time is refused
+    // (IncompleteGroup). Nothing of the database changes.
+    StoreResult<LoadedGroup> loadGroup(int gid);
     // The group's row and all its readings, however many, for an export.
-    // Nothing of cur or the database changes.
-    ReadResult readStoredGroup(int gid, StoredGroup* group, QString* error);
-    bool updateGroup(int gid, const GroupParams& params, QString* error);
-    bool deleteGroup(int gid, QString* error);
-    // One transaction for all of them: each group keeps its oldGid when no
-    // group of the database has it, the others get numbers above the highest
-    // in use (in ascending old number); newGid tells which. False leaves the
-    // database unchanged.
-    bool importGroups(std::vector<ImportedGroup>& groups, QString* error);
+    StoreResult<StoredGroup> readStoredGroup(int gid);
+    StoreError updateGroup(int gid, const GroupParams& params);
+    StoreError deleteGroup(int gid);
+    // One transaction for all of them, numbered by `number` from the numbers
+    // in use, read under the same lock as a save's. A failure leaves the
+    // database unchanged and every newGid 0.
+    StoreError importGroups(std::vector<ImportedGroup>& groups, const GroupNumbering& number);
 
     // Test hook: a save or an import fails after this many readings were written.
     void setFailAfterReadingsForTest(int n) { m_failAfterReadings = n; }
 
 private:
     QSqlDatabase db() const;
-    // The number after the highest stored one: nullopt with engineError set
-    // when it cannot be read, or with usedUp saying so when there is none.
-    std::optional<int> numberAfterHighest(QSqlDatabase& db, QSqlError* engineError, QString* usedUp);
+    StoreError notOpen() const;
+    // Notes what an error says of the file (a damaged file is checked again).
+    StoreError failure(const QSqlError& why);
+    // After each of our own writes: the file is as sound as before it.
+    void noteOwnWrite();
+    // Takes the lock on the group numbers inside a transaction, where the engine has one.
+    bool lockGroupNumbers(QSqlDatabase& db, QSqlError* why);
+    // The number after the highest stored one.
+    StoreResult<int> numberAfterHighest(QSqlDatabase& db);
     bool insertGroupRow(QSqlDatabase& db, int gid, const GroupParams& params, QSqlError* why);
-    bool insertReadings(QSqlDatabase& db, int gid, const float* readings, int count, QSqlError* why);
-    bool insertImportedReadings(QSqlDatabase& db, int gid, const std::vector<ImportedReading>& readings,
-                                int* written, QSqlError* why);
     struct ReadingRow {
         int did;
         double value;
     };
     bool insertReadingRows(QSqlDatabase& db, int gid, int count, const std::function<ReadingRow(int)>& row,
                            int* written, QSqlError* why);
-    bool numberImportedGroups(QSqlDatabase& db, std::vector<ImportedGroup>& groups, QSqlError* why, QString* usedUp);
-    ReadResult readGroupRow(int gid, GroupRow* row, QString* error);
-    // Every reading of the group (the first `keep` kept), or false when
-    // not all of them could be read.
-    bool readReadings(int gid, int keep, std::vector<float>* values, int* total, QString* error);
-    bool fail(QSqlDatabase& db, const QSqlError& why, QString* error);
+    bool insertRowsBatched(QSqlDatabase& db, int gid, int first, int count,
+                           const std::function<ReadingRow(int)>& row, QSqlError* why);
+    bool insertRowsAsArrays(QSqlDatabase& db, int gid, int first, int count,
+                            const std::function<ReadingRow(int)>& row, QSqlError* why);
+    StoreResult<std::set<qint64>> usedNumbers(QSqlDatabase& db);
+    StoreResult<GroupRow> readGroupRow(int gid);
+    // Every reading of the group (the first `keep` kept) and how many there are.
+    StoreError readReadings(int gid, int keep, std::vector<float>* values, qint64* total);
 
     DatabaseConfig m_config;
+    StoreDialect m_dialect;
     QString m_connectionName;
     bool m_open = false;
     bool m_heldElsewhere = false;
+    bool m_sawDamage = false;
+    // SQLite: the file as the check or our own last write left it.
+    std::optional<FileStamp> m_sound;
     int m_failAfterReadings = -1;
 };
 

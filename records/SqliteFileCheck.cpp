@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QtEndian>
 #include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -78,6 +82,99 @@ bool isCutShort(const QByteArray& head, qint64 fileSize, qint64* expected)
 }
 
 } // namespace
+
+std::optional<FileStamp> fileStamp(const QString& path)
+{
+    FileStamp s;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    s.device = qint64(st.st_dev);
+    s.inode = qint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+#else
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    s.size = info.size();
+    s.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+#endif
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = f.read(100);
+    if (head.size() < 100)
+        return std::nullopt;
+    s.changeCounter = bigEndian32(head, 24);
+    const QFileInfo wal(path + QLatin1String("-wal"));
+    if (wal.exists()) {
+        s.walSize = wal.size();
+        s.walModifiedNs = wal.lastModified().toMSecsSinceEpoch() * 1000000;
+    }
+    return s;
+}
+
+namespace {
+
+// A change made within the same tick of the file system's clock as the
+// stamp leaves the times as they were; such a stamp proves nothing. Whole
+// seconds mean a file system that keeps no finer times.
+bool isRacy(const FileStamp& s, qint64 nowNs)
+{
+    const qint64 margin = s.modifiedNs % 1000000000 == 0 ? qint64(2000000000) : qint64(50000000);
+    return nowNs - std::max(s.modifiedNs, s.changedNs) < margin;
+}
+
+struct CheckedFiles {
+    QMutex mutex;
+    QHash<QString, FileStamp> stamps;
+};
+
+CheckedFiles& checkedFiles()
+{
+    static CheckedFiles files;
+    return files;
+}
+
+QString keyOf(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+bool checkedEarlier(const QString& path)
+{
+    const auto now = fileStamp(path);
+    if (!now)
+        return false;
+    CheckedFiles& files = checkedFiles();
+    QMutexLocker lock(&files.mutex);
+    const auto it = files.stamps.constFind(keyOf(path));
+    return it != files.stamps.constEnd() && *it == *now;
+}
+
+void rememberChecked(const QString& path, const FileStamp& sound)
+{
+    const auto now = fileStamp(path);
+    CheckedFiles& files = checkedFiles();
+    QMutexLocker lock(&files.mutex);
+    if (now && *now == sound && !isRacy(*now, QDateTime::currentMSecsSinceEpoch() * 1000000))
+        files.stamps.insert(keyOf(path), *now);
+    else
+        files.stamps.remove(keyOf(path));
+}
+
+void forgetChecked(const QString& path)
+{
+    CheckedFiles& files = checkedFiles();
+    QMutexLocker lock(&files.mutex);
+    files.stamps.remove(keyOf(path));
+}
 
 QString damagedFileMessage(const QString& path, const QString& detail)
 {

@@ -6,12 +6,39 @@
 // would turn an empty file into a database of its own the moment it writes.
 
 #include <QString>
+#include <optional>
 
 namespace quorvel {
 
 // Empty when the file can be handed to SQLite; else a message that says what
 // the path holds and what to do.
 QString sqliteFileProblem(const QString& path);
+
+// SQLite's quick check reads the whole file, which grows with the records:
+// a file that passed it is not checked again in this run of the program while
+// it stays as it was then: the same file (device, inode), size, change times,
+// SQLite's change counter and write-ahead log.
+struct FileStamp {
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint32 changeCounter = 0;
+    qint64 walSize = 0;
+    qint64 walModifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const QString& path);
+
+// Taken while the file is locked for us alone.
+bool checkedEarlier(const QString& path);
+// Notes the file as sound if it still is as `sound` says (what it was after
+// the check, or after our own last write); else forgets it. A stamp taken
+// within a tick of the file system's clock of the file's last change proves
+// nothing and is not kept either.
+void rememberChecked(const QString& path, const FileStamp& sound);
+void forgetChecked(const QString& path);
 
 // The message for a records file that SQLite found damaged (detail: what it found).
 QString damagedFileMessage(const QString& path, const QString& detail);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/LogCategories.h"
 #include "records/SqliteFileCheck.h"
 #include "records/StoreFaults.h"
 
@@ -76,8 +77,20 @@ bool openSqliteConnection(QSqlDatabase& d, const QString& path, QString* error, 
             return false;
         }
     }
-    if (!quickCheck(d, path, error, inUse))
+    // Checked only now, with the file locked for us: it cannot change between
+    // the comparison and our reads.
+    if (checkedEarlier(path)) {
+        qCDebug(lcRecords) << "opened" << path << "(checked earlier in this run)";
+        return true;
+    }
+    if (!quickCheck(d, path, error, inUse)) {
+        forgetChecked(path);
+        qCDebug(lcRecords) << "quick check refused" << path;
         return false;
+    }
+    if (const auto checked = fileStamp(path))
+        rememberChecked(path, *checked);
+    qCDebug(lcRecords) << "opened" << path << "after the quick check";
     // The check read every page; the store reads what it needs afresh.
     q.exec(QStringLiteral("PRAGMA shrink_memory"));
     return true;

@@ -1,5 +1,7 @@
 #include "records/StoreFaults.h"
 
+#include "records/StoreError.h"
+
 #include <QCoreApplication>
 
 #include <QSqlError>
@@ -37,31 +39,40 @@ QString engineText(const QSqlError& error)
     return text.isEmpty() ? QCoreApplication::translate("Records", "unknown database error") : text;
 }
 
-QString faultMessage(const QSqlError& error, const QString& failed, const QString& nothingDone, const QString& retry)
+StoreError storeErrorOf(const QSqlError& error)
 {
+    StoreError e;
     switch (faultOf(error)) {
-    case StoreFault::HeldByStation:
-        return QCoreApplication::translate("Records", "%1: another station is holding the records database. It has been saving for more "
-                              "than %2 seconds, or it stopped in the middle of a save.\r\n%3. %4 in a moment; "
-                              "a station that stopped loses its hold after %5 seconds.")
-            .arg(failed).arg(kLockWaitSeconds).arg(nothingDone, retry).arg(kStalledStationSeconds);
-    case StoreFault::ServerTimedOut:
-        return QCoreApplication::translate("Records", "%1: the database server did not finish within %2 seconds.\r\n%3. Check the server "
-                              "and the network, then %4.")
-            .arg(failed).arg(kStatementSeconds).arg(nothingDone, retry.toLower());
-    case StoreFault::Damaged:
-        return QCoreApplication::translate("Records", "%1: the records database is damaged (%2).\r\n%3. Close the program and restore the "
-                              "file from your latest backup copy.")
-            .arg(failed, engineText(error), nothingDone);
-    case StoreFault::InUse:
-        return QCoreApplication::translate("Records", "%1: the records database is in use by another program (%2).\r\n%3. Close the other "
-                              "program, then %4.")
-            .arg(failed, engineText(error), nothingDone, retry.toLower());
-    case StoreFault::Other:
-        break;
+    case StoreFault::InUse: e.kind = StoreErrorKind::InUse; break;
+    case StoreFault::Damaged: e.kind = StoreErrorKind::Damaged; break;
+    case StoreFault::HeldByStation: e.kind = StoreErrorKind::HeldByStation; break;
+    case StoreFault::ServerTimedOut: e.kind = StoreErrorKind::ServerTimedOut; break;
+    case StoreFault::Other: e.kind = StoreErrorKind::Engine; break;
     }
-    return QCoreApplication::translate("Records", "%1: %2\r\n%3; check the records database, then %4.")
-        .arg(failed, engineText(error), nothingDone, retry.toLower());
+    e.engineText = error.text().trimmed();
+    return e;
+}
+
+StoreError storeError(StoreErrorKind kind, int gid, qint64 count)
+{
+    StoreError e;
+    e.kind = kind;
+    e.gid = gid;
+    e.count = count;
+    return e;
+}
+
+QString debugText(const StoreError& error)
+{
+    static const char* const names[] = {"none", "not open", "in use", "damaged", "held by a station",
+                                        "server timed out", "no such group", "incomplete group",
+                                        "comment too long", "numbers used up", "engine error"};
+    QString text = QString::fromLatin1(names[int(error.kind)]);
+    if (error.gid != 0)
+        text += QStringLiteral(" (group %1)").arg(error.gid);
+    if (!error.engineText.isEmpty())
+        text += QStringLiteral(": ") + error.engineText;
+    return text;
 }
 
 } // namespace quorvel

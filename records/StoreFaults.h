@@ -1,7 +1,6 @@
 #pragma once
-// What a database error means for the user: the file is held by another
-// program, it is damaged, another station holds the shared database, the
-// server took too long; and the messages that say so and what to do.
+// What a database error means: the file is held by another program, it is
+// damaged, another station holds the shared database, the server took too long.
 
 #include <QString>
 
@@ -19,10 +18,5 @@ enum class StoreFault { InUse, Damaged, HeldByStation, ServerTimedOut, Other };
 StoreFault faultOf(const QSqlError& error);
 // The engine's own text, never empty.
 QString engineText(const QSqlError& error);
-
-// The message for a failed write or read: what happened, that `nothingDone`
-// (e.g. "Nothing was stored"), and what to do. Other faults give
-// "`failed`: engine text" and `nothingDone`.
-QString faultMessage(const QSqlError& error, const QString& failed, const QString& nothingDone, const QString& retry);
 
 } // namespace quorvel

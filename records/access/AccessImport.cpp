@@ -1,6 +1,8 @@
 #include "records/access/AccessImport.h"
 
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
+#include "records/access/ImportNumbering.h"
 #include "records/access/JetFileHeader.h"
 #include "records/access/OldRecordsReader.h"
 
@@ -85,8 +87,10 @@ bool readAccessFile(const QString& oldFile, ImportPlan* plan, QString* error)
 
 bool writeImport(const QString& oldFile, ImportPlan& plan, RecordsStore& store, QString* summary, QString* error)
 {
-    if (!store.importGroups(plan.groups, error))
+    if (const StoreError e = store.importGroups(plan.groups, numberImportedGroups); e.failed()) {
+        *error = storeMessage(StoreTask::Import, e, store.config());
         return false;
+    }
     *summary = summaryOf(oldFile, store, plan);
     return true;
 }

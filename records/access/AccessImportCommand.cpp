@@ -45,7 +45,7 @@ void removeDatabaseFile(const QString& path)
 // the target as it was.
 AccessImportRun importIntoNewFile(const QString& oldFile, ImportPlan& plan, const QString& target, bool replacesAccess)
 {
-    const QString temporary = freeName(target, QStringLiteral(".import-%1").arg(QCoreApplication::applicationPid()));
+    const QString temporary = freeName(importStemName(target, QCoreApplication::applicationPid()), QString());
     DatabaseConfig config;
     config.file = temporary;
     QString message;
@@ -89,6 +89,11 @@ bool sameFile(const QString& a, const QString& b)
 }
 
 } // namespace
+
+QString importStemName(const QString& target, qint64 pid)
+{
+    return target + QStringLiteral(".import-%1").arg(pid);
+}
 
 AccessImportRun runAccessImport(const QString& oldFile, const DatabaseConfig& target, bool targetIsDefault)
 {

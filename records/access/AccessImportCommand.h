@@ -16,6 +16,11 @@ struct AccessImportRun {
     QString error;      // one line for stderr
 };
 
+// The name the import gives its new database until it is complete: target
+// with ".import-PID" added (and ".N" when that is taken). A process that
+// did not finish may leave files starting with it.
+QString importStemName(const QString& target, qint64 pid);
+
 // targetIsDefault: the database is the default file, named neither by
 // --database nor by the environment.
 AccessImportRun runAccessImport(const QString& oldFile, const DatabaseConfig& target, bool targetIsDefault);

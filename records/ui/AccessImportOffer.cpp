@@ -1,6 +1,9 @@
 #include "records/ui/AccessImportOffer.h"
 
+#include "platform/LogCategories.h"
 #include "platform/Messages.h"
+#include "records/RecordsStore.h"
+#include "records/ui/RecordsCommands.h"
 #include "records/access/JetFileHeader.h"
 #include "records/access/OldRecordsReader.h"
 #include "records/ui/ProcessImportRunner.h"
@@ -44,6 +47,23 @@ AccessImportOutcome offerAccessImport(const DatabaseConfig& db, Messages& messag
     }
     messages.show(caption, summary, MsgIcon::Information);
     return AccessImportOutcome::Imported;
+}
+
+bool openStoreOfferingImport(RecordsStore& store, Messages& messages, QWidget* parent)
+{
+    QString why;
+    if (store.open(&why))
+        return true;
+    // An Access file in the database's place can be imported first; the
+    // dialog then goes on with the new database.
+    const AccessImportOutcome offer = offerAccessImport(store.config(), messages, parent);
+    if (offer == AccessImportOutcome::Failed)
+        return false;   // the import said why
+    if (offer == AccessImportOutcome::Imported && store.open(&why))
+        return true;
+    qCDebug(lcRecords) << "the records database stays closed:" << why;
+    messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
+    return false;
 }
 
 } // namespace quorvel

@@ -10,6 +10,7 @@ namespace quorvel {
 
 class AccessImportRunner;
 class Messages;
+class RecordsStore;
 
 enum class AccessImportOutcome {
     NotAccess,   // the database is not an Access file: nothing was asked
@@ -20,6 +21,12 @@ enum class AccessImportOutcome {
 
 // Asks only when db is an SQLite file that is an Access file.
 AccessImportOutcome offerAccessImport(const DatabaseConfig& db, Messages& messages, QWidget* parent);
+
+// What the save dialog and the data management dialog do first: open the
+// store; when the database turns out to be an Access file, offer its import
+// and open the new database. False when the store is not open, and the user
+// has been told why.
+bool openStoreOfferingImport(RecordsStore& store, Messages& messages, QWidget* parent);
 
 // Tests put their own runner in place (nullptr: the child process again).
 void setAccessImportRunner(AccessImportRunner* runner);

@@ -1,5 +1,7 @@
 #include "records/ui/EditGroupDialog.h"
 
+#include "records/ui/StoreMessages.h"
+
 #include "platform/Messages.h"
 #include "records/ui/GroupEditorsLayout.h"
 #include "records/ui/GroupTimeEdit.h"
@@ -42,9 +44,9 @@ void EditGroupDialog::onSaveClicked()
     const int probeType = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_group.probeType.toInt();
     // A comment left as it was is kept whole, whatever its length.
     const bool keepComment = commentEdit->text() == m_group.comment.toString();
-    QString why;
-    if (!m_store.updateGroup(m_group.gid, {timeEdit->fullDateTime(), probeType, commentEdit->text(), keepComment}, &why)) {
-        m_messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
+    const StoreError e = m_store.updateGroup(m_group.gid, {timeEdit->fullDateTime(), probeType, commentEdit->text(), keepComment});
+    if (e.failed()) {
+        m_messages.show(QString::fromLatin1(kErrorCaption), storeMessage(StoreTask::Modify, e, m_store.config()), MsgIcon::Error);
         return;   // the edit stays for another try, or Quit
     }
     accept();

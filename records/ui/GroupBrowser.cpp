@@ -8,6 +8,7 @@
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/RecordsCommands.h"
 #include "records/ui/RowIndicatorHeader.h"
+#include "records/ui/StoreMessages.h"
 #include "records/ui/EditGroupDialog.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ int buttonWidthFor(const QPushButton* b)
 }
 } // namespace
 
-GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages, QWidget* parent)
+GroupBrowser::GroupBrowser(const DatabaseConfig& db, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       groupTable(new QTableView(this)),
       loadButton(new QPushButton(tr("Load Data"), this)),
@@ -53,7 +54,6 @@ GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db,
       deleteButton(new QPushButton(tr("Delete Data"), this)),
       closeButton(new QPushButton(tr("Quit"), this)),
       exportCsvAction(new QAction(tr("Export to CSV…"), this)),
-      m_cur(currentGroup),
       m_messages(messages),
       m_store(db),
       m_model(new GroupTableModel(this))
@@ -102,7 +102,7 @@ GroupBrowser::GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db,
     connect(groupTable, &QTableView::doubleClicked, this, &GroupBrowser::loadGroup);
     connect(modifyButton, &QPushButton::clicked, this, &GroupBrowser::onModifyClicked);
     connect(deleteButton, &QPushButton::clicked, this, &GroupBrowser::onDeleteClicked);
-    connect(closeButton, &QPushButton::clicked, this, [this] { done(Quit); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     exportCsvAction->setObjectName(QStringLiteral("exportCsvAction"));
     exportCsvAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     exportCsvAction->setShortcutContext(Qt::WindowShortcut);
@@ -121,25 +121,17 @@ GroupBrowser::~GroupBrowser()
 
 void GroupBrowser::openAndList()
 {
-    QString why;
-    if (!m_store.open(&why)) {
-        // An Access file in the database's place can be imported first; the
-        // dialog then opens on the new database.
-        const AccessImportOutcome offer = offerAccessImport(m_store.config(), m_messages, this);
-        if (offer == AccessImportOutcome::Failed)
-            return;
-        if (offer != AccessImportOutcome::Imported || !m_store.open(&why)) {
-            showError(why);
-            return;
-        }
-    }
-    QList<GroupRow> rows;
-    if (!m_store.listGroups(&rows, &why)) {
+    // An Access file in the database's place can be imported first; the
+    // dialog then opens on the new database.
+    if (!openStoreOfferingImport(m_store, m_messages, this))
+        return;
+    const StoreResult<QList<GroupRow>> rows = m_store.listGroups();
+    if (!rows) {
         m_store.close();
-        showError(why);
+        showError(storeMessage(StoreTask::List, rows.error(), m_store.config()));
         return;
     }
-    m_model->setRows(rows);
+    m_model->setRows(*rows);
     for (QPushButton* b : {loadButton, modifyButton, deleteButton})
         b->setEnabled(true);
     exportCsvAction->setEnabled(true);
@@ -169,19 +161,15 @@ void GroupBrowser::loadGroup()
     const GroupRow* g = currentRowGroup();
     if (!m_store.isOpen() || !g)
         return;
-    QString message;
-    switch (m_store.loadGroup(g->gid, m_cur, &message)) {
-    case LoadResult::Failed:
-        showError(message);
+    StoreResult<LoadedGroup> loaded = m_store.loadGroup(g->gid);
+    if (!loaded) {
+        showError(storeMessage(StoreTask::Load, loaded.error(), m_store.config()));
         return;
-    case LoadResult::LoadedFirstPart:
-        m_messages.show(QString::fromLatin1(kErrorCaption), message, MsgIcon::Warning);
-        break;
-    case LoadResult::Loaded:
-        break;
     }
-    m_loadedGid = g->gid;
-    done(Loaded);
+    if (loaded->isFirstPart())
+        m_messages.show(QString::fromLatin1(kErrorCaption), firstPartMessage(*loaded), MsgIcon::Warning);
+    m_loaded = std::move(*loaded);
+    accept();
 }
 
 void GroupBrowser::onDeleteClicked()
@@ -193,9 +181,8 @@ void GroupBrowser::onDeleteClicked()
     const QString question = tr("序号为 %1 的一组测量记录将被删除，\r\n您确认吗？").arg(gid);
     if (!m_messages.askYesNo(tr("删除确认"), question))
         return;
-    QString why;
-    if (!m_store.deleteGroup(gid, &why))
-        showError(why);
+    if (const StoreError e = m_store.deleteGroup(gid); e.failed())
+        showError(storeMessage(StoreTask::Delete, e, m_store.config()));
     const int row = groupTable->currentIndex().row();
     refresh(-1);
     if (m_model->rowCount() > 0)
@@ -239,7 +226,7 @@ void GroupBrowser::exportSelectedToCsv()
         return;
     const CsvOutcome written = writeStoredGroupsCsv(m_store, gids, file);
     if (!written.ok()) {
-        showError(written.message);
+        showError(csvMessage(written, file, m_store.config()));
         return;
     }
     QStringList numbers;
@@ -253,15 +240,14 @@ void GroupBrowser::exportSelectedToCsv()
 
 void GroupBrowser::refresh(int keepGid)
 {
-    QList<GroupRow> rows;
-    QString why;
-    if (!m_store.listGroups(&rows, &why)) {
-        showError(why);
+    const StoreResult<QList<GroupRow>> rows = m_store.listGroups();
+    if (!rows) {
+        showError(storeMessage(StoreTask::List, rows.error(), m_store.config()));
         return;
     }
-    m_model->setRows(rows);
-    for (int r = 0; r < rows.size(); ++r) {
-        if (rows[r].gid == keepGid)
+    m_model->setRows(*rows);
+    for (int r = 0; r < rows->size(); ++r) {
+        if (rows->at(r).gid == keepGid)
             groupTable->selectRow(r);
     }
 }

@@ -2,7 +2,6 @@
 // The data management dialog: lists the saved groups and loads, modifies or
 // deletes the selected one. The database is open exactly while it exists.
 
-#include "measure/CurrentGroup.h"
 #include "records/RecordsStore.h"
 
 #include <QDialog>
@@ -19,9 +18,8 @@ class Messages;
 class GroupBrowser : public QDialog {
     Q_OBJECT
 public:
-    enum Result { Loaded = 1, Quit = 2 };
-
-    GroupBrowser(CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages, QWidget* parent = nullptr);
+    // Accepted when Load Data read a group (loadedGroup()), Rejected on Quit.
+    GroupBrowser(const DatabaseConfig& db, Messages& messages, QWidget* parent = nullptr);
     ~GroupBrowser() override;
 
     void loadGroup();
@@ -31,8 +29,8 @@ public:
     // grid's order, into one CSV file the user chooses.
     void exportSelectedToCsv();
     QList<int> selectedGroups() const;
-    // The number of the group Load Data copied into currentGroup; 0 before.
-    int loadedGroupNumber() const { return m_loadedGid; }
+    // The group Load Data read, for the caller to make current; gid 0 before.
+    const LoadedGroup& loadedGroup() const { return m_loaded; }
 
     QTableView* groupTable;
     QPushButton* loadButton;
@@ -54,11 +52,10 @@ private:
     const GroupRow* currentRowGroup() const;
     void showError(const QString& text);
 
-    CurrentGroup& m_cur;
     Messages& m_messages;
     RecordsStore m_store;
     GroupTableModel* m_model;
-    int m_loadedGid = 0;
+    LoadedGroup m_loaded;
 };
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include "records/ui/ProcessImportRunner.h"
 
+#include "records/access/AccessImportCommand.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -24,7 +26,7 @@ void removeLeftovers(const QString& accessFile, qint64 pid)
     if (pid <= 0)
         return;
     const QFileInfo info(accessFile);
-    const QString stem = info.fileName() + QStringLiteral(".import-%1").arg(pid);
+    const QString stem = importStemName(info.fileName(), pid);
     QDir folder = info.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString rest = name.mid(stem.size());

@@ -5,19 +5,22 @@
 
 namespace quorvel {
 
-bool runSaveDialog(QWidget* parent, CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages)
+bool runSaveDialog(QWidget* parent, const CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages,
+                   SavedGroup* saved)
 {
     SaveGroupDialog dialog(currentGroup, db, messages, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const bool closed = dialog.exec() == QDialog::Accepted;
+    *saved = dialog.savedAs();
+    return closed;
 }
 
-bool runGroupBrowser(QWidget* parent, CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages, int* loadedGid)
+bool runGroupBrowser(QWidget* parent, const DatabaseConfig& db, Messages& messages, LoadedGroup* loaded)
 {
-    GroupBrowser browser(currentGroup, db, messages, parent);
-    const bool loaded = browser.exec() == GroupBrowser::Loaded;
-    if (loaded && loadedGid)
-        *loadedGid = browser.loadedGroupNumber();
-    return loaded;
+    GroupBrowser browser(db, messages, parent);
+    if (browser.exec() != QDialog::Accepted)
+        return false;
+    *loaded = browser.loadedGroup();
+    return true;
 }
 
 } // namespace quorvel

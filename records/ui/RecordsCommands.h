@@ -3,6 +3,10 @@
 
 #include "measure/CurrentGroup.h"
 #include "records/DatabaseConfig.h"
+#include "records/RecordsStore.h"
+
+#include <QDateTime>
+#include <QString>
 
 class QWidget;
 
@@ -13,16 +17,23 @@ class Messages;
 // Caption of every error box about the records database: the program's title.
 inline constexpr const char* kErrorCaption = "Quorvel ";
 
-// The SAVE dialog. A saved group leaves currentGroup with count 0 and the chosen
-// probe type; an empty group closes the dialog without a word. True when the
-// dialog closed that way (saved, or nothing to save); false on Quit or
-// when the save failed.
-bool runSaveDialog(QWidget* parent, CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages);
+// What a save stored: the group's number and the details chosen in the dialog.
+struct SavedGroup {
+    int number = 0;   // 0: nothing was stored
+    QDateTime time;
+    int probeType = 1;
+    QString comment;
+};
 
-// The data management dialog. True when a group was loaded into currentGroup
-// (probeType, comment, time, readings, count); the caller then sets source to 2,
-// enables PRINT and redraws. loadedGid, when given, gets the loaded group's number.
-bool runGroupBrowser(QWidget* parent, CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages,
-                 int* loadedGid = nullptr);
+// The SAVE dialog; it only reads the group. An empty group closes the dialog
+// without a word. True when the dialog closed that way (saved, or nothing to
+// save), with saved telling what was stored; false on Quit or when the save
+// failed. The caller marks the group stored.
+bool runSaveDialog(QWidget* parent, const CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages,
+                   SavedGroup* saved);
+
+// The data management dialog. True when a group was loaded into loaded; the
+// caller then makes it the current group.
+bool runGroupBrowser(QWidget* parent, const DatabaseConfig& db, Messages& messages, LoadedGroup* loaded);
 
 } // namespace quorvel

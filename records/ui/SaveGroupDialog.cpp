@@ -6,6 +6,7 @@
 #include "records/ui/GroupEditorsLayout.h"
 #include "records/ui/GroupTimeEdit.h"
 #include "records/ui/RecordsCommands.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 
 namespace quorvel {
 
-SaveGroupDialog::SaveGroupDialog(CurrentGroup& currentGroup, DatabaseConfig db, Messages& messages, QWidget* parent)
+SaveGroupDialog::SaveGroupDialog(const CurrentGroup& currentGroup, DatabaseConfig db, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       quitButton(new QPushButton(tr("Quit"), this)),
       timeEdit(new GroupTimeEdit(this)),
@@ -26,7 +27,7 @@ SaveGroupDialog::SaveGroupDialog(CurrentGroup& currentGroup, DatabaseConfig db, 
 {
     setWindowTitle(tr("Save Data"));
     timeEdit->setDateTime(QDateTime::currentDateTime());
-    fillProbeBox(probeBox, currentGroup.probeType);
+    fillProbeBox(probeBox, currentGroup.probeType());
     commentEdit->setMaxLength(RecordsStore::kMaxCommentLength);
     layOutGroupEditors(this, {quitButton, timeEdit, probeBox, commentEdit, saveButton}, tr("Comments"), true);
 
@@ -36,30 +37,24 @@ SaveGroupDialog::SaveGroupDialog(CurrentGroup& currentGroup, DatabaseConfig db, 
 
 void SaveGroupDialog::onSaveClicked()
 {
-    if (m_cur.count == 0) {
+    if (m_cur.isEmpty()) {
         accept();
         return;
     }
-    const int probeType = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_cur.probeType;
+    const int probeType = probeBox->currentIndex() >= 0 ? probeBox->currentData().toInt() : m_cur.probeType();
     RecordsStore store(m_db);
-    QString why;
-    int gid = 0;
-    bool opened = store.open(&why);
-    if (!opened) {
-        // An Access file in the database's place can be imported first; the
-        // group is then saved into the new database.
-        const AccessImportOutcome offer = offerAccessImport(m_db, m_messages, this);
-        if (offer == AccessImportOutcome::Failed)
-            return;
-        opened = offer == AccessImportOutcome::Imported && store.open(&why);
-    }
-    if (!opened
-        || !store.saveGroup({timeEdit->fullDateTime(), probeType, commentEdit->text()}, &m_cur.readings[1], m_cur.count, &gid, &why)) {
-        m_messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);
+    // An Access file in the database's place can be imported first; the
+    // group is then saved into the new database.
+    if (!openStoreOfferingImport(store, m_messages, this))
+        return;
+    const GroupToSave group{m_cur.readings(), timeEdit->fullDateTime(), probeType, commentEdit->text()};
+    const StoreResult<int> gid = store.saveGroup(group);
+    if (!gid) {
+        m_messages.show(QString::fromLatin1(kErrorCaption), storeMessage(StoreTask::Save, gid.error(), m_db),
+                        MsgIcon::Error);
         return;
     }
-    m_cur.count = 0;
-    m_cur.probeType = uint8_t(probeType);
+    m_saved = {*gid, group.time, group.probeType, group.comment};
     accept();
 }
 

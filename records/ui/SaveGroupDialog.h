@@ -4,6 +4,7 @@
 
 #include "measure/CurrentGroup.h"
 #include "records/DatabaseConfig.h"
+#include "records/ui/RecordsCommands.h"
 
 #include <QDialog>
 
@@ -19,9 +20,12 @@ class Messages;
 class SaveGroupDialog : public QDialog {
     Q_OBJECT
 public:
-    SaveGroupDialog(CurrentGroup& currentGroup, DatabaseConfig db, Messages& messages, QWidget* parent = nullptr);
+    // Reads the group; the caller applies savedAs() to it once the dialog has closed.
+    SaveGroupDialog(const CurrentGroup& currentGroup, DatabaseConfig db, Messages& messages, QWidget* parent = nullptr);
 
     void onSaveClicked();
+    // What the last successful Save stored; number 0 when nothing was stored.
+    const SavedGroup& savedAs() const { return m_saved; }
 
     QPushButton* quitButton;
     GroupTimeEdit* timeEdit;
@@ -30,7 +34,8 @@ public:
     QPushButton* saveButton;
 
 private:
-    CurrentGroup& m_cur;
+    const CurrentGroup& m_cur;
+    SavedGroup m_saved;
     DatabaseConfig m_db;
     Messages& m_messages;
 };

@@ -24,13 +24,12 @@ struct FullGroupFile {
         config.file = dir.filePath(QStringLiteral("Qr.mdb"));
         QString why;
         initDatabase(config, &why);
-        std::vector<float> readings(CurrentGroup::kMaxCount);
+        std::vector<float> readings(RecordsStore::kMaxLoadedReadings);
         for (size_t i = 0; i < readings.size(); ++i)
             readings[i] = float(i % 60000) / 10.0f + 0.37f;
         RecordsStore store(config);
         store.open(&why);
-        store.saveGroup({QDateTime::currentDateTime(), 1, QStringLiteral("bench, full group")}, readings.data(),
-                        int(readings.size()), &gid, &why);
+        gid = store.saveGroup({readings, QDateTime::currentDateTime(), 1, QStringLiteral("bench, full group")}).value();
     }
     QString target() const { return dir.filePath(QStringLiteral("out.csv")); }
 };
@@ -44,9 +43,9 @@ void BM_CsvFullGroupOpenStore(benchmark::State& state)
     for (auto _ : state) {
         const CsvOutcome o = writeStoredGroupsCsv(store, {f.gid}, f.target());
         if (!o.ok())
-            state.SkipWithError(o.message.toUtf8().constData());
+            state.SkipWithError((o.message + debugText(o.storeError)).toUtf8().constData());
     }
-    state.counters["readings"] = CurrentGroup::kMaxCount;
+    state.counters["readings"] = RecordsStore::kMaxLoadedReadings;
 }
 BENCHMARK(BM_CsvFullGroupOpenStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -62,7 +61,7 @@ void BM_CsvFullGroupWithOpen(benchmark::State& state)
         }
         const CsvOutcome o = writeStoredGroupsCsv(store, {f.gid}, f.target());
         if (!o.ok())
-            state.SkipWithError(o.message.toUtf8().constData());
+            state.SkipWithError((o.message + debugText(o.storeError)).toUtf8().constData());
     }
 }
 BENCHMARK(BM_CsvFullGroupWithOpen)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -20,13 +20,15 @@ using namespace quorvel;
 
 namespace {
 
+constexpr int kFullGroup = RecordsStore::kMaxLoadedReadings;
+
 // The literal way takes tens of seconds for a full group; on a slow machine
 // QUORVEL_BENCH_LITERAL_READINGS times a prefix and the counter scales it up.
 int literalReadings()
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("QUORVEL_BENCH_LITERAL_READINGS", &ok);
-    return ok && n > 0 && n <= CurrentGroup::kMaxCount ? n : CurrentGroup::kMaxCount;
+    return ok && n > 0 && n <= kFullGroup ? n : kFullGroup;
 }
 
 struct Scratch {
@@ -40,16 +42,15 @@ struct Scratch {
     }
 };
 
-CurrentGroup& fullGroup()
+const std::vector<float>& fullGroup()
 {
-    static auto cur = [] {
-        auto c = std::make_unique<CurrentGroup>();
-        c->count = CurrentGroup::kMaxCount;
-        for (int i = 1; i <= c->count; ++i)
-            c->readings[i] = float(i % 60000) / 10.0f;
-        return c;
+    static const std::vector<float> readings = [] {
+        std::vector<float> r(kFullGroup);
+        for (int i = 0; i < kFullGroup; ++i)
+            r[size_t(i)] = float((i + 1) % 60000) / 10.0f;
+        return r;
     }();
-    return *cur;
+    return readings;
 }
 
 // Arg 0: SQLite, 1: PostgreSQL; both in one run, side by side.
@@ -63,14 +64,17 @@ void BM_SaveFullGroup(benchmark::State& state)
         state.SkipWithError(why.toUtf8().constData());
         return;
     }
-    CurrentGroup& cur = fullGroup();
     for (auto _ : state) {
         // As the save dialog does it: open, save, close.
         RecordsStore store(scratch.config());
-        QString why;
-        int gid = 0;
-        if (!store.open(&why) || !store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &cur.readings[1], cur.count, &gid, &why))
+        if (!store.open(&why)) {
             state.SkipWithError(why.toUtf8().constData());
+            break;
+        }
+        if (const StoreResult<int> gid = store.saveGroup({fullGroup(), QDateTime::currentDateTime(), 1, QString()}); !gid) {
+            state.SkipWithError(debugText(gid.error()).toUtf8().constData());
+            break;
+        }
     }
 }
 BENCHMARK(BM_SaveFullGroup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -80,19 +84,17 @@ void BM_LoadFullGroup(benchmark::State& state)
     Scratch s;
     RecordsStore store(s.config);
     QString why;
-    int gid = 0;
     store.open(&why);
-    store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().readings[1], CurrentGroup::kMaxCount, &gid, &why);
-    auto cur = std::make_unique<CurrentGroup>();
+    const int gid = store.saveGroup({fullGroup(), QDateTime::currentDateTime(), 1, QString()}).value();
     for (auto _ : state) {
-        if (store.loadGroup(gid, *cur, &why) != LoadResult::Loaded)
-            state.SkipWithError(why.toUtf8().constData());
+        if (const StoreResult<LoadedGroup> g = store.loadGroup(gid); !g)
+            state.SkipWithError(debugText(g.error()).toUtf8().constData());
     }
 }
 BENCHMARK(BM_LoadFullGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Opening runs SQLite's quick check over the whole file: its cost on a file
-// of state.range(0) full groups.
+// Opening a file of state.range(0) full groups again and again in one run:
+// SQLite's quick check reads the whole file on the first open only.
 void BM_OpenCheckedFile(benchmark::State& state)
 {
     Scratch s;
@@ -100,17 +102,15 @@ void BM_OpenCheckedFile(benchmark::State& state)
     {
         RecordsStore store(s.config);
         store.open(&why);
-        for (int g = 0; g < state.range(0); ++g) {
-            int gid = 0;
-            store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().readings[1], CurrentGroup::kMaxCount, &gid, &why);
-        }
+        for (int g = 0; g < state.range(0); ++g)
+            store.saveGroup({fullGroup(), QDateTime::currentDateTime(), 1, QString()});
     }
     for (auto _ : state) {
         RecordsStore store(s.config);
         if (!store.open(&why))
             state.SkipWithError(why.toUtf8().constData());
     }
-    state.counters["readings"] = double(state.range(0)) * CurrentGroup::kMaxCount;
+    state.counters["readings"] = double(state.range(0)) * kFullGroup;
 }
 BENCHMARK(BM_OpenCheckedFile)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -127,8 +127,7 @@ void BM_OpenAndListLargeFile(benchmark::State& state)
         if (!store.open(&why))
             return false;
         for (int g = 0; g < 1001; ++g) {
-            int gid = 0;
-            if (!store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &fullGroup().readings[1], 1070, &gid, &why))
+            if (!store.saveGroup({std::span(fullGroup()).first(1070), QDateTime::currentDateTime(), 1, QString()}))
                 return false;
         }
         return true;
@@ -147,9 +146,12 @@ void BM_OpenAndListLargeFile(benchmark::State& state)
         }
         RecordsStore store(s.config);
         QString why;
-        QList<GroupRow> rows;
-        if (!store.open(&why) || !store.listGroups(&rows, &why) || rows.size() != 1001)
+        if (!store.open(&why)) {
             state.SkipWithError(why.toUtf8().constData());
+            break;
+        }
+        if (const StoreResult<QList<GroupRow>> rows = store.listGroups(); !rows || rows->size() != 1001)
+            state.SkipWithError("the groups could not all be listed");
     }
     state.counters["file_MB"] = QFileInfo(s.config.resolvedFile()).size() / 1e6;
 }
@@ -160,7 +162,7 @@ BENCHMARK(BM_OpenAndListLargeFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond
 void BM_LiteralWay(benchmark::State& state)
 {
     Scratch s;
-    const CurrentGroup& cur = fullGroup();
+    const std::vector<float>& group = fullGroup();
     const int readings = literalReadings();
     QElapsedTimer timer;
     for (auto _ : state) {
@@ -173,14 +175,14 @@ void BM_LiteralWay(benchmark::State& state)
             q.exec(QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Sen\", \"Rem\") VALUES (1, 1, '')"));
             for (int i = 1; i <= readings; ++i)
                 q.exec(QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES (1, %1, %2)")
-                           .arg(i).arg(QString::asprintf("%.2f", double(cur.readings[i]))));
+                           .arg(i).arg(QString::asprintf("%.2f", double(group[size_t(i - 1)]))));
             q = QSqlQuery();
             d.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("literal"));
     }
     state.counters["readings"] = readings;
-    state.counters["full_group_s"] = timer.elapsed() / 1000.0 * CurrentGroup::kMaxCount / readings;
+    state.counters["full_group_s"] = timer.elapsed() / 1000.0 * kFullGroup / readings;
 }
 BENCHMARK(BM_LiteralWay)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -70,15 +70,15 @@ protected:
     {
         RecordsStore store(config());
         QString why;
-        QList<GroupRow> rows;
-        EXPECT_TRUE(store.open(&why) && store.listGroups(&rows, &why)) << why.toStdString();
-        return int(rows.size());
+        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        const StoreResult<QList<GroupRow>> rows = store.listGroups();
+        EXPECT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
+        return rows.ok() ? int(rows->size()) : -1;
     }
 
     QTemporaryDir dir;
     InProcessRunner runner;
     FakeMessages messages;
-    CurrentGroup cur;
 };
 
 TEST_F(AccessImportOfferTest, loadAnsweredNoShouldShowTheOldMessageAndChangeNothing)
@@ -86,7 +86,7 @@ TEST_F(AccessImportOfferTest, loadAnsweredNoShouldShowTheOldMessageAndChangeNoth
     writeAccess(smallOldRecords());
     const QByteArray before = contents(qr());
     messages.answers = {false};
-    GroupBrowser dlg(cur, config(), messages);
+    GroupBrowser dlg(config(), messages);
     EXPECT_EQ(runner.runs, 0);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Question);
@@ -102,7 +102,7 @@ TEST_F(AccessImportOfferTest, loadAnsweredYesShouldImportAndListTheGroups)
     writeAccess(smallOldRecords());
     const QByteArray before = contents(qr());
     messages.answers = {true};
-    GroupBrowser dlg(cur, config(), messages);
+    GroupBrowser dlg(config(), messages);
     EXPECT_EQ(runner.runs, 1);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
@@ -116,7 +116,7 @@ TEST_F(AccessImportOfferTest, aFailedImportShouldSayWhyOnceAndLeaveTheFile)
     writeAccess(textSensorOldRecords());
     const QByteArray before = contents(qr());
     messages.answers = {true};
-    GroupBrowser dlg(cur, config(), messages);
+    GroupBrowser dlg(config(), messages);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].icon, MsgIcon::Error);
     EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral("\u63a2\u5934"))) << messages.shown[1].text.toStdString();

@@ -43,14 +43,10 @@ protected:
     {
         QString why;
         ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
-        RecordsStore store(scratch.config());
-        ASSERT_TRUE(store.open(&why));
-        for (int i = 0; i < 4; ++i) {
-            const float readings[] = {float(i) + 0.5f};
-            int gid = 0;
-            ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 1, 2 + i), QTime(8, 30)), 3, QStringLiteral("c%1").arg(i)},
-                                        readings, 1, &gid, &why));
-        }
+        std::vector<test::SeedGroup> seeds;
+        for (int i = 0; i < 4; ++i)
+            seeds.push_back({QDateTime(QDate(2024, 1, 2 + i), QTime(8, 30)), 3, QStringLiteral("c%1").arg(i), {float(i) + 0.5f}});
+        ASSERT_EQ(test::seedGroups(scratch.config(), seeds, &why).size(), 4) << why.toStdString();
         target = out.filePath(QStringLiteral("picked.csv"));
     }
 
@@ -62,14 +58,13 @@ protected:
 
     test::ScratchDatabase scratch;
     test::FakeMessages messages;
-    CurrentGroup cur;
     QTemporaryDir out;
     QString target;
 };
 
 TEST_F(GroupCsvExportTest, shouldExportTheRowsPickedWithCtrlAndShiftInGridOrder)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     clickRow(dlg, 3, Qt::NoModifier);
@@ -93,7 +88,7 @@ TEST_F(GroupCsvExportTest, shouldExportTheRowsPickedWithCtrlAndShiftInGridOrder)
 
 TEST_F(GroupCsvExportTest, shouldOfferTheExportInTheGridsContextMenu)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     EXPECT_EQ(dlg.groupTable->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_TRUE(dlg.groupTable->actions().contains(dlg.exportCsvAction));
     EXPECT_TRUE(dlg.exportCsvAction->isEnabled());
@@ -105,21 +100,21 @@ TEST_F(GroupCsvExportTest, shouldOfferTheExportInTheGridsContextMenu)
 
 TEST_F(GroupCsvExportTest, shouldKeepLoadOnTheCurrentRowWhenSeveralArePicked)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     clickRow(dlg, 0, Qt::NoModifier);
     clickRow(dlg, 2, Qt::ControlModifier);
     ASSERT_EQ(dlg.groupTable->currentIndex().row(), 2);
     QTest::mouseClick(dlg.loadButton, Qt::LeftButton);
-    EXPECT_EQ(dlg.result(), GroupBrowser::Loaded);
-    EXPECT_EQ(dlg.loadedGroupNumber(), 3);
-    EXPECT_EQ(cur.comment, QStringLiteral("c2"));
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.loadedGroup().gid, 3);
+    EXPECT_EQ(dlg.loadedGroup().comment, QStringLiteral("c2"));
 }
 
 TEST_F(GroupCsvExportTest, shouldWriteNothingWhenTheFileDialogIsCancelled)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     dlg.exportCsvAction->trigger();   // no scripted name: cancelled
     EXPECT_EQ(messages.fileQuestions.size(), 1u);
     EXPECT_TRUE(messages.shown.empty());
@@ -128,7 +123,7 @@ TEST_F(GroupCsvExportTest, shouldWriteNothingWhenTheFileDialogIsCancelled)
 
 TEST_F(GroupCsvExportTest, shouldReportAFileThatCannotBeWritten)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     messages.fileNames.push_back(out.filePath(QStringLiteral("no-such-folder/picked.csv")));
     dlg.exportCsvAction->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -139,7 +134,7 @@ TEST_F(GroupCsvExportTest, shouldReportAFileThatCannotBeWritten)
 
 TEST_F(GroupCsvExportTest, shouldAddTheCsvEndingToANameWithoutOne)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     messages.fileNames.push_back(out.filePath(QStringLiteral("plain")));
     dlg.exportCsvAction->trigger();
     EXPECT_EQ(groupsIn(out.filePath(QStringLiteral("plain.csv"))), QStringList{"1"});
@@ -147,7 +142,7 @@ TEST_F(GroupCsvExportTest, shouldAddTheCsvEndingToANameWithoutOne)
 
 TEST_F(GroupCsvExportTest, shouldKeepTheGridAndTheButtonRowAsTheyWere)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     EXPECT_EQ(dlg.groupTable->geometry(), QRect(0, 0, 550, 240));
     const QList<QPushButton*> buttons = dlg.findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 4);

@@ -54,14 +54,12 @@ protected:
             e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit, d->saveButton};
         } else {
             // The group being modified is stored, so that Save has a row to write.
-            const float reading = 10.0f;
-            int gid = 0;
             ASSERT_TRUE(store->open(&why)) << why.toStdString();
-            ASSERT_TRUE(store->saveGroup({QDateTime(QDate(2024, 1, 2), QTime(8, 30)), 3, QStringLiteral("old")},
-                                         &reading, 1, &gid, &why))
-                << why.toStdString();
+            const std::vector<float> reading{10.0f};
+            const StoreResult<int> gid = store->saveGroup({reading, QDateTime(QDate(2024, 1, 2), QTime(8, 30)), 3, QStringLiteral("old")});
+            ASSERT_TRUE(gid.ok()) << debugText(gid.error()).toStdString();
             GroupRow row;
-            row.gid = gid;
+            row.gid = *gid;
             row.time = QDateTime(QDate(2024, 1, 2), QTime(8, 30));
             row.probeType = 3;
             row.comment = QStringLiteral("old");
@@ -185,8 +183,7 @@ TEST_P(GroupDialogKeysTest, returnInEveryEditorPressesSave)
 
 TEST_P(GroupDialogKeysTest, returnInTheSensorBoxSavesTheProbeTyped)
 {
-    cur.count = 1;
-    cur.readings[1] = 12.5f;
+    cur.appendLive(12.5f);
     QTest::keyClick(focus(), Qt::Key_Tab);
     QTest::keyClick(focus(), Qt::Key_Tab);
     ASSERT_EQ(focusedEditor(), e.probeBox);

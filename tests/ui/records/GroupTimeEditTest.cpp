@@ -105,8 +105,7 @@ TEST(GroupTimeEdit, theSaveDialogShouldStoreTheYearTypedWithTwoDigits)
     ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
     test::FakeMessages messages;
     CurrentGroup cur;
-    cur.count = 1;
-    cur.readings[1] = 4.5f;
+    cur.appendLive(4.5f);
     SaveGroupDialog dlg(cur, scratch.config(), messages);
     dlg.show();
     QApplication::setActiveWindow(&dlg);
@@ -116,10 +115,11 @@ TEST(GroupTimeEdit, theSaveDialogShouldStoreTheYearTypedWithTwoDigits)
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
 
     RecordsStore store(scratch.config());
-    QList<GroupRow> rows;
-    ASSERT_TRUE(store.open(&why) && store.listGroups(&rows, &why)) << why.toStdString();
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].time.toDateTime(), QDateTime(QDate(1987, 12, 12), kShown.time()));
+    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    const StoreResult<QList<GroupRow>> rows = store.listGroups();
+    ASSERT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
+    ASSERT_EQ(rows->size(), 1);
+    EXPECT_EQ(rows->at(0).time.toDateTime(), QDateTime(QDate(1987, 12, 12), kShown.time()));
 }
 
 } // namespace

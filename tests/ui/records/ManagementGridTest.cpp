@@ -24,14 +24,10 @@ protected:
     {
         QString why;
         ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
-        RecordsStore store(scratch.config());
-        ASSERT_TRUE(store.open(&why));
-        const float readings[] = {1.5f};
-        for (int i = 0; i < 3; ++i) {
-            int gid = 0;
-            ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 1, 2 + i), QTime(8, 30)), 3, QStringLiteral("comment %1").arg(i)},
-                                        readings, 1, &gid, &why));
-        }
+        std::vector<test::SeedGroup> seeds;
+        for (int i = 0; i < 3; ++i)
+            seeds.push_back({QDateTime(QDate(2024, 1, 2 + i), QTime(8, 30)), 3, QStringLiteral("comment %1").arg(i), {1.5f}});
+        ASSERT_EQ(test::seedGroups(scratch.config(), seeds, &why).size(), 3) << why.toStdString();
     }
     static int pixelsOf(const QImage& image, const QRect& area, QRgb colour)
     {
@@ -44,12 +40,11 @@ protected:
 
     test::ScratchDatabase scratch;
     test::FakeMessages messages;
-    CurrentGroup cur;
 };
 
 TEST_F(ManagementGridTest, theCurrentRowIsMarkedInAVisibleIndicatorColumn)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QHeaderView* indicator = dlg.groupTable->verticalHeader();
@@ -72,7 +67,7 @@ TEST_F(ManagementGridTest, theCurrentRowIsMarkedInAVisibleIndicatorColumn)
 
 TEST_F(ManagementGridTest, cellTextIsDrawnInTheHighlightColour)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QTableView* grid = dlg.groupTable;

@@ -40,23 +40,26 @@ protected:
     }
     void saveGroups(int n)
     {
-        RecordsStore store(scratch.config());
+        std::vector<test::SeedGroup> seeds;
+        for (int i = 0; i < n; ++i)
+            seeds.push_back({QDateTime(QDate(2024, 1, 2 + i), QTime(8, 30)), 3, QStringLiteral("g%1").arg(i + 1),
+                             {12.3f, 45.6f, 7.8f}});
         QString why;
-        ASSERT_TRUE(store.open(&why));
-        for (int i = 0; i < n; ++i) {
-            const float readings[] = {12.3f, 45.6f, 7.8f};
-            int gid = 0;
-            ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 1, 2 + i), QTime(8, 30)), 3, QStringLiteral("g%1").arg(i + 1)},
-                                        readings, 3, &gid, &why));
-        }
+        ASSERT_EQ(test::seedGroups(scratch.config(), seeds, &why).size(), n) << why.toStdString();
     }
     QList<GroupRow> groups()
     {
         RecordsStore store(scratch.config());
         QString why;
-        QList<GroupRow> rows;
-        EXPECT_TRUE(store.open(&why) && store.listGroups(&rows, &why)) << why.toStdString();
-        return rows;
+        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        const StoreResult<QList<GroupRow>> rows = store.listGroups();
+        EXPECT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
+        return rows.ok() ? *rows : QList<GroupRow>();
+    }
+    // The current group as the window would hand it to SAVE.
+    void holdReadings(std::vector<float> readings, int probeType)
+    {
+        cur.replaceWithStored(0, readings, QDateTime(), QString(), probeType);
     }
     static QWidget* nextInTabOrder(QWidget* w, int steps)
     {
@@ -72,7 +75,7 @@ protected:
 
 TEST_F(RecordsDialogsTest, saveDialogShouldOpenWithQuitFocusedAndTheCurrentProbe)
 {
-    cur.probeType = 5;
+    holdReadings({}, 5);
     SaveGroupDialog dlg(cur, scratch.config(), messages);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Save Data"));
@@ -94,27 +97,29 @@ TEST_F(RecordsDialogsTest, saveDialogShouldOpenWithQuitFocusedAndTheCurrentProbe
 
 TEST_F(RecordsDialogsTest, saveDialogShouldCloseSilentlyOnAnEmptyGroupAndSaveAFullOne)
 {
-    cur.probeType = 2;
+    holdReadings({}, 2);
     {
         SaveGroupDialog dlg(cur, scratch.config(), messages);
         dlg.probeBox->setCurrentIndex(6);
         QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.savedAs().number, 0);
     }
     EXPECT_TRUE(groups().isEmpty());
-    EXPECT_EQ(cur.probeType, 2);
 
-    cur.count = 2;
-    cur.readings[1] = 1.5f;
-    cur.readings[2] = 2.5f;
+    holdReadings({1.5f, 2.5f}, 2);
     SaveGroupDialog dlg(cur, scratch.config(), messages);
     dlg.probeBox->setCurrentIndex(6);
     dlg.commentEdit->setText(QStringLiteral("o'clock"));
     QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(cur.count, 0);
-    EXPECT_EQ(cur.probeType, 7);
+    // The dialog only reads the group; the window marks it stored with these.
+    EXPECT_EQ(cur.count(), 2);
+    EXPECT_EQ(dlg.savedAs().number, 1);
+    EXPECT_EQ(dlg.savedAs().probeType, 7);
+    EXPECT_EQ(dlg.savedAs().comment, QStringLiteral("o'clock"));
     ASSERT_EQ(groups().size(), 1);
+    EXPECT_EQ(groups()[0].time.toDateTime(), dlg.savedAs().time);
     EXPECT_EQ(groups()[0].comment.toString(), QStringLiteral("o'clock"));
     EXPECT_EQ(groups()[0].time.toDateTime().time().msec(), 0);   // the preset "now", as shown
     EXPECT_TRUE(messages.shown.empty());
@@ -124,17 +129,16 @@ TEST_F(RecordsDialogsTest, saveDialogShouldStayOpenAndKeepTheGroupWhenTheFileIsM
 {
     DatabaseConfig missing;
     missing.file = scratch.dir() + QStringLiteral("/none.mdb");
-    cur.count = 3;
-    cur.probeType = 2;
+    holdReadings({1.0f, 2.0f, 3.0f}, 2);
     SaveGroupDialog dlg(cur, missing, messages);
     dlg.probeBox->setCurrentIndex(6);
     QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
-    EXPECT_EQ(dlg.result(), 0);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Quorvel "));
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("does not exist")));
-    EXPECT_EQ(cur.count, 3);
-    EXPECT_EQ(cur.probeType, 2);
+    EXPECT_EQ(dlg.savedAs().number, 0);
+    EXPECT_EQ(cur.count(), 3);
 }
 
 TEST_F(RecordsDialogsTest, twoDigitYearsShouldBeReadFrom1950)
@@ -147,7 +151,7 @@ TEST_F(RecordsDialogsTest, twoDigitYearsShouldBeReadFrom1950)
 TEST_F(RecordsDialogsTest, managementDialogShouldListGroupsAndStartOnTheFirstRow)
 {
     saveGroups(2);
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Data Management"));
     const auto* model = dlg.groupTable->model();
@@ -186,7 +190,7 @@ TEST_F(RecordsDialogsTest, sensorOutsideTheListShouldShowAnEmptyCell)
 TEST_F(RecordsDialogsTest, deleteShouldAskAndKeepTheGroupOnNoAndDropItOnYes)
 {
     saveGroups(3);
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     dlg.groupTable->selectRow(1);
     messages.answers = {false, true};
     QTest::mouseClick(dlg.deleteButton, Qt::LeftButton);
@@ -200,7 +204,7 @@ TEST_F(RecordsDialogsTest, deleteShouldAskAndKeepTheGroupOnNoAndDropItOnYes)
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text, kQuestion);
     EXPECT_EQ(dlg.groupTable->model()->rowCount(), 2);
-    dlg.done(GroupBrowser::Quit);
+    dlg.reject();
     const auto left = groups();
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(left[1].gid, 3);
@@ -208,21 +212,20 @@ TEST_F(RecordsDialogsTest, deleteShouldAskAndKeepTheGroupOnNoAndDropItOnYes)
 
 TEST_F(RecordsDialogsTest, withNoGroupsTheButtonsShouldDoNothing)
 {
-    GroupBrowser dlg(cur, scratch.config(), messages);
-    cur.count = 4;
+    GroupBrowser dlg(scratch.config(), messages);
     QTest::mouseClick(dlg.deleteButton, Qt::LeftButton);
     QTest::mouseClick(dlg.loadButton, Qt::LeftButton);
     QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(dlg.result(), 0);
-    EXPECT_EQ(cur.count, 4);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(dlg.loadedGroup().gid, 0);
 }
 
 TEST_F(RecordsDialogsTest, aFailedOpenShouldShowTheErrorAndLeaveOnlyQuit)
 {
     DatabaseConfig missing;
     missing.file = scratch.dir() + QStringLiteral("/none.mdb");
-    GroupBrowser dlg(cur, missing, messages);
+    GroupBrowser dlg(missing, messages);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Quorvel "));
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
@@ -232,7 +235,7 @@ TEST_F(RecordsDialogsTest, aFailedOpenShouldShowTheErrorAndLeaveOnlyQuit)
     EXPECT_TRUE(dlg.closeButton->isEnabled());
 }
 
-TEST_F(RecordsDialogsTest, loadButtonAndEnterShouldCopyTheSelectedGroupAndEndWithResultOne)
+TEST_F(RecordsDialogsTest, loadButtonAndEnterShouldReadTheSelectedGroupAndEndAccepted)
 {
     saveGroups(2);
     const std::function<void(GroupBrowser&)> ways[] = {
@@ -240,15 +243,15 @@ TEST_F(RecordsDialogsTest, loadButtonAndEnterShouldCopyTheSelectedGroupAndEndWit
         [](GroupBrowser& d) { QTest::keyClick(d.groupTable, Qt::Key_Return); },
     };
     for (const auto& loadWith : ways) {
-        cur.count = 0;
-        cur.comment.clear();
-        GroupBrowser dlg(cur, scratch.config(), messages);
+        GroupBrowser dlg(scratch.config(), messages);
         dlg.groupTable->selectRow(1);
         loadWith(dlg);
-        EXPECT_EQ(dlg.result(), GroupBrowser::Loaded);
-        EXPECT_EQ(cur.count, 3);
-        EXPECT_EQ(cur.comment, QStringLiteral("g2"));
-        EXPECT_FLOAT_EQ(cur.readings[2], 45.6f);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        const LoadedGroup& g = dlg.loadedGroup();
+        EXPECT_EQ(g.gid, 2);
+        ASSERT_EQ(g.readings.size(), 3u);
+        EXPECT_EQ(g.comment, QStringLiteral("g2"));
+        EXPECT_FLOAT_EQ(g.readings[1], 45.6f);
     }
 }
 
@@ -271,7 +274,7 @@ void onModifyDialog(std::function<void(EditGroupDialog*)> act)
 TEST_F(RecordsDialogsTest, modifyShouldShowTheRowSaveOnSaveAndKeepItOnQuit)
 {
     saveGroups(1);
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     onModifyDialog([](EditGroupDialog* upd) {
         EXPECT_EQ(upd->windowTitle(), QStringLiteral("Modify Parameters"));
         EXPECT_EQ(upd->probeBox->currentText(), QStringLiteral("MB"));
@@ -298,11 +301,12 @@ TEST_F(RecordsDialogsTest, modifyShouldShowTheRowSaveOnSaveAndKeepItOnQuit)
     const QPoint cell = dlg.groupTable->visualRect(dlg.groupTable->model()->index(0, 1)).center();
     QTest::mouseClick(dlg.groupTable->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(dlg.groupTable->viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(dlg.result(), GroupBrowser::Loaded);
-    EXPECT_EQ(cur.probeType, 10);
-    EXPECT_EQ(cur.comment, QStringLiteral("changed"));
-    EXPECT_EQ(dateTimeFromDays(cur.time), QDateTime(QDate(2023, 6, 7), QTime(9, 10, 11)));
-    EXPECT_EQ(cur.count, 3);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    const LoadedGroup& g = dlg.loadedGroup();
+    EXPECT_EQ(g.probeType, 10);
+    EXPECT_EQ(g.comment, QStringLiteral("changed"));
+    EXPECT_EQ(g.time, QDateTime(QDate(2023, 6, 7), QTime(9, 10, 11)));
+    EXPECT_EQ(g.readings.size(), 3u);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -312,7 +316,7 @@ TEST_F(RecordsDialogsTest, modifyShouldKeepALongStoredCommentThatWasNotEditedAnd
     const QString longComment = QStringLiteral("written by another program, longer than fifty characters: %1")
                                 .arg(QString(20, QLatin1Char('z')));
     ASSERT_TRUE(test::rawSql(scratch.config(), QStringLiteral("UPDATE \"group\" SET \"Rem\" = '%1'").arg(longComment)));
-    GroupBrowser dlg(cur, scratch.config(), messages);
+    GroupBrowser dlg(scratch.config(), messages);
     onModifyDialog([&](EditGroupDialog* upd) {
         EXPECT_EQ(upd->commentEdit->text(), longComment);
         upd->probeBox->setCurrentIndex(4);
@@ -335,7 +339,7 @@ TEST_F(RecordsDialogsTest, modifyShouldKeepALongStoredCommentThatWasNotEditedAnd
     QTest::mouseClick(dlg.modifyButton, Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("50"))) << messages.shown[0].text.toStdString();
-    dlg.done(GroupBrowser::Quit);
+    dlg.reject();
     EXPECT_EQ(groups()[0].comment.toString(), longComment);
 }
 
@@ -346,22 +350,20 @@ TEST_F(RecordsDialogsTest, saveDialogShouldStayOpenWhileAnotherStationHoldsTheDa
     test::ScratchDatabase server;
     QString why;
     ASSERT_TRUE(server.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
-    cur.count = 2;
-    cur.readings[1] = 1.5f;
-    cur.readings[2] = 2.5f;
+    holdReadings({1.5f, 2.5f}, 1);
     SaveGroupDialog dlg(cur, server.config(), messages);
     {
         test::StationHoldingTheLock other(server.config());
         ASSERT_TRUE(other.holds()) << other.error().toStdString();
         QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
-        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("another station"))) << messages.shown[0].text.toStdString();
-        EXPECT_EQ(cur.count, 2);
+        EXPECT_EQ(dlg.savedAs().number, 0);
     }
     QTest::mouseClick(dlg.saveButton, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(cur.count, 0);
+    EXPECT_EQ(dlg.savedAs().number, 1);
 }
 
 } // namespace

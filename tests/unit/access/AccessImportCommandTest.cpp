@@ -46,10 +46,10 @@ protected:
         c.file = file;
         RecordsStore store(c);
         QString why;
-        QList<GroupRow> rows;
         EXPECT_TRUE(store.open(&why)) << why.toStdString();
-        EXPECT_TRUE(store.listGroups(&rows, &why)) << why.toStdString();
-        return int(rows.size());
+        const StoreResult<QList<GroupRow>> rows = store.listGroups();
+        EXPECT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
+        return rows.ok() ? int(rows->size()) : -1;
     }
 
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }

@@ -2,7 +2,7 @@
 // what is left out, and that a refused or failed import writes nothing and
 // the old file is never changed.
 
-#include "StoreTestSupport.h"
+#include "StoreFixture.h"
 
 #include "JetFileWriter.h"
 #include "OldRecordsFixtures.h"
@@ -50,19 +50,8 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-class AccessImportTest : public ::testing::TestWithParam<Engine> {
+class AccessImportTest : public StoreOnEachEngineTest {
 protected:
-    void SetUp() override
-    {
-        QString why;
-        if (!scratch.create(GetParam(), &why)) {
-            if (GetParam() == Engine::PostgreSQL && pgTestUrl().isEmpty())
-                GTEST_SKIP() << "no PostgreSQL server for this run";
-            FAIL() << why.toStdString();
-        }
-        store = std::make_unique<RecordsStore>(scratch.config());
-        ASSERT_TRUE(store->open(&why)) << why.toStdString();
-    }
 
     QString writeOld(const std::vector<JetTable>& tables, const QString& name = QStringLiteral("old.mdb"))
     {
@@ -93,12 +82,12 @@ protected:
     {
         store->close();
         std::map<int, ExpectedGroup> out;
-        QList<GroupRow> rows;
         RecordsStore reader(scratch.config());
         QString why;
         EXPECT_TRUE(reader.open(&why)) << why.toStdString();
-        EXPECT_TRUE(reader.listGroups(&rows, &why)) << why.toStdString();
-        for (const GroupRow& g : rows)
+        const StoreResult<QList<GroupRow>> rows = reader.listGroups();
+        EXPECT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
+        for (const GroupRow& g : rows.ok() ? *rows : QList<GroupRow>())
             out[g.gid] = {g.time.toDateTime(), g.probeType.toInt(), g.comment.toString(), {}};
         reader.close();
         const auto data = rawSql(scratch.config(), QStringLiteral("SELECT \"GID\", \"DID\", \"Data\" FROM \"data\""));
@@ -123,8 +112,6 @@ protected:
         }
     }
 
-    ScratchDatabase scratch;
-    std::unique_ptr<RecordsStore> store;
     QString summary;
     QString error;
 };
@@ -165,20 +152,16 @@ TEST_P(AccessImportTest, aLoadedGroupShouldCarryTheChineseCommentAndTheReadings)
     qputenv("MDBICONV", asked);
     ASSERT_TRUE(imported) << error.toStdString();
     const int gid = tables[0].rows[0][0].toInt();
-    CurrentGroup cur;
-    QString why;
-    ASSERT_EQ(store->loadGroup(gid, cur, &why), LoadResult::Loaded) << why.toStdString();
-    EXPECT_EQ(cur.comment, tables[0].rows[0][3].toString());
-    EXPECT_TRUE(cur.comment.contains(QChar(0x6d82)));   // 涂
+    const StoreResult<LoadedGroup> g = store->loadGroup(gid);
+    ASSERT_TRUE(g.ok()) << debugText(g.error()).toStdString();
+    EXPECT_EQ(g->comment, tables[0].rows[0][3].toString());
+    EXPECT_TRUE(g->comment.contains(QChar(0x6d82)));   // 涂
 }
 
 TEST_P(AccessImportTest, takenNumbersShouldMoveAboveTheHighestAndTheSummarySaySo)
 {
-    int gid = 0;
-    QString why;
-    const float one[] = {1.0f};
     for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(store->saveGroup({QDateTime::currentDateTime(), 1, QStringLiteral("here")}, one, 1, &gid, &why));
+        ASSERT_NE(saveOrFail(*store, QDateTime::currentDateTime(), 1, QStringLiteral("here"), {1.0f}), 0);
     const auto tables = smallOldRecords();   // groups 1, 2, 3
     ASSERT_TRUE(import(writeOld(tables))) << error.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("1 \u2192 4"))) << summary.toStdString();
@@ -196,10 +179,7 @@ TEST_P(AccessImportTest, takenNumbersShouldMoveAboveTheHighestAndTheSummarySaySo
 
 TEST_P(AccessImportTest, aFailureAfterSomeReadingsShouldLeaveTheDatabaseUnchanged)
 {
-    int gid = 0;
-    QString why;
-    const float one[] = {1.0f};
-    ASSERT_TRUE(store->saveGroup({QDateTime::currentDateTime(), 1, QStringLiteral("here")}, one, 1, &gid, &why));
+    ASSERT_NE(saveOrFail(*store, QDateTime::currentDateTime(), 1, QStringLiteral("here"), {1.0f}), 0);
     const auto before = stored();
     store->setFailAfterReadingsForTest(5);   // inside the second group of the small file
     EXPECT_FALSE(import(writeOld(smallOldRecords())));
@@ -332,12 +312,11 @@ TEST_P(AccessImportSqliteTest, aRepeatedGroupNumberShouldKeepTheFirstLoadableRow
     EXPECT_EQ(got.at(1).probeType, 2);
     EXPECT_TRUE((got.at(1).readings == std::map<int, double>{{1, 10.25}, {2, 20.5}, {3, 21.0}}));
     EXPECT_TRUE((got.at(2).readings == std::map<int, double>{{3, 3.0}, {7, 7.0}}));   // positions kept
-    CurrentGroup cur;
-    QString why;
-    ASSERT_EQ(store->loadGroup(2, cur, &why), LoadResult::Loaded) << why.toStdString();
-    ASSERT_EQ(cur.count, 2);
-    EXPECT_FLOAT_EQ(cur.readings[1], 3.0f);
-    EXPECT_FLOAT_EQ(cur.readings[2], 7.0f);
+    const StoreResult<LoadedGroup> g = store->loadGroup(2);
+    ASSERT_TRUE(g.ok()) << debugText(g.error()).toStdString();
+    ASSERT_EQ(g->readings.size(), 2u);
+    EXPECT_FLOAT_EQ(g->readings[0], 3.0f);
+    EXPECT_FLOAT_EQ(g->readings[1], 7.0f);
 }
 
 TEST_P(AccessImportSqliteTest, aColumnOfTheWrongKindOrAMissingOneShouldRefuseEverything)

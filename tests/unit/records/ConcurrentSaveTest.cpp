@@ -5,6 +5,7 @@
 #include "StoreTestSupport.h"
 
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -29,10 +30,12 @@ std::vector<int> saveMany(const DatabaseConfig& config, float mark, QString* err
         return gids;
     for (int i = 0; i < kGroupsPerStation; ++i) {
         std::vector<float> readings(40 + i, mark);
-        int gid = 0;
-        if (!store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, readings.data(), int(readings.size()), &gid, error))
+        const StoreResult<int> gid = store.saveGroup({readings, QDateTime::currentDateTime(), 1, QString()});
+        if (!gid) {
+            *error = debugText(gid.error());
             break;
-        gids.push_back(gid);
+        }
+        gids.push_back(*gid);
     }
     return gids;
 }
@@ -66,10 +69,10 @@ TEST(ConcurrentSaveTest, shouldGiveEveryGroupOfTwoStationsItsOwnNumberAndAllItsR
     ASSERT_TRUE(store.open(&why)) << why.toStdString();
     for (const auto& [gids, mark] : {std::pair{a, 1.5f}, std::pair{b, 2.5f}}) {
         for (size_t i = 0; i < gids.size(); ++i) {
-            CurrentGroup cur;
-            ASSERT_EQ(store.loadGroup(gids[i], cur, &why), LoadResult::Loaded) << why.toStdString();
-            EXPECT_EQ(cur.count, 40 + int(i));
-            EXPECT_EQ(cur.readings[cur.count], mark);
+            const StoreResult<LoadedGroup> g = store.loadGroup(gids[i]);
+            ASSERT_TRUE(g.ok()) << debugText(g.error()).toStdString();
+            EXPECT_EQ(g->readings.size(), 40 + i);
+            EXPECT_EQ(g->readings.back(), mark);
         }
     }
 }
@@ -83,7 +86,7 @@ TEST(ConcurrentSaveTest, shouldKeepNumbersUniqueAndReadingsWholeWhenTwoProgramsS
     ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
 
     constexpr int kGroups = 25;
-    constexpr int kReadings = 300;   // one statement's worth and more: each save takes several
+    constexpr int kReadings = 300;   // enough that the two programs' saves overlap
     test::SaveChildProcess a, b;
     ASSERT_TRUE(a.start(scratch.config(), kReadings, kGroups, 1.5f, &why)) << why.toStdString();
     ASSERT_TRUE(b.start(scratch.config(), kReadings, kGroups, 2.5f, &why)) << why.toStdString();
@@ -102,15 +105,15 @@ TEST(ConcurrentSaveTest, shouldKeepNumbersUniqueAndReadingsWholeWhenTwoProgramsS
 
     RecordsStore store(scratch.config());
     ASSERT_TRUE(store.open(&why)) << why.toStdString();
-    QList<GroupRow> rows;
-    ASSERT_TRUE(store.listGroups(&rows, &why)) << why.toStdString();
-    EXPECT_EQ(rows.size(), 2 * kGroups);
+    const StoreResult<QList<GroupRow>> rows = store.listGroups();
+    ASSERT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
+    EXPECT_EQ(rows->size(), 2 * kGroups);
     for (const auto& [gids, mark] : {std::pair{ga, 1.5f}, std::pair{gb, 2.5f}}) {
         for (int i = 0; i < gids.size(); ++i) {
-            CurrentGroup cur;
-            ASSERT_EQ(store.loadGroup(gids[i], cur, &why), LoadResult::Loaded) << why.toStdString();
-            EXPECT_EQ(cur.count, kReadings + i);
-            EXPECT_TRUE(std::all_of(&cur.readings[1], &cur.readings[cur.count + 1], [&](float v) { return v == mark; }))
+            const StoreResult<LoadedGroup> g = store.loadGroup(gids[i]);
+            ASSERT_TRUE(g.ok()) << debugText(g.error()).toStdString();
+            EXPECT_EQ(g->readings.size(), size_t(kReadings + i));
+            EXPECT_TRUE(std::all_of(g->readings.begin(), g->readings.end(), [&](float v) { return v == mark; }))
                 << "group " << gids[i];
         }
     }
@@ -127,37 +130,41 @@ TEST(ConcurrentSaveTest, shouldGiveUpWithinSecondsWhileAnotherStationHoldsTheDat
     ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
     RecordsStore store(scratch.config());
     ASSERT_TRUE(store.open(&why)) << why.toStdString();
-    const float readings[] = {1.0f, 2.0f};
-    int gid = 0;
-    ASSERT_TRUE(store.saveGroup({QDateTime::currentDateTime(), 1, QStringLiteral("first")}, readings, 2, &gid, &why));
+    const std::vector<float> readings{1.0f, 2.0f};
+    ASSERT_TRUE(store.saveGroup({readings, QDateTime::currentDateTime(), 1, QStringLiteral("first")}).ok());
 
     {
         test::StationHoldingTheLock other(scratch.config());
         ASSERT_TRUE(other.holds()) << other.error().toStdString();
-        const std::function<bool(QString*)> writes[] = {
-            [&](QString* e) { return store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, readings, 2, &gid, e); },
-            [&](QString* e) { return store.updateGroup(1, {QDateTime::currentDateTime(), 3, QStringLiteral("new")}, e); },
-            [&](QString* e) { return store.deleteGroup(1, e); },
+        const struct {
+            StoreTask task;
+            std::function<StoreError()> write;
+        } writes[] = {
+            {StoreTask::Save, [&] { return store.saveGroup({readings, QDateTime::currentDateTime(), 1, QString()}).error(); }},
+            {StoreTask::Modify, [&] { return store.updateGroup(1, {QDateTime::currentDateTime(), 3, QStringLiteral("new")}); }},
+            {StoreTask::Delete, [&] { return store.deleteGroup(1); }},
         };
-        for (const auto& write : writes) {
+        for (const auto& w : writes) {
             QElapsedTimer clock;
             clock.start();
-            why.clear();
-            EXPECT_FALSE(write(&why));
+            const StoreError e = w.write();
             // A bound, not a measurement: the server gives up on the holder after a minute.
             EXPECT_LT(clock.elapsed(), 45000);
+            EXPECT_EQ(e.kind, StoreErrorKind::HeldByStation) << debugText(e).toStdString();
+            why = storeMessage(w.task, e, scratch.config());
             EXPECT_TRUE(why.contains(QStringLiteral("another station"))) << why.toStdString();
         }
     }
-    CurrentGroup cur;
-    ASSERT_EQ(store.loadGroup(1, cur, &why), LoadResult::Loaded) << why.toStdString();
-    EXPECT_EQ(cur.comment, QStringLiteral("first"));
-    QList<GroupRow> rows;
-    ASSERT_TRUE(store.listGroups(&rows, &why));
-    EXPECT_EQ(rows.size(), 1);
+    const StoreResult<LoadedGroup> first = store.loadGroup(1);
+    ASSERT_TRUE(first.ok()) << debugText(first.error()).toStdString();
+    EXPECT_EQ(first->comment, QStringLiteral("first"));
+    const StoreResult<QList<GroupRow>> rows = store.listGroups();
+    ASSERT_TRUE(rows.ok());
+    EXPECT_EQ(rows->size(), 1);
     // Once the other station is gone, the same connection saves again.
-    EXPECT_TRUE(store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, readings, 2, &gid, &why)) << why.toStdString();
-    EXPECT_EQ(gid, 2);
+    const StoreResult<int> gid = store.saveGroup({readings, QDateTime::currentDateTime(), 1, QString()});
+    ASSERT_TRUE(gid.ok()) << debugText(gid.error()).toStdString();
+    EXPECT_EQ(*gid, 2);
 }
 
 } // namespace

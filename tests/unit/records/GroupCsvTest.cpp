@@ -3,11 +3,12 @@
 // leaves no file and an earlier file as it was.
 
 #include "AsUnprivilegedUser.h"
-#include "StoreTestSupport.h"
+#include "StoreFixture.h"
 
 #include "records/GroupCsv.h"
 #include "records/GroupCsvFile.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,28 +153,17 @@ TEST(GroupCsvFileLimitTest, shouldGiveTheSystemsReasonWhenTheFileCannotGrow)
     }
 }
 
-class GroupCsvFileTest : public ::testing::TestWithParam<Engine> {
+class GroupCsvFileTest : public test::StoreOnEachEngineTest {
 protected:
     void SetUp() override
     {
-        QString why;
-        if (!scratch.create(GetParam(), &why)) {
-            if (GetParam() == Engine::PostgreSQL && test::pgTestUrl().isEmpty())
-                GTEST_SKIP() << "no PostgreSQL server for this run";
-            FAIL() << why.toStdString();
-        }
-        store = std::make_unique<RecordsStore>(scratch.config());
-        ASSERT_TRUE(store->open(&why)) << why.toStdString();
+        test::StoreOnEachEngineTest::SetUp();
         target = out.filePath(QStringLiteral("groups.csv"));
     }
 
     int save(const QDateTime& time, int probeType, const QString& comment, const std::vector<float>& readings)
     {
-        int gid = 0;
-        QString why;
-        EXPECT_TRUE(store->saveGroup({time, probeType, comment}, readings.data(), int(readings.size()), &gid, &why))
-            << why.toStdString();
-        return gid;
+        return test::saveOrFail(*store, time, probeType, comment, readings);
     }
 
     void writeEarlierFile()
@@ -183,8 +173,6 @@ protected:
         f.write("earlier");
     }
 
-    test::ScratchDatabase scratch;
-    std::unique_ptr<RecordsStore> store;
     QTemporaryDir out;
     QString target;
 };
@@ -230,7 +218,10 @@ TEST_P(GroupCsvFileTest, shouldLeaveAnEarlierFileWhenAGroupIsMissing)
     const CsvOutcome o = writeStoredGroupsCsv(*store, {1, 99}, target);
     EXPECT_EQ(o.fault, CsvOutcome::Fault::NoSuchGroup);
     EXPECT_EQ(o.missingGid, 99);
-    EXPECT_TRUE(o.message.contains(QStringLiteral("99"))) << o.message.toStdString();
+    EXPECT_EQ(o.storeError.kind, StoreErrorKind::NoSuchGroup);
+    const QString message = csvMessage(o, target, scratch.config());
+    EXPECT_TRUE(message.contains(QStringLiteral("There is no group 99"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("groups.csv\" was not written"))) << message.toStdString();
     EXPECT_EQ(readAll(target), "earlier");
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("groups.csv")});
 }
@@ -240,6 +231,7 @@ TEST_P(GroupCsvFileTest, shouldSayWhyWhenTheDatabaseIsClosed)
     store->close();
     const CsvOutcome o = writeStoredGroupsCsv(*store, {1}, target);
     EXPECT_EQ(o.fault, CsvOutcome::Fault::Database);
+    EXPECT_TRUE(csvMessage(o, target, scratch.config()).startsWith(QStringLiteral("The records database is not open.")));
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
@@ -267,8 +259,6 @@ TEST_P(GroupCsvFileTest, shouldRefuseAPathWhoseFolderIsAFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GroupCsvFileTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
-                         [](const auto& info) {
-                             return info.param == Engine::SQLite ? std::string("SQLite") : std::string("PostgreSQL");
-                         });
+                         test::engineName);
 
 } // namespace

@@ -51,7 +51,7 @@ int soundGroupCount(const DatabaseConfig& config)
     }
     EXPECT_EQ(strays->at(0).at(0).toInt(), 0);
     for (const QVariantList& g : *groups) {
-        EXPECT_EQ(g[1].toInt(), CurrentGroup::kMaxCount) << "group " << g[0].toInt();
+        EXPECT_EQ(g[1].toInt(), RecordsStore::kMaxLoadedReadings) << "group " << g[0].toInt();
         EXPECT_EQ(g[2].toDouble(), kMark);
         EXPECT_EQ(g[3].toDouble(), kMark);
     }
@@ -68,7 +68,7 @@ TEST(KillDuringSaveTest, shouldLeaveASoundFileWithTheWholeGroupOrNoneOfIt)
     qint64 fullMs = 0;
     {
         test::SaveChildProcess child;
-        ASSERT_TRUE(child.start(scratch.config(), CurrentGroup::kMaxCount, 1, kMark, &why)) << why.toStdString();
+        ASSERT_TRUE(child.start(scratch.config(), RecordsStore::kMaxLoadedReadings, 1, kMark, &why)) << why.toStdString();
         QElapsedTimer clock;
         clock.start();
         child.go();
@@ -83,7 +83,7 @@ TEST(KillDuringSaveTest, shouldLeaveASoundFileWithTheWholeGroupOrNoneOfIt)
     for (int i = 0; i < kills; ++i) {
         SCOPED_TRACE(i);
         test::SaveChildProcess child;
-        ASSERT_TRUE(child.start(scratch.config(), CurrentGroup::kMaxCount, 1, kMark, &why)) << why.toStdString();
+        ASSERT_TRUE(child.start(scratch.config(), RecordsStore::kMaxLoadedReadings, 1, kMark, &why)) << why.toStdString();
         child.go();
         // Spread over the save and a little beyond its end.
         QThread::msleep(qMax<qint64>(1, fullMs * (i + 1) * 5 / (4 * kills)));

@@ -38,12 +38,12 @@ int main(int argc, char** argv)
     const float mark = args[4].toFloat();
     for (int g = 0; g < groups; ++g) {
         const std::vector<float> values(size_t(readings + g), mark);
-        int gid = 0;
-        if (!store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, values.data(), int(values.size()), &gid, &why)) {
-            std::fprintf(stderr, "%s\n", qPrintable(why));
+        const StoreResult<int> gid = store.saveGroup({values, QDateTime::currentDateTime(), 1, QString()});
+        if (!gid) {
+            std::fprintf(stderr, "%s\n", qPrintable(debugText(gid.error())));
             return 1;
         }
-        std::printf("saved %d\n", gid);
+        std::printf("saved %d\n", *gid);
         std::fflush(stdout);
     }
     return 0;

@@ -2,15 +2,18 @@
 // foreign, malformed, damaged, empty, no files at all or in use; that it
 // changes none of them; and what --init-database makes.
 
-#include "StoreTestSupport.h"
+#include "StoreFixture.h"
 
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
+#include "records/SqliteFileCheck.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -46,9 +49,7 @@ protected:
         std::vector<float> values(readings);
         for (int i = 0; i < readings; ++i)
             values[i] = float(i % 5000) / 10.0f;
-        int gid = 0;
-        EXPECT_TRUE(store.saveGroup({QDateTime::currentDateTime(), 1, QStringLiteral("x")}, values.data(), readings, &gid, &why))
-            << why.toStdString();
+        test::saveOrFail(store, QDateTime::currentDateTime(), 1, QStringLiteral("x"), values);
         return c;
     }
     static qint64 pageCount(const QString& path) { return QFileInfo(path).size() / 4096; }
@@ -125,7 +126,7 @@ TEST_F(SqliteFileTest, shouldCreateAnEmptyDatabaseButNeverOverwriteOne)
     ASSERT_EQ(initDatabase(c, &why), 0) << why.toStdString();
     RecordsStore store(c);
     ASSERT_TRUE(store.open(&why)) << why.toStdString();
-    EXPECT_EQ(store.nextGroupNumber(&why), 1);
+    EXPECT_EQ(store.nextGroupNumber().value(), 1);
     store.close();
 
     writeFile(QStringLiteral("old.mdb"), QByteArray("keep me"));
@@ -152,9 +153,8 @@ TEST_F(SqliteFileTest, shouldRefuseADamagedFileWithAdviceAndWriteNothingIntoIt)
     EXPECT_FALSE(store.open(&why));
     EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
     EXPECT_TRUE(why.contains(QStringLiteral("backup"))) << why.toStdString();
-    int gid = 0;
-    const float one = 1.0f;
-    EXPECT_FALSE(store.saveGroup({QDateTime::currentDateTime(), 1, QString()}, &one, 1, &gid, &why));
+    const std::vector<float> one{1.0f};
+    EXPECT_EQ(store.saveGroup({one, QDateTime::currentDateTime(), 1, QString()}).error().kind, StoreErrorKind::NotOpen);
     EXPECT_EQ(digest(c.file), before);
 }
 
@@ -167,13 +167,16 @@ TEST_F(SqliteFileTest, shouldChangeNothingWhenTheReadingsOfAGroupCannotAllBeRead
     // The disk goes bad under the open file.
     ASSERT_TRUE(test::damagePages(c.file, int(pageCount(c.file) / 2), 3, &why)) << why.toStdString();
 
-    CurrentGroup cur;
-    cur.count = 7;
-    cur.comment = QStringLiteral("kept");
-    EXPECT_EQ(store.loadGroup(1, cur, &why), LoadResult::Failed);
+    const StoreResult<LoadedGroup> g = store.loadGroup(1);
+    ASSERT_FALSE(g.ok());
+    EXPECT_EQ(g.error().kind, StoreErrorKind::Damaged) << debugText(g.error()).toStdString();
+    EXPECT_TRUE(g.error().inReadings);
+    why = storeMessage(StoreTask::Load, g.error(), c);
     EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
-    EXPECT_EQ(cur.count, 7);
-    EXPECT_EQ(cur.comment, QStringLiteral("kept"));
+    // A file a read found damaged is checked whole again on the next open.
+    store.close();
+    EXPECT_FALSE(store.open(&why));
+    EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
 }
 
 // Files named like the records database that are something else: each is
@@ -230,6 +233,74 @@ TEST_F(SqliteFileTest, shouldSayWhatAFileThatCannotBeUsedIs)
         }
     }
     EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("empty.mdb"))).size(), 0);
+}
+
+// A file is checked whole once per run; changed by anything but this program
+// since, it is checked again, even when its size and modification time were
+// put back as they were.
+TEST_F(SqliteFileTest, shouldCheckAFileAgainOnceSomethingElseChangedIt)
+{
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> change;
+    } cases[] = {
+        {"pages overwritten", [](const QString& p) { QString why; return test::damagePages(p, 3, 2, &why); }},
+        {"pages overwritten, time put back",
+         [](const QString& p) {
+             const QDateTime modified = QFileInfo(p).lastModified();
+             QString why;
+             if (!test::damagePages(p, 3, 2, &why))
+                 return false;
+             QFile f(p);
+             return f.open(QIODevice::ReadWrite) && f.setFileTime(modified, QFileDevice::FileModificationTime);
+         }},
+        {"replaced by a damaged copy",
+         [](const QString& p) {
+             QString why;
+             const QString copy = p + QStringLiteral(".copy");
+             return QFile::copy(p, copy) && test::damagePages(copy, 3, 2, &why) && QFile::remove(p) && QFile::rename(copy, p);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DatabaseConfig config = fileWithOneGroup(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-'))
+                                                           + QStringLiteral(".mdb"), 20000);
+        // A stamp taken within a tick of the clock of the file's last change
+        // proves nothing, so the file is left to age a little first.
+        QThread::msleep(120);
+        QString why;
+        {
+            RecordsStore store(config);
+            ASSERT_TRUE(store.open(&why)) << why.toStdString();   // checked whole
+        }
+        ASSERT_TRUE(checkedEarlier(config.file));
+        ASSERT_TRUE(c.change(config.file));
+        EXPECT_FALSE(checkedEarlier(config.file));
+        RecordsStore store(config);
+        EXPECT_FALSE(store.open(&why));
+        EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
+    }
+}
+
+// What this program writes itself keeps a file checked: a later open need not
+// read it all again, but a damage found while reading is never forgotten.
+TEST_F(SqliteFileTest, shouldKeepAFileItWroteItselfCheckedUnlessAReadFoundItDamaged)
+{
+    const DatabaseConfig c = fileWithOneGroup(QStringLiteral("Qr.mdb"), 2000);
+    QThread::msleep(120);
+    QString why;
+    {
+        RecordsStore store(c);
+        ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    }
+    ASSERT_TRUE(checkedEarlier(c.file));
+    {
+        RecordsStore store(c);
+        ASSERT_TRUE(store.open(&why)) << why.toStdString();
+        EXPECT_FALSE(store.updateGroup(1, {QDateTime::currentDateTime(), 2, QStringLiteral("y")}).failed());
+        QThread::msleep(120);
+    }
+    EXPECT_TRUE(checkedEarlier(c.file));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "StoreTestSupport.h"
 
 #include "records/DatabaseInit.h"
+#include "records/RecordsStore.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -58,6 +59,23 @@ bool ScratchDatabase::create(DatabaseConfig::Engine engine, QString* why)
         m_config.file = m_dir.filePath(QStringLiteral("Qr.mdb"));
     }
     return initDatabase(m_config, why) == 0;
+}
+
+QList<int> seedGroups(const DatabaseConfig& config, const std::vector<SeedGroup>& groups, QString* why)
+{
+    RecordsStore store(config);
+    if (!store.open(why))
+        return {};
+    QList<int> gids;
+    for (const SeedGroup& g : groups) {
+        const StoreResult<int> gid = store.saveGroup({g.readings, g.time, g.probeType, g.comment});
+        if (!gid) {
+            *why = debugText(gid.error());
+            return {};
+        }
+        gids.append(*gid);
+    }
+    return gids;
 }
 
 std::optional<QList<QVariantList>> rawSql(const DatabaseConfig& config, const QString& sql, QString* error,

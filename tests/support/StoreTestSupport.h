@@ -5,11 +5,13 @@
 
 #include "records/DatabaseConfig.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace quorvel {
 
@@ -45,6 +47,18 @@ private:
     DatabaseConfig m_server;     // the database named by QUORVEL_TEST_PG_URL
     QString m_ownDatabase;       // made for this test, empty when none
 };
+
+// A group to put into a scratch database before a test.
+struct SeedGroup {
+    QDateTime time;
+    int probeType = 1;
+    QString comment;
+    std::vector<float> readings;
+};
+
+// Saves the groups in order through a store of their own, closed again after:
+// their numbers, or an empty list with why.
+QList<int> seedGroups(const DatabaseConfig& config, const std::vector<SeedGroup>& groups, QString* why);
 
 // Runs one statement on a connection of its own; the rows it returns.
 // busyTimeoutMs applies to SQLite (0: fail at once on a lock).

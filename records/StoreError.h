@@ -1,0 +1,69 @@
+#pragma once
+// What went wrong in the records store, as data: a kind the caller can act
+// on, the engine's own words and the numbers a message may name. The
+// sentences a user reads are made from it in records/ui (StoreMessages).
+
+#include <QString>
+#include <optional>
+#include <utility>
+
+class QSqlError;
+
+namespace quorvel {
+
+enum class StoreErrorKind {
+    None,
+    NotOpen,          // the store is not open
+    InUse,            // SQLite: another program holds the file (busy or locked)
+    Damaged,          // the engine found the file damaged
+    HeldByStation,    // PostgreSQL: another station's lock outlasted our wait
+    ServerTimedOut,   // PostgreSQL: a statement outlasted its bound
+    NoSuchGroup,      // gid names no stored group
+    IncompleteGroup,  // the stored group lacks a value (missing says which)
+    CommentTooLong,   // count: the comment's length
+    NumbersUsedUp,    // count: the highest number in use; gid: the group that found none
+    Engine,           // any other error of the engine
+};
+
+enum class MissingValue { None, ProbeType, Comment, Time };
+
+struct StoreError {
+    StoreErrorKind kind = StoreErrorKind::None;
+    QString engineText;   // the engine's own text, untranslated; may be empty
+    int gid = 0;
+    qint64 count = 0;
+    MissingValue missing = MissingValue::None;
+    bool inReadings = false;   // the group's row was read, its readings were not
+
+    bool failed() const { return kind != StoreErrorKind::None; }
+};
+
+// The kind of an engine error (busy, damaged, a station's lock...) with its text.
+StoreError storeErrorOf(const QSqlError& error);
+StoreError storeError(StoreErrorKind kind, int gid = 0, qint64 count = 0);
+// For logs and test output: the kind's name and the engine's text; never shown to a user.
+QString debugText(const StoreError& error);
+
+// A value or the reason there is none.
+template <typename T>
+class StoreResult {
+public:
+    StoreResult(T value) : m_value(std::move(value)) {}
+    StoreResult(StoreError error) : m_error(std::move(error)) {}
+
+    bool ok() const { return m_value.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const T& value() const { return *m_value; }
+    T& value() { return *m_value; }
+    const T& operator*() const { return *m_value; }
+    T& operator*() { return *m_value; }
+    const T* operator->() const { return &*m_value; }
+    T* operator->() { return &*m_value; }
+    const StoreError& error() const { return m_error; }
+
+private:
+    std::optional<T> m_value;
+    StoreError m_error;
+};
+
+} // namespace quorvel

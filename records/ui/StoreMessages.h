@@ -1,0 +1,27 @@
+#pragma once
+// The sentences a user reads when the records store fails: what happened,
+// what was (not) done, and what to do. The store reports data (StoreError);
+// the dialogs and the command line say it with these.
+
+#include "records/DatabaseConfig.h"
+#include "records/StoreError.h"
+
+#include <QString>
+
+namespace quorvel {
+
+struct CsvOutcome;
+struct LoadedGroup;
+
+// What the user asked for when the store failed.
+enum class StoreTask { NextNumber, Save, List, Load, Export, Modify, Delete, Import };
+
+QString storeMessage(StoreTask task, const StoreError& error, const DatabaseConfig& config);
+
+// A loaded group cut at the most a group can hold: how many were loaded.
+QString firstPartMessage(const LoadedGroup& group);
+
+// What a CSV export's failure says, whether the store or the file failed.
+QString csvMessage(const CsvOutcome& outcome, const QString& fileName, const DatabaseConfig& config);
+
+} // namespace quorvel
