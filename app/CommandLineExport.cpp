@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "records/GroupCsvFile.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "report/DataReport.h"
 #include "report/ReportPdf.h"
 #include "report/SummaryReport.h"
@@ -46,30 +47,27 @@ bool readGroupNumbers(const QStringList& groups, QList<int>* gids, QString* bad)
     return true;
 }
 
-ExportRun fromCsvOutcome(const CsvOutcome& o)
+ExportRun fromCsvOutcome(const CsvOutcome& o, const QString& message)
 {
     switch (o.fault) {
     case CsvOutcome::Fault::None: return {};
-    case CsvOutcome::Fault::NoSuchGroup: return problem(kExportNoSuchGroup, o.message);
-    case CsvOutcome::Fault::Database: return problem(kExportDatabase, o.message);
+    case CsvOutcome::Fault::NoSuchGroup: return problem(kExportNoSuchGroup, message);
+    case CsvOutcome::Fault::Database: return problem(kExportDatabase, message);
     case CsvOutcome::Fault::CannotWrite: break;
     }
-    return problem(kExportCannotWrite, o.message);
+    return problem(kExportCannotWrite, message);
 }
 
 ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now, ReportKind kind,
                    const Limits& limits)
 {
     // Exactly what LOAD then PRINT would show.
+    const StoreResult<LoadedGroup> loaded = store.loadGroup(gid);
+    if (!loaded)
+        return problem(loaded.error().kind == StoreErrorKind::NoSuchGroup ? kExportNoSuchGroup : kExportDatabase,
+                       storeMessage(StoreTask::Export, loaded.error(), store.config()));
     auto cur = std::make_unique<CurrentGroup>();
-    StoredGroup probe;
-    QString why;
-    const ReadResult found = store.readStoredGroup(gid, &probe, &why);
-    if (found != ReadResult::Read)
-        return problem(found == ReadResult::NoSuchGroup ? kExportNoSuchGroup : kExportDatabase, why);
-    if (store.loadGroup(gid, *cur, &why) == LoadResult::Failed)
-        return problem(kExportDatabase, why);
-    cur->source = 2;
+    cur->replaceWithStored(loaded->gid, loaded->readings, loaded->time, loaded->comment, loaded->probeType);
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, reportCaption(), now);
@@ -122,7 +120,8 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
         return problem(kExportDatabase, why);
     if (suffix == QLatin1String("pdf"))
         return writePdf(store, gids.first(), target, now, report, limits);
-    return fromCsvOutcome(writeStoredGroupsCsv(store, gids, target));
+    const CsvOutcome written = writeStoredGroupsCsv(store, gids, target);
+    return fromCsvOutcome(written, csvMessage(written, target, db));
 }
 
 int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db)

@@ -1,6 +1,5 @@
 #include "app/CurrentGroupCsv.h"
 
-#include "platform/DateTimeText.h"
 #include "platform/Messages.h"
 #include "records/GroupCsvFile.h"
 #include "records/ui/CsvFileChoice.h"
@@ -13,34 +12,33 @@
 
 namespace quorvel {
 
-CsvGroup csvGroupOfCurrent(const CurrentGroup& cur, int loadedGid)
+CsvGroup csvGroupOfCurrent(const CurrentGroup& cur)
 {
     CsvGroup g;
-    if (cur.source == 2) {
-        if (loadedGid > 0)
-            g.gid = loadedGid;
-        g.time = dateTimeFromDays(cur.time);
-        g.probe = cur.probeType;
-        g.comment = cur.comment;
+    if (const int number = cur.storedGroupNumber(); number > 0) {
+        g.gid = number;
+        g.time = cur.time();
+        g.probe = cur.probeType();
+        g.comment = cur.comment();
     }
-    g.readings.assign(cur.readings.begin() + 1, cur.readings.begin() + 1 + cur.count);
+    g.readings.assign(cur.readings().begin(), cur.readings().end());
     return g;
 }
 
-void exportCurrentGroupCsv(const CurrentGroup& cur, int loadedGid, Messages& messages)
+void exportCurrentGroupCsv(const CurrentGroup& cur, Messages& messages)
 {
     const QString caption = QString::fromLatin1(kErrorCaption);
-    if (cur.count == 0 && cur.source != 2) {
+    const int number = cur.storedGroupNumber();
+    if (cur.isEmpty() && number == 0) {
         messages.show(caption, QCoreApplication::translate("MainWindow", "There are no readings to export."),
                       MsgIcon::Information);
         return;
     }
-    const QString suggested = cur.source == 2 && loadedGid > 0 ? QStringLiteral("group-%1.csv").arg(loadedGid)
-                                                               : QStringLiteral("readings.csv");
+    const QString suggested = number > 0 ? QStringLiteral("group-%1.csv").arg(number) : QStringLiteral("readings.csv");
     const QString file = askCsvFileName(messages, suggested);
     if (file.isEmpty())
         return;
-    const CsvOutcome written = writeGroupCsv(csvGroupOfCurrent(cur, loadedGid), file);
+    const CsvOutcome written = writeGroupCsv(csvGroupOfCurrent(cur), file);
     if (!written.ok()) {
         messages.show(caption, written.message, MsgIcon::Error);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's CSV export of the current group. What the CSV shows of
-// the group follows the printed report: a group loaded from the records
-// database has its number, date-time, probe type and comment; a group from
-// the gauge, never saved, has its readings only (the other columns empty).
+// the group follows the printed report: a stored group (loaded, or just
+// saved) has its number, date-time, probe type and comment; a group from the
+// gauge, never saved, has its readings only (the other columns empty).
 
 #include "measure/CurrentGroup.h"
 #include "records/GroupCsv.h"
@@ -15,11 +15,10 @@ namespace quorvel {
 
 class Messages;
 
-// loadedGid: the number the group was loaded under (used when source is 2).
-CsvGroup csvGroupOfCurrent(const CurrentGroup& cur, int loadedGid);
+CsvGroup csvGroupOfCurrent(const CurrentGroup& cur);
 
 // Asks where, writes, and tells the user how it went.
-void exportCurrentGroupCsv(const CurrentGroup& cur, int loadedGid, Messages& messages);
+void exportCurrentGroupCsv(const CurrentGroup& cur, Messages& messages);
 
 // The export's key on window and its entry in menuButton's context menu.
 QAction* addCurrentGroupCsvAction(QWidget* window, QAbstractButton* menuButton);

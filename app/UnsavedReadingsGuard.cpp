@@ -1,34 +1,57 @@
 #include "app/UnsavedReadingsGuard.h"
 
 #include "app/AppTexts.h"
+#include "platform/LogCategories.h"
 #include "platform/Messages.h"
+
+#include <QDebug>
+#include <algorithm>
 
 namespace quorvel {
 
-UnsavedReadingsGuard::UnsavedReadingsGuard(const CurrentGroup& group, Messages& messages, std::function<bool()> save)
-    : m_group(group), m_messages(messages), m_save(std::move(save))
+UnsavedReadingsGuard::UnsavedReadingsGuard(const CurrentGroup& group, const StoredFiles& files, Messages& messages,
+                                           std::function<bool()> save, std::function<void()> stopMeasurement)
+    : m_group(group), m_files(files), m_messages(messages), m_save(std::move(save)),
+      m_stopMeasurement(std::move(stopMeasurement))
 {
 }
 
-bool UnsavedReadingsGuard::hasUnsavedReadings() const
+// The slot the group's file came from still holds exactly those readings, so
+// the picker can show them again.
+bool UnsavedReadingsGuard::fileStillHeld() const
 {
-    // A loaded group that START turned into a gauge group is still the
-    // stored one until a reading arrives; a saved group has count 0.
-    return m_changed && m_group.source == 1 && m_group.count > 0;
+    const int slot = m_group.downloadedFile();
+    if (slot < 1 || slot > StoredFiles::kSlots)
+        return false;
+    const StoredFile& file = m_files[slot];
+    const int n = m_group.countFrom(ReadingSource::DownloadedFile);
+    const auto group = m_group.readings().first(size_t(n));
+    return file.count == n && std::equal(group.begin(), group.end(), file.values.begin() + 1);
+}
+
+int UnsavedReadingsGuard::readingsAtRisk() const
+{
+    const int fromFile = m_group.countFrom(ReadingSource::DownloadedFile);
+    return m_group.countFrom(ReadingSource::Gauge) + (fromFile > 0 && !fileStillHeld() ? fromFile : 0);
 }
 
 bool UnsavedReadingsGuard::mayDropGroup()
 {
-    if (!hasUnsavedReadings())
+    const int atRisk = readingsAtRisk();
+    if (atRisk == 0)
         return true;
-    const QString text = texts::kUnsavedReadingsQuestion.toString().arg(m_group.count);
+    const QString text = texts::kUnsavedReadingsQuestion.toString().arg(atRisk);
     switch (m_messages.askSaveDiscardCancel(texts::kUnsavedReadingsCaption, text)) {
     case SaveAnswer::Save:
-        if (!m_save())
+        if (m_stopMeasurement)
+            m_stopMeasurement();
+        if (!m_save()) {
+            qCDebug(lcApp) << "unsaved readings kept: the save did not happen";
             return false;
-        groupStored();
+        }
         return true;
     case SaveAnswer::Discard:
+        qCDebug(lcApp) << "unsaved readings discarded:" << atRisk;
         return true;
     case SaveAnswer::Cancel:
         return false;

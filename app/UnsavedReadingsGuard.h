@@ -1,7 +1,9 @@
 #pragma once
-// Knows whether the current group holds readings from the gauge that no save
-// has stored yet, and asks before anything would drop them.
+// Asks before anything would lose readings from the gauge that the records
+// database does not hold and that cannot be had again: live readings, and a
+// downloaded file's readings once its slot holds something else.
 
+#include "link/StoredFiles.h"
 #include "measure/CurrentGroup.h"
 
 #include <functional>
@@ -13,25 +15,28 @@ class Messages;
 class UnsavedReadingsGuard {
 public:
     // save opens the save dialog and tells whether the group was saved.
-    UnsavedReadingsGuard(const CurrentGroup& group, Messages& messages, std::function<bool()> save);
+    // stopMeasurement ends a running live measurement as STOP does (nothing
+    // when none runs): the save dialog never opens while readings arrive.
+    UnsavedReadingsGuard(const CurrentGroup& group, const StoredFiles& files, Messages& messages,
+                         std::function<bool()> save, std::function<void()> stopMeasurement = {});
 
-    // Readings came in from the gauge: a live reading or a picked file.
-    void readingsChanged() { m_changed = true; }
-    // The group is stored in the database: saved, or just loaded from it.
-    void groupStored() { m_changed = false; }
-
-    bool hasUnsavedReadings() const;
+    // How many readings replacing or dropping the group would lose.
+    int readingsAtRisk() const;
+    bool hasUnsavedReadings() const { return readingsAtRisk() > 0; }
 
     // True when the caller may go on and drop or replace the group: nothing
-    // unsaved, Discard, or Save with the save succeeding. False on Cancel
+    // to lose, Discard, or Save with the save succeeding. False on Cancel
     // and on a save that failed or was quit.
     bool mayDropGroup();
 
 private:
+    bool fileStillHeld() const;
+
     const CurrentGroup& m_group;
+    const StoredFiles& m_files;
     Messages& m_messages;
     std::function<bool()> m_save;
-    bool m_changed = false;
+    std::function<void()> m_stopMeasurement;
 };
 
 } // namespace quorvel

@@ -1050,6 +1050,10 @@ Nothing was stored.</translation>
 <context>
     <name>Report</name>
     <message>
+        <source>Group %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
         <source>Data Report</source>
         <translation>Data Report</translation>
     </message>
@@ -1407,6 +1411,14 @@ Are you sure?</translation>
 <context>
     <name>quorvel::MainWindow</name>
     <message>
+        <source>These readings are already stored as group %1.</source>
+        <translation>These readings are already stored as group %1.</translation>
+    </message>
+    <message>
+        <source>Group %1 of %2</source>
+        <translation>Group %1 of %2</translation>
+    </message>
+    <message>
         <source>Statistics…</source>
         <translation>Statistics…</translation>
     </message>
@@ -1574,6 +1586,10 @@ Choose another folder or file name and try again.</translation>
 </context>
 <context>
     <name>quorvel::StatisticsWindow</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Group %1</translation>
+    </message>
     <message>
         <source>Statistics</source>
         <translation>Statistics</translation>

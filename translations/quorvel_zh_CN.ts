@@ -1050,6 +1050,10 @@ Nothing was stored.</source>
 <context>
     <name>Report</name>
     <message>
+        <source>Group %1</source>
+        <translation>第 %1 组</translation>
+    </message>
+    <message>
         <source>Data Report</source>
         <translation>数据报表</translation>
     </message>
@@ -1406,6 +1410,14 @@ and add the user to the group &quot;dialout&quot;; the user then logs out and lo
 <context>
     <name>quorvel::MainWindow</name>
     <message>
+        <source>These readings are already stored as group %1.</source>
+        <translation>这些测量数据已保存为第 %1 组。</translation>
+    </message>
+    <message>
+        <source>Group %1 of %2</source>
+        <translation>第 %1 组（%2）</translation>
+    </message>
+    <message>
         <source>Statistics…</source>
         <translation>统计…</translation>
     </message>
@@ -1572,6 +1584,10 @@ Choose another folder or file name and try again.</source>
 </context>
 <context>
     <name>quorvel::StatisticsWindow</name>
+    <message>
+        <source>Group %1</source>
+        <translation>第 %1 组</translation>
+    </message>
     <message>
         <source>Statistics</source>
         <translation>统计</translation>

@@ -33,9 +33,8 @@ protected:
         ASSERT_TRUE(store.open(&why));
         for (int i = 0; i < 3; ++i) {
             const float readings[] = {10.0f + float(i)};
-            int gid = 0;
-            ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2026, 1, 1 + i), QTime(12, 0)), 1, QStringLiteral("g")},
-                                        readings, 1, &gid, &why));
+            ASSERT_TRUE(store.saveGroup({readings, QDateTime(QDate(2026, 1, 1 + i), QTime(12, 0)), 1, QStringLiteral("g")})
+                            .ok());
         }
     }
     QString file(const QString& name) const { return out.filePath(name); }
@@ -178,8 +177,9 @@ TEST(CommandLineExportSharedTest, shouldReadASharedDatabaseWhileAStationHasItOpe
     RecordsStore station(shared.config());   // the open program's dialog
     ASSERT_TRUE(station.open(&why)) << why.toStdString();
     const float readings[] = {3.0f};
-    int gid = 0;
-    ASSERT_TRUE(station.saveGroup({kNow, 1, QString()}, readings, 1, &gid, &why)) << why.toStdString();
+    const StoreResult<int> saved = station.saveGroup({readings, kNow, 1, QString()});
+    ASSERT_TRUE(saved.ok()) << debugText(saved.error()).toStdString();
+    const int gid = *saved;
     QTemporaryDir out;
     const ExportRun r = exportGroups({QString::number(gid)}, out.filePath(QStringLiteral("shared.csv")), shared.config(), kNow);
     EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();

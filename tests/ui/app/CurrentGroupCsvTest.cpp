@@ -14,6 +14,7 @@
 #include "WhenModal.h"
 #include "records/RecordsStore.h"
 #include "records/ui/GroupBrowser.h"
+#include "records/ui/SaveGroupDialog.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLineEdit>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace quorvel;
@@ -37,15 +40,11 @@ protected:
         QString why;
         ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
         window.setDatabase(scratch.config());
-        RecordsStore store(scratch.config());
-        ASSERT_TRUE(store.open(&why));
-        for (int i = 0; i < 2; ++i) {
-            const float stored[] = {1.5f + float(i), 2.25f};
-            int gid = 0;
-            ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 3, 4 + i), QTime(9, 0, 5)), 2 + i,
-                                         QStringLiteral("+stored %1").arg(i)},
-                                        stored, 2, &gid, &why));
-        }
+        std::vector<test::SeedGroup> groups;
+        for (int i = 0; i < 2; ++i)
+            groups.push_back({QDateTime(QDate(2024, 3, 4 + i), QTime(9, 0, 5)), 2 + i,
+                              QStringLiteral("+stored %1").arg(i), {1.5f + float(i), 2.25f}});
+        ASSERT_EQ(test::seedGroups(scratch.config(), groups, &why).size(), 2) << why.toStdString();
         target = out.filePath(QStringLiteral("current.csv"));
         window.show();
         window.activateWindow();
@@ -81,7 +80,7 @@ protected:
 TEST_F(CurrentGroupCsvTest, shouldExportALoadedGroupWithItsNumberByKey)
 {
     loadRow(1);
-    ASSERT_EQ(state->currentGroup.source, 2);
+    ASSERT_EQ(state->currentGroup.storedGroupNumber(), 2);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     messages.fileNames.push_back(target);
@@ -94,12 +93,10 @@ TEST_F(CurrentGroupCsvTest, shouldExportALoadedGroupWithItsNumberByKey)
 
 TEST_F(CurrentGroupCsvTest, shouldLeaveTheGroupColumnsEmptyForReadingsNeverSaved)
 {
-    state->currentGroup.source = 1;
-    state->currentGroup.probeType = 4;
-    state->currentGroup.comment = QStringLiteral("left over from a load");
-    state->currentGroup.count = 2;
-    state->currentGroup.readings[1] = 12.3f;
-    state->currentGroup.readings[2] = 0.5f;
+    loadRow(1);   // its probe type and comment must not stick to the file's readings
+    state->currentGroup.replaceWithFile(1, std::vector<float>{12.3f, 0.5f});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     messages.fileNames.push_back(target);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(written(), kHeader + ",,,,1,12.30\r\n,,,,2,0.50\r\n");
@@ -128,12 +125,36 @@ TEST_F(CurrentGroupCsvTest, shouldSaySoWhenThereIsNothingToExport)
 
 TEST_F(CurrentGroupCsvTest, shouldReportAFailedWriteAndLeaveTheEarlierFile)
 {
-    state->currentGroup.source = 1;
-    state->currentGroup.count = 1;
+    state->currentGroup.appendLive(1.0f);
     messages.fileNames.push_back(out.filePath(QStringLiteral("missing-folder/current.csv")));
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
+}
+
+// After SAVE the readings on screen are the stored group: the export has them
+// with their new number, not "nothing to export".
+TEST_F(CurrentGroupCsvTest, shouldExportAJustSavedGroupWithItsNewNumber)
+{
+    state->currentGroup.appendLive(12.3f);
+    state->currentGroup.appendLive(0.5f);
+    whenModal([](QWidget* w) {
+        auto* dlg = qobject_cast<SaveGroupDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->commentEdit->setText(QStringLiteral("north face"));
+        QTest::mouseClick(dlg->saveButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    messages.fileNames.push_back(target);
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    const QByteArray csv = written();
+    EXPECT_TRUE(csv.startsWith(kHeader + "3,")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(",north face,1,12.30\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith(",north face,2,0.50\r\n")) << csv.toStdString();
+    ASSERT_EQ(messages.fileQuestions.size(), 1u);
+    EXPECT_TRUE(messages.fileQuestions[0].suggestedName.endsWith(QStringLiteral("group-3.csv")));
 }
 
 TEST_F(CurrentGroupCsvTest, theCommandLineReportHasTheWindowsCaption)

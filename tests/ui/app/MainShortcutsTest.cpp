@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace quorvel;
 
@@ -75,11 +76,10 @@ protected:
     }
     void fill(int n)
     {
+        std::vector<float> readings;
         for (int i = 1; i <= n; ++i)
-            state->currentGroup.readings[i] = float(i);
-        state->currentGroup.count = uint16_t(n);
-        state->currentGroup.source = 1;
-        display()->showAll();
+            readings.push_back(float(i));
+        state->currentGroup.replaceWithFile(1, readings);
     }
     WorkspaceDisplay* display() { return window.findChild<WorkspaceDisplay*>(); }
     QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("filesButton")); }
@@ -99,11 +99,11 @@ TEST_P(CommandKeyTest, clicksOnceWhenEnabledAndNeverWhenDisabled)
     SwitchLedButton* button = window.button(c.button);
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
-    window.setButtonEnabled(c.button, false);
+    button->setEnabled(false);
     press(c.key, c.modifiers);
     EXPECT_EQ(clicks.count(), 0);
 
-    window.setButtonEnabled(c.button, true);
+    button->setEnabled(true);
     press(c.key, c.modifiers);
     EXPECT_EQ(clicks.count(), 1);
 }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandKeyTest, ::testing::ValuesIn(kKeys),
 
 TEST_F(MainShortcutsTest, hintsKeepNamingTheKeyWhenTheLinkChangesThem)
 {
-    window.setButtonText(Button::Connect, QStringLiteral("DISCON"), QStringLiteral("Disconnect "));
+    window.phaseChanged(LinkPhase::Idle);   // connected: CONN reads DISCON
     EXPECT_EQ(window.button(Button::Connect)->toolTip(), QStringLiteral("Disconnect  (F2)"));
     EXPECT_EQ(window.button(Button::Connect)->hint(), QStringLiteral("Disconnect "));
 }
@@ -141,7 +141,7 @@ TEST_F(MainShortcutsTest, filesPickerKeyOpensThePickerOnlyOnceTheButtonShows)
 TEST_F(MainShortcutsTest, arrowAndPageKeysStepTheColumnLikeTheArrows)
 {
     fill(35);
-    ASSERT_EQ(state->currentGroup.top, 10);   // the first ten readings
+    ASSERT_EQ(display()->top(), 10);   // the first ten readings
     const struct {
         Qt::Key key;
         int top;
@@ -159,7 +159,7 @@ TEST_F(MainShortcutsTest, arrowAndPageKeysStepTheColumnLikeTheArrows)
     };
     for (const auto& s : steps) {
         press(s.key);
-        EXPECT_EQ(state->currentGroup.top, s.top) << QKeySequence(s.key).toString().toStdString();
+        EXPECT_EQ(display()->top(), s.top) << QKeySequence(s.key).toString().toStdString();
         EXPECT_NEAR(display()->slot(10)->value(), double(s.top), 0.01);
     }
 }

@@ -41,11 +41,7 @@ protected:
     }
     void reading(uint16_t tenths)
     {
-        Frame d;
-        d.command = 'D';
-        d.payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
-        d.payloadLength = 2;
-        window.liveReading(d);
+        window.liveReading(float(tenths) / 10.0f);
     }
     StatisticsWindow* statistics()
     {
@@ -91,7 +87,7 @@ TEST_F(StatisticsFollowsTest, followsLiveReadingsAndClear)
 
     messages.answers = {true};
     QTest::mouseClick(window.button(Button::Clear), Qt::LeftButton);
-    EXPECT_EQ(state->currentGroup.count, 0);
+    EXPECT_EQ(state->currentGroup.count(), 0);
     EXPECT_EQ(count(), QStringLiteral("0"));
 
     reading(100);
@@ -104,14 +100,12 @@ TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
     QString why;
     ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
     window.setDatabase(scratch.config());
-    {
-        RecordsStore store(scratch.config());
-        ASSERT_TRUE(store.open(&why));
-        const float stored[] = {1.5f, 2.5f, 3.5f};
-        int gid = 0;
-        ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 3, 4), QTime(9, 0)), 2, QStringLiteral("stored")}, stored,
-                                    3, &gid, &why));
-    }
+    ASSERT_EQ(test::seedGroups(scratch.config(),
+                               {{QDateTime(QDate(2024, 3, 4), QTime(9, 0)), 2, QStringLiteral("stored"), {1.5f, 2.5f, 3.5f}}},
+                               &why)
+                  .size(),
+              1)
+        << why.toStdString();
     statistics();
 
     state->storedFiles[1].count = 5;
@@ -122,10 +116,10 @@ TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
     window.onPickFileClicked();
-    ASSERT_EQ(state->currentGroup.count, 5);
+    ASSERT_EQ(state->currentGroup.count(), 5);
     EXPECT_EQ(count(), QStringLiteral("5"));
 
-    messages.saveAnswers = {SaveAnswer::Discard};   // the downloaded readings may go
+    // The file is still in its slot: nothing would be lost, nothing is asked.
     whenModal([](QWidget* w) {
         auto* dlg = qobject_cast<GroupBrowser*>(w);
         ASSERT_NE(dlg, nullptr);
@@ -133,19 +127,21 @@ TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
         QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
     });
     QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
-    ASSERT_EQ(state->currentGroup.count, 3);
+    ASSERT_EQ(state->currentGroup.count(), 3);
     EXPECT_EQ(count(), QStringLiteral("3"));
     EXPECT_TRUE(window.statisticsWindow()->figureText(Figure::Mean).startsWith(QStringLiteral("2.5")));
 
-    // A save empties the group without a redraw of the main window.
+    // A save (here a copy of the loaded group) leaves the same readings on
+    // screen, now as the newly stored group.
     whenModal([](QWidget* w) {
         auto* dlg = qobject_cast<SaveGroupDialog*>(w);
         ASSERT_NE(dlg, nullptr);
         QTest::mouseClick(dlg->saveButton, Qt::LeftButton);
     });
     QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
-    ASSERT_EQ(state->currentGroup.count, 0);
-    EXPECT_EQ(count(), QStringLiteral("0"));
+    ASSERT_EQ(state->currentGroup.storedGroupNumber(), 2);
+    EXPECT_EQ(count(), QStringLiteral("3"));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // Limits set in the statistics window mark the main window's readings at once.
@@ -190,8 +186,8 @@ TEST_F(StatisticsFollowsTest, limitEntriesAreOffWhileLimitIs)
     StatisticsWindow* s = statistics();
     auto* apply = s->findChild<QPushButton*>(QStringLiteral("applyLimitsButton"));
     EXPECT_TRUE(apply->isEnabled());
-    window.setButtonEnabled(Button::Limit, false);
+    window.phaseChanged(LinkPhase::Measuring);
     EXPECT_FALSE(apply->isEnabled());
-    window.setButtonEnabled(Button::Limit, true);
+    window.phaseChanged(LinkPhase::Idle);
     EXPECT_TRUE(apply->isEnabled());
 }

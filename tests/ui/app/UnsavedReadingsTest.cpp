@@ -8,6 +8,7 @@
 
 #include "FakeComPort.h"
 #include "FakeMessages.h"
+#include "Frames.h"
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
 #include "records/RecordsStore.h"
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace quorvel;
@@ -43,36 +46,59 @@ protected:
         QString why;
         ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
         window.setDatabase(scratch.config());
-        RecordsStore store(scratch.config());
-        ASSERT_TRUE(store.open(&why));
-        const float stored[] = {1.5f, 2.5f};
-        int gid = 0;
-        ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2024, 3, 4), QTime(9, 0)), 2, QStringLiteral("stored")}, stored, 2,
-                                    &gid, &why));
+        ASSERT_EQ(test::seedGroups(scratch.config(),
+                                   {{QDateTime(QDate(2024, 3, 4), QTime(9, 0)), 2, QStringLiteral("stored"), {1.5f, 2.5f}}},
+                                   &why)
+                      .size(),
+                  1)
+            << why.toStdString();
         state->storedFiles[1].count = 5;
         state->storedFiles[1].values[5] = 77.7f;
         window.showFilesButton();
         window.show();
     }
 
+    // Live readings as the link hands them over.
     void readings(int n)
     {
-        window.setGroupSource(1);   // what START does
-        for (int i = 0; i < n; ++i) {
-            Frame d;
-            d.command = 'D';
-            d.payload = {uint8_t(100 + i), 0x00};
-            d.payloadLength = 2;
-            window.liveReading(d);
-        }
+        for (int i = 0; i < n; ++i)
+            window.liveReading(float(100 + i) / 10.0f);
+    }
+    void pickFile(int index)
+    {
+        whenModal([index](QWidget* w) {
+            w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(index);
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        });
+        window.onPickFileClicked();
+    }
+    void loadFirstGroup()
+    {
+        whenModal([](QWidget* w) {
+            auto* dlg = qobject_cast<GroupBrowser*>(w);
+            ASSERT_NE(dlg, nullptr);
+            dlg->groupTable->selectRow(0);
+            QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
     }
     int savedGroups()
     {
         RecordsStore store(scratch.config());
         QString why;
-        QList<GroupRow> rows;
-        EXPECT_TRUE(store.open(&why) && store.listGroups(&rows, &why)) << why.toStdString();
-        return int(rows.size());
+        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        const StoreResult<QList<GroupRow>> rows = store.listGroups();
+        EXPECT_TRUE(rows.ok());
+        return rows ? int(rows->size()) : -1;
+    }
+    // The readings stored under gid, in order.
+    std::vector<float> storedReadings(int gid)
+    {
+        RecordsStore store(scratch.config());
+        QString why;
+        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        const StoreResult<LoadedGroup> g = store.loadGroup(gid);
+        return g ? g->readings : std::vector<float>{};
     }
     int questions() const
     {
@@ -161,16 +187,16 @@ TEST_P(UnsavedReadingsPathTest, asksWithTheCountAndGoesOnOnlyOnDiscardOrASuccess
         EXPECT_EQ(window.isVisible(), !c.goesOn);
         break;
     case Path::Picker:
-        EXPECT_EQ(state->currentGroup.source, 1);
-        EXPECT_EQ(state->currentGroup.count, c.goesOn ? 5 : 3);
+        EXPECT_EQ(state->currentGroup.downloadedFile(), c.goesOn ? 1 : 0);
+        EXPECT_EQ(state->currentGroup.count(), c.goesOn ? 5 : 3);
         if (c.goesOn) {
-            EXPECT_FLOAT_EQ(state->currentGroup.readings[5], 77.7f);
+            EXPECT_FLOAT_EQ(state->currentGroup.value(4), 77.7f);
         }
         break;
     case Path::Load:
-        EXPECT_EQ(state->currentGroup.source, c.goesOn ? 2 : 1);
-        EXPECT_EQ(state->currentGroup.count, c.goesOn ? 2 : 3);
-        EXPECT_EQ(state->currentGroup.comment, c.goesOn ? QStringLiteral("stored") : QString());
+        EXPECT_EQ(state->currentGroup.storedGroupNumber(), c.goesOn ? 1 : 0);
+        EXPECT_EQ(state->currentGroup.count(), c.goesOn ? 2 : 3);
+        EXPECT_EQ(state->currentGroup.comment(), c.goesOn ? QStringLiteral("stored") : QString());
         break;
     }
     if (!c.goesOn && c.path != Path::Close) {
@@ -213,16 +239,15 @@ TEST_F(UnsavedReadingsTest, nothingToLoseAsksNothing)
     const std::function<void()> ways[] = {
         // An empty window.
         [] {},
-        // A group loaded and left unchanged, even after START without a reading.
+        // A group loaded and left unchanged.
         [this] {
-            whenModal([](QWidget* w) {
-                auto* dlg = qobject_cast<GroupBrowser*>(w);
-                dlg->groupTable->selectRow(0);
-                QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
-            });
-            QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
-            ASSERT_EQ(state->currentGroup.count, 2);
-            window.setGroupSource(1);
+            loadFirstGroup();
+            ASSERT_EQ(state->currentGroup.count(), 2);
+        },
+        // A downloaded file its slot still holds.
+        [this] {
+            pickFile(1);
+            ASSERT_EQ(state->currentGroup.count(), 5);
         },
         // Readings saved with SAVE.
         [this] {
@@ -251,6 +276,134 @@ TEST_F(UnsavedReadingsTest, readingsAfterASaveAreUnsavedAgain)
     ASSERT_EQ(questions(), 1);
     EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("1 readings")));
     EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// What the question counts: only readings that replacing or dropping the
+// group would lose; none at all asks nothing.
+class ReadingsAtRiskTest;
+struct AtRiskCase {
+    const char* name;
+    std::function<void(ReadingsAtRiskTest&)> before;
+    int atRisk;
+};
+
+class ReadingsAtRiskTest : public UnsavedReadingsTest, public ::testing::WithParamInterface<AtRiskCase> {
+public:
+    void saveWithTheDialog()
+    {
+        answerSaveDialog(true);
+        QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
+    }
+    using UnsavedReadingsTest::loadFirstGroup;
+    using UnsavedReadingsTest::pickFile;
+    using UnsavedReadingsTest::readings;
+    using UnsavedReadingsTest::state;
+};
+
+TEST_P(ReadingsAtRiskTest, theQuestionCountsOnlyWhatWouldBeLost)
+{
+    const AtRiskCase& c = GetParam();
+    c.before(*this);
+    ASSERT_EQ(questions(), 0) << "asked before the close";
+    messages.saveAnswers.push_back(SaveAnswer::Cancel);
+    window.close();
+    if (c.atRisk == 0) {
+        EXPECT_EQ(questions(), 0);
+        EXPECT_FALSE(window.isVisible());
+        return;
+    }
+    ASSERT_EQ(questions(), 1);
+    EXPECT_TRUE(messages.shown.back().text.startsWith(
+        QStringLiteral("The current group holds %1 readings from the gauge").arg(c.atRisk)))
+        << messages.shown.back().text.toStdString();
+    EXPECT_TRUE(window.isVisible());
+}
+
+const AtRiskCase kAtRiskCases[] = {
+    {"loadedThenOneMeasured",
+     [](ReadingsAtRiskTest& t) {
+         t.loadFirstGroup();
+         t.readings(1);
+     },
+     1},
+    {"fileStillHeldThenTwoMeasured",
+     [](ReadingsAtRiskTest& t) {
+         t.pickFile(1);
+         t.readings(2);
+     },
+     2},
+    {"sameFilePickedTwice",
+     [](ReadingsAtRiskTest& t) {
+         t.pickFile(1);
+         t.pickFile(1);
+     },
+     0},
+    {"fileOverwrittenByALaterDownload",
+     [](ReadingsAtRiskTest& t) {
+         t.pickFile(1);
+         t.state->storedFiles[1].values[5] = 88.8f;
+     },
+     5},
+    {"fileShortenedByALaterDownloadThenOneMeasured",
+     [](ReadingsAtRiskTest& t) {
+         t.pickFile(1);
+         t.readings(1);
+         t.state->storedFiles[1].count = 4;
+     },
+     6},
+    {"savedThenTwoMeasured",
+     [](ReadingsAtRiskTest& t) {
+         t.readings(3);
+         t.saveWithTheDialog();
+         t.readings(2);
+     },
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Groups, ReadingsAtRiskTest, ::testing::ValuesIn(kAtRiskCases),
+                         [](const ::testing::TestParamInfo<AtRiskCase>& info) { return info.param.name; });
+
+// During a live measurement the question's Save first stops the measurement:
+// the save dialog never opens while readings arrive, and what it stores is
+// what the group held when the user answered.
+TEST_F(UnsavedReadingsTest, saveFromTheQuestionStopsTheMeasurementFirst)
+{
+    window.linkMachine().startConnect(QStringLiteral("COM4"), QStringLiteral("COM4"));
+    port.deliver(packetText('H'));
+    window.onStartClicked();
+    ASSERT_EQ(window.linkMachine().phase(), LinkPhase::Measuring);
+    for (uint8_t tenths : {100, 110, 120})
+        port.deliver(packetText('D', {tenths, 0x00}));
+    ASSERT_EQ(state->currentGroup.count(), 3);
+
+    messages.saveAnswers.push_back(SaveAnswer::Save);
+    std::string lettersAtDialog;
+    LinkPhase phaseAtDialog = LinkPhase::Measuring;
+    auto answerSave = [&](QWidget* w) {
+        auto* dlg = qobject_cast<SaveGroupDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        lettersAtDialog = port.letters();
+        phaseAtDialog = window.linkMachine().phase();
+        port.deliver(packetText('D', {130, 0x00}));   // late, after the STOP
+        QTest::mouseClick(dlg->saveButton, Qt::LeftButton);
+    };
+    whenModal([&](QWidget* w) {
+        w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
+        whenModal(answerSave);   // the question comes once the picker has closed
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    window.onPickFileClicked();
+
+    EXPECT_EQ(lettersAtDialog, "HWZ");
+    EXPECT_NE(phaseAtDialog, LinkPhase::Measuring);
+    ASSERT_EQ(savedGroups(), 2);
+    EXPECT_EQ(storedReadings(2), (std::vector<float>{10.0f, 11.0f, 12.0f}));
+    EXPECT_EQ(state->currentGroup.count(), 5);
+    EXPECT_EQ(state->currentGroup.downloadedFile(), 1);
 }
 
 } // namespace
