@@ -54,10 +54,8 @@ protected:
         ASSERT_EQ(initDatabase(config, &why), 0) << why.toStdString();
         RecordsStore store(config);
         ASSERT_TRUE(store.open(&why));
-        const float readings[] = {4.5f, 6.75f};
-        int gid = 0;
-        ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), 2, QStringLiteral("edge")}, readings, 2,
-                                    &gid, &why));
+        const std::vector<float> readings{4.5f, 6.75f};
+        ASSERT_TRUE(store.saveGroup({readings, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), 2, QStringLiteral("edge")}).ok());
         db = config;
     }
 
@@ -222,8 +220,8 @@ TEST_F(CommandLineExportE2eTest, shouldWriteTheGroupsInTheOrderGiven)
     QString why;
     ASSERT_TRUE(store.open(&why)) << why.toStdString();
     for (const float reading : {20.0f, 30.0f}) {
-        int gid = 0;
-        ASSERT_TRUE(store.saveGroup({QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 1, QString()}, &reading, 1, &gid, &why));
+        const std::vector<float> one{reading};
+        ASSERT_TRUE(store.saveGroup({one, QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 1, QString()}).ok());
     }
     store.close();
     const Ran r = run({"--export", "3", "1", "--export", "2", "--to", "order.csv"});
