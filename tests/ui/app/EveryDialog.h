@@ -39,8 +39,7 @@ public:
         : m_db(databaseIn(m_dir)), m_store(m_db), m_report(m_variables)
     {
         m_files[1].count = 3;
-        m_group->count = 1;
-        m_group->readings[1] = 1.0f;
+        m_group->appendLive(1.0f);
         m_report.setUp(*m_group, reportCaption, QDateTime::currentDateTime());
     }
 
@@ -48,12 +47,12 @@ public:
     {
         return {
             [this] { return std::make_unique<SaveGroupDialog>(*m_group, m_db, messages); },
-            [this] { return std::make_unique<GroupBrowser>(*m_group, m_db, messages); },
+            [this] { return std::make_unique<GroupBrowser>(m_db, messages); },
             [this] { return std::make_unique<EditGroupDialog>(m_store, GroupRow{}, messages); },
             [this] { return std::make_unique<LimitDialog>(m_limits, messages); },
             [this] { return std::make_unique<StatisticsWindow>(*m_group, m_limits); },
             [this] { return std::make_unique<PortDialog>([] { return QList<PortEntry>{}; }, messages); },
-            [this] { return std::make_unique<FilePicker>(m_files, *m_group); },
+            [this] { return std::make_unique<FilePicker>(m_files); },
             [] { return std::make_unique<ConnectingNotice>(); },
             [this, printersAvailable] {
                 return std::make_unique<ReportPreview>(m_report, *m_report.prepare(), printersAvailable);

@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 #include <memory>
 
 using namespace quorvel;
@@ -185,10 +186,7 @@ TEST_P(Languages, limitErrorBoxSpeaksOneLanguage)
 TEST_P(Languages, reportHeaderSpeaksOneLanguage)
 {
     auto cur = std::make_unique<CurrentGroup>();
-    cur->count = 1;
-    cur->source = 2;
-    cur->probeType = 1;
-    cur->comment = QStringLiteral("1");
+    cur->replaceWithStored(1, std::vector<float>{0.0f}, QDateTime(), QStringLiteral("1"), 1);
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());
@@ -205,10 +203,7 @@ TEST_P(Languages, reportHeaderSpeaksOneLanguage)
 TEST_P(Languages, summaryReportSpeaksOneLanguage)
 {
     auto cur = std::make_unique<CurrentGroup>();
-    cur->source = 2;
-    cur->count = 4;
-    for (int i = 1; i <= 4; ++i)
-        cur->readings[size_t(i)] = float(10 * i);
+    cur->replaceWithStored(1, std::vector<float>{10.0f, 20.0f, 30.0f, 40.0f}, QDateTime(), QString(), 1);
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*cur, texts::kApplicationTitle.toString(), QDateTime::currentDateTime());

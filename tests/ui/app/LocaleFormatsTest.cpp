@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 #include <memory>
 
 using namespace quorvel;
@@ -95,9 +96,7 @@ TEST_P(LocaleFormats, everyPlaceShowsADateTimeTheSameWay)
     EXPECT_EQ(editor.text(), expected) << "date-time editor";
 
     auto group = std::make_unique<CurrentGroup>();
-    group->source = 2;
-    group->count = 1;
-    group->time = daysFromDateTime(kTime);
+    group->replaceWithStored(1, std::vector<float>{1.0f}, kTime, QString(), 1);
     ReportVariables variables;
     DataReport report(variables);
     report.setUp(*group, QStringLiteral("Quorvel"), kTime);
@@ -109,9 +108,7 @@ TEST_P(LocaleFormats, everyPlaceShowsADateTimeTheSameWay)
 TEST_P(LocaleFormats, everyTextedNumberCarriesTheLocalesDecimalMark)
 {
     auto group = std::make_unique<CurrentGroup>();
-    group->count = 2;
-    group->readings[1] = 47.0f;
-    group->readings[2] = 53.0f;
+    group->replaceWithFile(1, std::vector<float>{47.0f, 53.0f});
     Limits limits{true, 60.0f, 40.0f};
 
     StatisticsWindow statistics(*group, limits);
