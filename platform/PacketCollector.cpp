@@ -4,13 +4,13 @@ namespace quorvel {
 
 void PacketCollector::reset()
 {
-    collecting_ = false;
-    text_.clear();
+    m_collecting = false;
+    m_text.clear();
 }
 
 void PacketCollector::expire(int64_t nowMs)
 {
-    if (collecting_ && nowMs - startedMs_ > timeoutMs_)
+    if (m_collecting && nowMs - m_startedMs > m_timeoutMs)
         reset();
 }
 
@@ -21,21 +21,21 @@ std::vector<std::string> PacketCollector::feed(const char* data, size_t len, int
     for (size_t i = 0; i < len; ++i) {
         const char c = data[i];
         if (c == ':') {
-            collecting_ = true;
-            startedMs_ = nowMs;
-            text_.clear();
+            m_collecting = true;
+            m_startedMs = nowMs;
+            m_text.clear();
             continue;
         }
-        if (!collecting_)
+        if (!m_collecting)
             continue; // noise between packets
-        if (c == '\n' && !text_.empty() && text_.back() == '\r') {
-            text_.pop_back();
-            packets.push_back(std::move(text_));
+        if (c == '\n' && !m_text.empty() && m_text.back() == '\r') {
+            m_text.pop_back();
+            packets.push_back(std::move(m_text));
             reset();
             continue;
         }
-        text_.push_back(c);
-        if (text_.size() > kMaxPacket)
+        m_text.push_back(c);
+        if (m_text.size() > kMaxPacket)
             reset();
     }
     return packets;

@@ -15,7 +15,7 @@ public:
     static constexpr int64_t kDefaultTimeoutMs = 120120;   // 2184 ticks of 55 ms: about two minutes
     static constexpr size_t kMaxPacket = 1024;                 // far above any valid frame
 
-    explicit PacketCollector(int64_t timeoutMs = kDefaultTimeoutMs) : timeoutMs_(timeoutMs) {}
+    explicit PacketCollector(int64_t timeoutMs = kDefaultTimeoutMs) : m_timeoutMs(timeoutMs) {}
 
     // Feeds received bytes; nowMs is any monotonic clock in milliseconds.
     // Returns the packets completed by these bytes, in order.
@@ -23,13 +23,13 @@ public:
     // Drops a half-collected packet whose time-out has passed.
     void expire(int64_t nowMs);
     void reset();
-    bool collecting() const { return collecting_; }
+    bool collecting() const { return m_collecting; }
 
 private:
-    int64_t timeoutMs_;
-    bool collecting_ = false;
-    int64_t startedMs_ = 0;
-    std::string text_;
+    int64_t m_timeoutMs;
+    bool m_collecting = false;
+    int64_t m_startedMs = 0;
+    std::string m_text;
 };
 
 } // namespace quorvel

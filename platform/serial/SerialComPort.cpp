@@ -1,6 +1,7 @@
 #include "SerialComPort.h"
 
 #include "DeviceAccess.h"
+#include "platform/LogCategories.h"
 
 #include <QDeadlineTimer>
 #include <algorithm>
@@ -16,27 +17,27 @@ namespace quorvel {
 
 SerialComPort::SerialComPort(QObject* parent) : QObject(parent)
 {
-    clock_.start();
-    txHold_.setSingleShot(true);
-    rxHold_.setSingleShot(true);
-    txHold_.setInterval(kLampHoldMs);
-    rxHold_.setInterval(kLampHoldMs);
+    m_clock.start();
+    m_txHold.setSingleShot(true);
+    m_rxHold.setSingleShot(true);
+    m_txHold.setInterval(kLampHoldMs);
+    m_rxHold.setInterval(kLampHoldMs);
     // A coarse timer may fire up to 5 % early; a lamp must stay lit its whole hold.
-    txHold_.setTimerType(Qt::PreciseTimer);
-    rxHold_.setTimerType(Qt::PreciseTimer);
-    connect(&txHold_, &QTimer::timeout, this, &SerialComPort::onTxHoldEnded);
-    connect(&rxHold_, &QTimer::timeout, this, [this] {
-        rxLit_ = false;
+    m_txHold.setTimerType(Qt::PreciseTimer);
+    m_rxHold.setTimerType(Qt::PreciseTimer);
+    connect(&m_txHold, &QTimer::timeout, this, &SerialComPort::onTxHoldEnded);
+    connect(&m_rxHold, &QTimer::timeout, this, [this] {
+        m_rxLit = false;
         emit receiveActivity(false);
     });
-    connect(&port_, &QSerialPort::readyRead, this, &SerialComPort::onReadyRead);
-    connect(&port_, &QSerialPort::bytesWritten, this, &SerialComPort::onBytesWritten);
-    connect(&port_, &QSerialPort::errorOccurred, this, &SerialComPort::onError);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialComPort::onReadyRead);
+    connect(&m_port, &QSerialPort::bytesWritten, this, &SerialComPort::onBytesWritten);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialComPort::onError);
 }
 
 SerialComPort::~SerialComPort()
 {
-    listener_ = nullptr;
+    m_listener = nullptr;
     close();
 }
 
@@ -45,63 +46,68 @@ SerialComPort::~SerialComPort()
 bool SerialComPort::open(const QString& device, QString* error)
 {
     close();
-    port_.setPortName(device);
-    if (!port_.open(QIODevice::ReadWrite)) {
+    qCDebug(lcSerial) << "opening" << device;
+    m_port.setPortName(device);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        qCDebug(lcSerial) << "open failed:" << m_port.error() << m_port.errorString();
         if (error)
-            *error = openFailureReason(device, port_.errorString(), probeDeviceAccess(device));
-        port_.clearError();
+            *error = openFailureReason(device, m_port.errorString(), probeDeviceAccess(device));
+        m_port.clearError();
         return false;
     }
     if (!configure(error)) {
-        port_.close();
-        port_.clearError();
+        qCDebug(lcSerial) << "line settings refused:" << m_port.error() << m_port.errorString();
+        m_port.close();
+        m_port.clearError();
         return false;
     }
-    collector_.reset();
-    open_ = true;
-    log_.portOpened(device);
+    m_collector.reset();
+    m_open = true;
+    m_log.portOpened(device);
+    qCDebug(lcSerial) << "open at" << kBaud << "baud, 8N1";
     return true;
 }
 
 bool SerialComPort::configure(QString* error)
 {
-    const bool ok = port_.setBaudRate(kBaud) && port_.setDataBits(QSerialPort::Data8)
-                    && port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop)
-                    && port_.setFlowControl(QSerialPort::NoFlowControl);
+    const bool ok = m_port.setBaudRate(kBaud) && m_port.setDataBits(QSerialPort::Data8)
+                    && m_port.setParity(QSerialPort::NoParity) && m_port.setStopBits(QSerialPort::OneStop)
+                    && m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!ok) {
         if (error)
-            *error = port_.errorString();
+            *error = m_port.errorString();
         return false;
     }
     // Modem lines: a pseudo-terminal has none, and the gauge does not need
     // them to talk, so a refusal here is not a failure to open.
-    port_.setDataTerminalReady(true);
-    port_.setRequestToSend(true);
-    port_.clearError();
+    m_port.setDataTerminalReady(true);
+    m_port.setRequestToSend(true);
+    m_port.clearError();
     return true;
 }
 
 void SerialComPort::close()
 {
-    if (!open_)
+    if (!m_open)
         return;
-    open_ = false;
-    collector_.reset();
-    if (port_.isOpen()) {
+    m_open = false;
+    m_collector.reset();
+    if (m_port.isOpen()) {
         // Only what came in is dropped. Discarding the transmit side would
         // also destroy a frame already handed over, such as the closing B:
         // a pseudo-terminal passes it to the other end at once, and a flush
         // there throws away what the other end has not read yet.
-        port_.clear(QSerialPort::Input);
-        port_.close();
+        m_port.clear(QSerialPort::Input);
+        m_port.close();
     }
-    lineBusyUntilMs_ = 0;
-    port_.clearError();
+    m_lineBusyUntilMs = 0;
+    m_port.clearError();
     lampsOff();
+    qCDebug(lcSerial) << "closed;" << m_bytesSent << "bytes sent," << m_bytesReceived << "received";
     QString error;
-    if (!log_.portClosed(&error)) {
-        qWarning("The link log %s could not be written: %s", qPrintable(log_.path()), qPrintable(error));
-        emit eventLogNotWritten(log_.path(), error);
+    if (!m_log.portClosed(&error)) {
+        qCWarning(lcSerial) << "the link log" << m_log.path() << "could not be written:" << error;
+        emit eventLogNotWritten(m_log.path(), error);
     }
 }
 
@@ -111,44 +117,49 @@ void SerialComPort::onError(QSerialPort::SerialPortError error)
     // end-of-file, which QSerialPort reports as a read error and repeats.
     // Either way the device is gone: close, then say so once. QSerialPort
     // may already have closed itself, so ask our own flag.
-    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !open_)
+    if (error != QSerialPort::NoError && m_open)
+        qCDebug(lcSerial) << "port error" << error << m_port.errorString();
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !m_open)
         return;
-    const QString reason = port_.errorString();
-    log_.note(QStringLiteral("device lost: ") + reason);
+    const QString reason = m_port.errorString();
+    qCDebug(lcSerial) << "device lost";
+    m_log.note(QStringLiteral("device lost: ") + reason);
     close();
-    if (listener_)
-        listener_->onPortLost(reason);
+    if (m_listener)
+        m_listener->onPortLost(reason);
 }
 
 // ---- writing ---------------------------------------------------------------
 
 int SerialComPort::outBuffFree() const
 {
-    const qint64 pending = port_.bytesToWrite();
+    const qint64 pending = m_port.bytesToWrite();
     return pending >= kTransmitBuffer ? 0 : int(kTransmitBuffer - pending);
 }
 
 void SerialComPort::write(const uint8_t* data, int len)
 {
-    if (!port_.isOpen() || len <= 0)
+    if (!m_port.isOpen() || len <= 0)
         return;
-    log_.frameSent(data, len);
-    const qint64 written = port_.write(reinterpret_cast<const char*>(data), len);
+    m_log.frameSent(data, len);
+    const qint64 written = m_port.write(reinterpret_cast<const char*>(data), len);
+    if (written < len)
+        qCDebug(lcSerial) << "wrote" << written << "of" << len << "bytes:" << m_port.errorString();
     if (written > 0) {
-        bytesSent_ += quint64(written);
-        lineBusyUntilMs_ = std::max(lineBusyUntilMs_, nowMs()) + wireTimeMs(int(written));
+        m_bytesSent += quint64(written);
+        m_lineBusyUntilMs = std::max(m_lineBusyUntilMs, nowMs()) + wireTimeMs(int(written));
     }
     lightTx();
 }
 
 void SerialComPort::flush(int maxMs)
 {
-    if (!port_.isOpen() || maxMs <= 0)
+    if (!m_port.isOpen() || maxMs <= 0)
         return;
     const qint64 until = nowMs() + maxMs;
-    while (port_.isOpen() && port_.bytesToWrite() > 0) {
+    while (m_port.isOpen() && m_port.bytesToWrite() > 0) {
         const qint64 left = until - nowMs();
-        if (left <= 0 || !port_.waitForBytesWritten(int(left)))
+        if (left <= 0 || !m_port.waitForBytesWritten(int(left)))
             break;
     }
     drainDriver(until);
@@ -160,8 +171,8 @@ void SerialComPort::drainDriver(qint64 untilMs)
 {
 #ifdef Q_OS_UNIX
     int queued = 0;
-    while (port_.isOpen() && nowMs() < untilMs) {
-        if (::ioctl(int(port_.handle()), TIOCOUTQ, &queued) != 0 || queued <= 0)
+    while (m_port.isOpen() && nowMs() < untilMs) {
+        if (::ioctl(int(m_port.handle()), TIOCOUTQ, &queued) != 0 || queued <= 0)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -175,7 +186,7 @@ void SerialComPort::drainDriver(qint64 untilMs)
 // bytes written take on the wire at the line's speed.
 void SerialComPort::waitForLine(qint64 untilMs)
 {
-    const qint64 end = std::min(untilMs, lineBusyUntilMs_);
+    const qint64 end = std::min(untilMs, m_lineBusyUntilMs);
     const qint64 left = end - nowMs();
     if (left > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(left));
@@ -191,19 +202,19 @@ qint64 SerialComPort::wireTimeMs(int bytes)
 
 void SerialComPort::onReadyRead()
 {
-    const QByteArray bytes = port_.readAll();
+    const QByteArray bytes = m_port.readAll();
     if (bytes.isEmpty())
         return;
-    bytesReceived_ += quint64(bytes.size());
+    m_bytesReceived += quint64(bytes.size());
     lightRx();
-    const auto packets = collector_.feed(bytes.constData(), size_t(bytes.size()), nowMs());
+    const auto packets = m_collector.feed(bytes.constData(), size_t(bytes.size()), nowMs());
     for (const std::string& packet : packets) {
         // A packet can end the link (a B frame); what followed it is not ours.
-        if (!port_.isOpen())
+        if (!m_port.isOpen())
             return;
-        log_.packetReceived(packet);
-        if (listener_)
-            listener_->onPacket(packet);
+        m_log.packetReceived(packet);
+        if (m_listener)
+            m_listener->onPacket(packet);
     }
 }
 
@@ -211,48 +222,48 @@ void SerialComPort::onReadyRead()
 
 void SerialComPort::lightTx()
 {
-    if (!txLit_) {
-        txLit_ = true;
+    if (!m_txLit) {
+        m_txLit = true;
         emit transmitActivity(true);
     }
-    txHold_.start();
+    m_txHold.start();
 }
 
 void SerialComPort::onBytesWritten()
 {
-    if (txLit_)
-        txHold_.start();
+    if (m_txLit)
+        m_txHold.start();
 }
 
 void SerialComPort::onTxHoldEnded()
 {
-    if (port_.isOpen() && port_.bytesToWrite() > 0) {
-        txHold_.start();
+    if (m_port.isOpen() && m_port.bytesToWrite() > 0) {
+        m_txHold.start();
         return;
     }
-    txLit_ = false;
+    m_txLit = false;
     emit transmitActivity(false);
 }
 
 void SerialComPort::lightRx()
 {
-    if (!rxLit_) {
-        rxLit_ = true;
+    if (!m_rxLit) {
+        m_rxLit = true;
         emit receiveActivity(true);
     }
-    rxHold_.start();
+    m_rxHold.start();
 }
 
 void SerialComPort::lampsOff()
 {
-    txHold_.stop();
-    rxHold_.stop();
-    if (txLit_) {
-        txLit_ = false;
+    m_txHold.stop();
+    m_rxHold.stop();
+    if (m_txLit) {
+        m_txLit = false;
         emit transmitActivity(false);
     }
-    if (rxLit_) {
-        rxLit_ = false;
+    if (m_rxLit) {
+        m_rxLit = false;
         emit receiveActivity(false);
     }
 }

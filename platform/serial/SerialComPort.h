@@ -26,19 +26,19 @@ public:
     ~SerialComPort() override;
 
     // Where the event log is written ("APRO.LOG" in the working directory by default).
-    void setEventLogPath(const QString& path) { log_.setPath(path); }
-    void setEventLogEnabled(bool on) { log_.setEnabled(on); }
-    const EventLog& eventLog() const { return log_; }
+    void setEventLogPath(const QString& path) { m_log.setPath(path); }
+    void setEventLogEnabled(bool on) { m_log.setEnabled(on); }
+    const EventLog& eventLog() const { return m_log; }
 
     // Bytes moved since construction, for speed figures.
-    quint64 bytesSent() const { return bytesSent_; }
-    quint64 bytesReceived() const { return bytesReceived_; }
+    quint64 bytesSent() const { return m_bytesSent; }
+    quint64 bytesReceived() const { return m_bytesReceived; }
 
     // ComPort
-    void setListener(ComPortListener* listener) override { listener_ = listener; }
+    void setListener(ComPortListener* listener) override { m_listener = listener; }
     bool open(const QString& device, QString* error) override;
     void close() override;
-    bool isOpen() const override { return open_ && port_.isOpen(); }
+    bool isOpen() const override { return m_open && m_port.isOpen(); }
     int outBuffFree() const override;
     void write(const uint8_t* data, int len) override;
     void flush(int maxMs) override;
@@ -62,21 +62,21 @@ private:
     void drainDriver(qint64 untilMs);
     void waitForLine(qint64 untilMs);
     static qint64 wireTimeMs(int bytes);
-    qint64 nowMs() const { return clock_.elapsed(); }
+    qint64 nowMs() const { return m_clock.elapsed(); }
 
-    QSerialPort port_;
-    ComPortListener* listener_ = nullptr;
-    bool open_ = false;   // ours, since QSerialPort closes itself on a lost device
-    PacketCollector collector_;
-    QElapsedTimer clock_;
-    EventLog log_;
-    QTimer txHold_;
-    QTimer rxHold_;
-    bool txLit_ = false;
-    bool rxLit_ = false;
-    quint64 bytesSent_ = 0;
-    quint64 bytesReceived_ = 0;
-    qint64 lineBusyUntilMs_ = 0;   // when the last byte written will have left, by the baud rate
+    QSerialPort m_port;
+    ComPortListener* m_listener = nullptr;
+    bool m_open = false;   // ours, since QSerialPort closes itself on a lost device
+    PacketCollector m_collector;
+    QElapsedTimer m_clock;
+    EventLog m_log;
+    QTimer m_txHold;
+    QTimer m_rxHold;
+    bool m_txLit = false;
+    bool m_rxLit = false;
+    quint64 m_bytesSent = 0;
+    quint64 m_bytesReceived = 0;
+    qint64 m_lineBusyUntilMs = 0;   // when the last byte written will have left, by the baud rate
 };
 
 } // namespace quorvel
