@@ -102,13 +102,8 @@ std::optional<FileStamp> fileStamp(const QString& path)
     s.size = info.size();
     s.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
 #endif
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray head = f.read(100);
-    if (head.size() < 100)
-        return std::nullopt;
-    s.changeCounter = bigEndian32(head, 24);
+    // Only the file system's word, never a read: opening and closing the
+    // file here would drop the locks SQLite holds on it in this process.
     const QFileInfo wal(path + QLatin1String("-wal"));
     if (wal.exists()) {
         s.walSize = wal.size();

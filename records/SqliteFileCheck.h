@@ -16,15 +16,14 @@ QString sqliteFileProblem(const QString& path);
 
 // SQLite's quick check reads the whole file, which grows with the records:
 // a file that passed it is not checked again in this run of the program while
-// it stays as it was then: the same file (device, inode), size, change times,
-// SQLite's change counter and write-ahead log.
+// it stays as it was then: the same file (device, inode), size, change times
+// and write-ahead log.
 struct FileStamp {
     qint64 device = 0;
     qint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
-    quint32 changeCounter = 0;
     qint64 walSize = 0;
     qint64 walModifiedNs = 0;
     bool operator==(const FileStamp&) const = default;

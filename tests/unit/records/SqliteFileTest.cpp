@@ -2,6 +2,7 @@
 // foreign, malformed, damaged, empty, no files at all or in use; that it
 // changes none of them; and what --init-database makes.
 
+#include "SaveChildProcess.h"
 #include "StoreFixture.h"
 
 #include "records/DatabaseInit.h"
@@ -117,6 +118,25 @@ TEST_F(SqliteFileTest, shouldKeepOtherWritersOutWhileOpen)
         EXPECT_TRUE(why.contains(QStringLiteral("in use"))) << why.toStdString();
     }
     EXPECT_TRUE(rawSql(c, insert.arg(2)).has_value());
+}
+
+// Another program is kept out on every open, the one that checks the whole
+// file and a later one that finds it checked already.
+TEST_F(SqliteFileTest, shouldKeepAnotherProgramOutOnAFirstAndALaterOpen)
+{
+    const DatabaseConfig c = fileWithOneGroup(QStringLiteral("Qr.mdb"), 100);
+    QThread::msleep(120);   // old enough for its check to be remembered
+    const char* const opens[] = {"first open", "later open"};
+    for (const char* open : opens) {
+        SCOPED_TRACE(open);
+        RecordsStore store(c);
+        QString why;
+        ASSERT_TRUE(store.open(&why)) << why.toStdString();
+        test::SaveChildProcess other;
+        EXPECT_FALSE(other.start(c, 1, 1, 1.0f, &why));
+        EXPECT_TRUE(why.contains(QStringLiteral("in use"))) << why.toStdString();
+    }
+    EXPECT_TRUE(checkedEarlier(c.file));
 }
 
 TEST_F(SqliteFileTest, shouldCreateAnEmptyDatabaseButNeverOverwriteOne)
