@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "platform/LogCategories.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -109,6 +110,7 @@ SingleInstance::Handover SingleInstance::handOverToRunningCopy(const QStringList
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(kConnectMs))
         return Handover::NoCopy;
+    qCDebug(lcApp) << "a copy is running; handing over" << ports;
     socket.write(requestFor(ports));
 
     // Waits in a loop of its own, bounded, so that the running copy may just
@@ -143,7 +145,7 @@ bool SingleInstance::listen()
         // Nobody answered, so a name still there is left over from a copy that crashed.
         QLocalServer::removeServer(m_name);
         if (!m_server->listen(m_name)) {
-            qWarning("One-instance guard inactive: %s", qPrintable(m_server->errorString()));
+            qCWarning(lcApp) << "one-instance guard inactive:" << m_server->errorString();
             return false;
         }
     }
