@@ -193,4 +193,11 @@ TEST_F(GroupOnScreenTest, theStatusBarNamesALoadedGroupUntilItIsChangedOrCleared
     messages.answers = {true};
     QTest::mouseClick(window.button(Button::Clear), Qt::LeftButton);
     EXPECT_EQ(window.statusText(1), QString());
+
+    // A reading measured onto the loaded group makes it a group of its own.
+    loadFirstGroup();
+    ASSERT_EQ(window.statusText(1), named);
+    measure({50});
+    EXPECT_EQ(state->currentGroup.count(), 3);
+    EXPECT_EQ(window.statusText(1), QString());
 }
