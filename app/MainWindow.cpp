@@ -3,7 +3,9 @@
 #include "app/AppTexts.h"
 #include "app/CurrentGroupCsv.h"
 #include "app/MainShortcuts.h"
+#include "link/LinkNotices.h"
 #include "link/LinkTexts.h"
+#include "link/QtReplyTimer.h"
 #include "link/ui/ConnectingNotice.h"
 #include "link/ui/FilePicker.h"
 #include "measure/ui/ClearCommand.h"
@@ -13,6 +15,8 @@
 #include "measure/ui/WorkspaceDisplay.h"
 #include "records/ui/RecordsCommands.h"
 #include "report/ui/PrintCurrentGroup.h"
+#include "platform/DateTimeText.h"
+#include "platform/LogCategories.h"
 #include "platform/widgets/BevelPanel.h"
 #include "platform/widgets/DotMatrixBanner.h"
 #include "platform/widgets/Fonts.h"
@@ -23,33 +27,40 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace quorvel {
 
-namespace {
-// The readings of a group a dialog filled become the current group's.
-void takeReadings(CurrentGroup& cur, const CurrentGroup& filled)
-{
-    std::copy(filled.readings.begin() + 1, filled.readings.begin() + 1 + filled.count, cur.readings.begin() + 1);
-    cur.count = filled.count;
-}
-} // namespace
-
 MainWindow::MainWindow(RunState& state, ComPort& port, Messages& messages, PortProvider ports, QWidget* parent)
+    : MainWindow(state, port, std::make_unique<QtReplyTimer>(), nullptr, messages, std::move(ports), parent)
+{
+}
+
+MainWindow::MainWindow(RunState& state, ComPort& port, ReplyTimer& replyTimer, Messages& messages, PortProvider ports,
+                       QWidget* parent)
+    : MainWindow(state, port, nullptr, &replyTimer, messages, std::move(ports), parent)
+{
+}
+
+MainWindow::MainWindow(RunState& state, ComPort& port, std::unique_ptr<ReplyTimer> ownTimer, ReplyTimer* replyTimer,
+                       Messages& messages, PortProvider ports, QWidget* parent)
     : QWidget(parent), m_state(state), m_messages(messages), m_ports(std::move(ports)),
-      m_unsaved(m_state.currentGroup, messages, [this] { return runSave(); })
+      m_unsaved(m_state.currentGroup, m_state.storedFiles, messages, [this] { return runSave(); },
+                [this] { stopLiveMeasurement(); })
 {
     setUpWindow();
     m_w = buildMainWidgets(this);
     // The statistics displays sit in window coordinates, under the buttons.
     m_display = new WorkspaceDisplay(m_state.currentGroup, m_state.limits, m_w.chartPanel, m_w.columnPanel, this, this);
     connect(m_display, &WorkspaceDisplay::groupShown, this, &MainWindow::currentGroupChanged);
-    m_link = std::make_unique<LinkMachine>(m_state.link, m_state.storedFiles, port, *this, messages);
+    connect(&m_state.currentGroup, &CurrentGroup::changed, this, &MainWindow::groupChanged);
+    m_ownReplyTimer = std::move(ownTimer);
+    m_link = std::make_unique<LinkMachine>(m_state.link, m_state.storedFiles, port,
+                                           replyTimer ? *replyTimer : *m_ownReplyTimer, *this);
     connectButtons();
     installMainShortcuts(this, m_w, *m_display);
     initialise();
@@ -113,6 +124,7 @@ void MainWindow::addStatisticsAction()
 void MainWindow::initialise()
 {
     resetState();
+    applyCommandRow();
     const QString company = m_w.companyLabel->text();
     setWindowTitle(texts::kApplicationTitle + company + m_w.productLabel->text());
     m_w.banner->setText(texts::kWelcome + texts::kApplicationTitle + company);
@@ -120,10 +132,10 @@ void MainWindow::initialise()
 
 void MainWindow::resetState()
 {
-    resetGroup(m_state.currentGroup);
     m_state.limits = Limits{};
-    // Slots at 0, index labels empty, statistics at 0, the chart bare.
-    m_display->clearDisplay();
+    // Slots at 0, index labels empty, statistics at 0, the chart bare: the
+    // display follows the group.
+    m_state.currentGroup.clear();
     setStatusText(0, texts::kNoConnect);
 }
 
@@ -213,57 +225,54 @@ QString MainWindow::statusText(int panel) const
 
 void MainWindow::onConnectClicked()
 {
-    SwitchLedButton* comm = button(Button::Connect);
-    comm->setEnabled(false);
     if (m_state.link.connected) {
         m_link->startDisconnect();
         return;
     }
     PortDialog dialog([this] { return portsToOffer(); }, m_messages, this);
     m_portDialog = &dialog;
-    if (dialog.exec() != PortDialog::kResultOk) {
-        comm->setEnabled(true);
-        return;
-    }
-    // A busy link would leave CONN dead; say so and let the user try again.
-    if (!m_link->isIdle()) {
-        comm->setEnabled(true);
-        return;
-    }
-    rememberPortNumber(dialog.chosen().name);
-    m_link->startConnect(dialog.chosen().name, dialog.chosen().device);
-}
-
-void MainWindow::rememberPortNumber(const QString& portName)
-{
-    static const QRegularExpression comN(QStringLiteral("^COM(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = comN.match(portName);
-    m_state.link.portNumber = m.hasMatch() ? uint16_t(m.captured(1).toUInt()) : 0;
+    setOpenCommand(Button::Connect);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    setOpenCommand(std::nullopt);
+    if (chosen)
+        m_link->startConnect(dialog.chosen().name, dialog.chosen().device);
 }
 
 void MainWindow::onStartClicked()
 {
-    m_link->onStartClicked();
+    m_link->startOrStopMeasurement();
 }
 
 void MainWindow::onFileClicked()
 {
-    m_link->onFileClicked();
+    m_link->startDownload();
 }
 
 void MainWindow::onPickFileClicked()
 {
-    // The picker fills a copy, so that the current group stays as it is
-    // until its unsaved readings may go.
-    auto picked = std::make_unique<CurrentGroup>(m_state.currentGroup);
-    FilePicker picker(m_state.storedFiles, *picked, this);
-    if (picker.exec() != FilePicker::kResultOk || !m_unsaved.mayDropGroup())
+    // The picker only chooses; the group stays as it is until its unsaved
+    // readings may go.
+    FilePicker picker(m_state.storedFiles, this);
+    if (picker.exec() != FilePicker::kResultOk)
         return;
-    takeReadings(m_state.currentGroup, *picked);
-    m_unsaved.readingsChanged();
-    m_state.currentGroup.source = 1;
-    setButtonEnabled(Button::Print, true);
-    showAll();
+    const int slot = picker.pickedSlot();
+    const std::vector<float>& readings = picker.pickedReadings();
+    replaceGroup([&] { m_state.currentGroup.replaceWithFile(slot, readings); });
+}
+
+bool MainWindow::replaceGroup(const std::function<void()>& replace)
+{
+    if (!m_unsaved.mayDropGroup())
+        return false;
+    replace();
+    unlockPrint();
+    return true;
+}
+
+void MainWindow::stopLiveMeasurement()
+{
+    if (m_link->phase() == LinkPhase::Measuring)
+        m_link->startOrStopMeasurement();
 }
 
 void MainWindow::setReceiveLamp(bool lit)
@@ -276,95 +285,165 @@ void MainWindow::setTransmitLamp(bool lit)
     m_w.transmitLight->setLit(lit);
 }
 
-// ---- LinkView --------------------------------------------------------------
+// ---- the command row -------------------------------------------------------
 
-void MainWindow::setButtonEnabled(Button b, bool enabled)
+void MainWindow::applyCommandRow()
 {
-    button(b)->setEnabled(enabled);
-    if (b == Button::Limit && m_statistics)
-        m_statistics->setLimitsEditable(enabled);
+    CommandRowInput in;
+    in.phase = m_phase;
+    in.openCommand = m_openCommand;
+    in.markingOn = m_state.limits.markingOn;
+    in.printUnlocked = m_printUnlocked;
+    in.filesDownloaded = m_filesDownloaded;
+    const CommandRow row = commandRow(in);
+    for (size_t i = 0; i < kCommandButtons; ++i) {
+        const ButtonLook& look = row.buttons[i];
+        SwitchLedButton* b = m_w.buttons[i];
+        b->setEnabled(look.enabled);
+        b->setActive(look.lamp);
+        b->setText(look.caption);
+        b->setHint(look.hint);
+    }
+    m_w.filesButton->setVisible(row.filesButtonVisible);
+    if (m_statistics)
+        m_statistics->setLimitsEditable(row[Button::Limit].enabled);
 }
 
-void MainWindow::setButtonLamp(Button b, bool lit)
+void MainWindow::applyStatus()
 {
-    button(b)->setActive(lit);
+    setStatusText(0, connectionText(m_phase, m_everConnected, m_state.link.portName));
+    setStatusText(1, activityText(m_phase));   // none: the panel names the group on screen
 }
 
-void MainWindow::setButtonText(Button b, const QString& caption, const QString& hint)
+void MainWindow::setOpenCommand(std::optional<Button> command)
 {
-    button(b)->setText(caption);
-    button(b)->setHint(hint);
+    m_openCommand = command;
+    applyCommandRow();
+}
+
+void MainWindow::unlockPrint()
+{
+    m_printUnlocked = true;
+    applyCommandRow();
 }
 
 void MainWindow::setStatusText(int panel, const QString& text)
 {
+    if (panel == kActivityPanel) {
+        m_activity = text;
+        if (text.isEmpty()) {
+            showGroupOrActivity();   // no task: the panel names the group on screen
+            return;
+        }
+    }
     if (panel >= 0 && panel < int(m_w.statusPanels.size()))
         m_w.statusPanels[size_t(panel)]->setText(text);
 }
 
+void MainWindow::showGroupInStatusBar()
+{
+    m_activity.clear();
+    showGroupOrActivity();
+}
+
+void MainWindow::showGroupOrActivity()
+{
+    if (!m_activity.isEmpty())
+        return;   // a running task's text stays until the task ends
+    const CurrentGroup& group = m_state.currentGroup;
+    m_namedGroup = group.storedGroupNumber();
+    m_w.statusPanels[size_t(kActivityPanel)]->setText(
+        m_namedGroup > 0 ? tr("Group %1 of %2").arg(m_namedGroup).arg(dateTimeText(group.time())) : QString());
+}
+
+void MainWindow::groupChanged(GroupChange change)
+{
+    // Live readings touch the panel only while it may still name the group they ended.
+    const bool live = change == GroupChange::Appended || change == GroupChange::LastOverwritten;
+    if (live && m_namedGroup == 0)
+        return;
+    showGroupOrActivity();
+}
+
 void MainWindow::showFilesButton()
 {
-    m_w.filesButton->show();
+    m_filesDownloaded = true;
+    applyCommandRow();
 }
 
-void MainWindow::showConnectingNotice()
+// ---- LinkListener ------------------------------------------------------------
+
+void MainWindow::phaseChanged(LinkPhase phase)
 {
-    m_connectingNotice->showNotice();
+    const LinkPhase before = m_phase;
+    m_phase = phase;
+    qCDebug(lcApp) << "link phase" << phaseName(phase);
+    if (phase != LinkPhase::Closed && phase != LinkPhase::Connecting)
+        m_everConnected = true;
+    // The end of a measurement with readings makes them printable.
+    if (before == LinkPhase::Measuring && m_state.currentGroup.count() > 0)
+        m_printUnlocked = true;
+    if (m_connectingNotice) {
+        if (phase == LinkPhase::Connecting)
+            m_connectingNotice->showNotice();
+        else
+            m_connectingNotice->hide();
+    }
+    applyCommandRow();
+    applyStatus();
 }
 
-void MainWindow::closeConnectingNotice()
+void MainWindow::retrying()
 {
-    m_connectingNotice->hide();
+    setStatusText(1, texts::kRetrying);
 }
 
-void MainWindow::setGroupSource(uint8_t source)
+void MainWindow::liveReading(float micrometres)
 {
-    m_state.currentGroup.source = source;
+    takeLiveReading(micrometres);
 }
 
-int MainWindow::groupCount() const
+void MainWindow::downloadFinished(const QStringList& notes)
 {
-    return m_state.currentGroup.count;
+    m_filesDownloaded = true;
+    applyCommandRow();
+    const LinkNotice notice = downloadFinishedNotice(notes);
+    showNoticeLater(notice.caption, notice.text, notice.icon);
 }
 
-void MainWindow::liveReading(const Frame& frame)
+void MainWindow::failed(const LinkFailure& failure)
 {
-    if (const auto value = readingOf(frame))
-        takeLiveReading(*value);
-    else
-        showLatest();
+    if (const auto notice = failureNotice(failure))
+        showNoticeLater(notice->caption, notice->text, notice->icon);
+}
+
+// The link reports from inside its packet, timer and port handlers; a modal
+// box there would run the event loop with the link in the middle of a step.
+void MainWindow::showNoticeLater(const QString& caption, const QString& text, MsgIcon icon)
+{
+    QTimer::singleShot(0, this, [this, caption, text, icon] { m_messages.show(caption, text, icon); });
 }
 
 void MainWindow::takeLiveReading(float micrometres)
 {
-    addLiveReading(m_state.currentGroup, micrometres);
-    m_unsaved.readingsChanged();
-    showLatest();
+    m_state.currentGroup.appendLive(micrometres);   // the displays follow the group
 }
 
 // ---- the workspace display and the other commands ------------------------
 
-void MainWindow::showLatest()
-{
-    m_display->showLatest();
-}
-
-void MainWindow::showAll()
-{
-    m_display->showAll();
-}
-
 void MainWindow::onClearClicked()
 {
-    clearCommand(m_state.currentGroup, *m_display, m_messages,
-                 [this](bool on) { button(Button::Clear)->setActive(on); });
-    button(Button::Clear)->setActive(false);
+    clearCommand(m_state.currentGroup, m_messages,
+                 [this](bool on) { setOpenCommand(on ? std::optional(Button::Clear) : std::nullopt); });
+    setOpenCommand(std::nullopt);
 }
 
 void MainWindow::onLimitClicked()
 {
     limitCommand(this, m_state.limits, *m_display, m_messages,
-                 [this](bool on) { button(Button::Limit)->setActive(on); });
+                 [this](bool) { applyCommandRow(); });   // the lamp shows whether marking is on
+    if (m_statistics)
+        m_statistics->refresh();
 }
 
 bool MainWindow::recordsUnavailable()
@@ -385,40 +464,43 @@ bool MainWindow::runSave()
 {
     if (recordsUnavailable())
         return false;
-    button(Button::Save)->setActive(true);
-    const bool saved = runSaveDialog(this, m_state.currentGroup, m_db, m_messages);
-    button(Button::Save)->setActive(false);
-    if (saved) {
-        m_unsaved.groupStored();
-        emit currentGroupChanged();   // the group is empty now, with nothing redrawn
+    CurrentGroup& group = m_state.currentGroup;
+    if (group.isJustSaved()) {
+        // Saving it again would only store a copy.
+        m_messages.show(QString::fromLatin1(kErrorCaption),
+                        tr("These readings are already stored as group %1.").arg(group.storedGroupNumber()),
+                        MsgIcon::Information);
+        return true;
     }
-    return saved;
+    setOpenCommand(Button::Save);
+    SavedGroup saved;
+    const bool closed = runSaveDialog(this, group, m_db, m_messages, &saved);
+    setOpenCommand(std::nullopt);
+    if (saved.number > 0) {
+        qCDebug(lcApp) << "group saved as" << saved.number << "with" << group.count() << "readings";
+        group.markStored(saved.number, saved.time, saved.probeType, saved.comment);
+        emit currentGroupChanged();   // the same readings, now a stored group
+    }
+    return closed;
 }
 
 // LOAD: the lamp is lit while the dialog is open; a loaded group enables PRINT.
 void MainWindow::onLoadClicked()
 {
-    // The dialog loads into a copy: the current group stays as it is until
-    // its unsaved readings may go.
+    // The dialog only reads: the current group stays as it is until its
+    // unsaved readings may go.
     if (recordsUnavailable())
         return;
-    auto loadedGroup = std::make_unique<CurrentGroup>(m_state.currentGroup);
-    button(Button::Load)->setActive(true);
-    int gid = 0;
-    const bool loaded = runGroupBrowser(this, *loadedGroup, m_db, m_messages, &gid);
-    button(Button::Load)->setActive(false);
-    if (!loaded || !m_unsaved.mayDropGroup())
-        return;
-    CurrentGroup& cur = m_state.currentGroup;
-    takeReadings(cur, *loadedGroup);
-    cur.probeType = loadedGroup->probeType;
-    cur.comment = loadedGroup->comment;
-    cur.time = loadedGroup->time;
-    m_unsaved.groupStored();
-    m_loadedGid = gid;
-    m_state.currentGroup.source = 2;
-    setButtonEnabled(Button::Print, true);
-    showAll();
+    setOpenCommand(Button::Load);
+    LoadedGroup loaded;
+    const bool read = runGroupBrowser(this, m_db, m_messages, &loaded);
+    setOpenCommand(std::nullopt);
+    const auto replace = [&] {
+        m_state.currentGroup.replaceWithStored(loaded.gid, loaded.readings, loaded.time, loaded.comment,
+                                               loaded.probeType);
+    };
+    if (read && replaceGroup(replace))
+        qCDebug(lcApp) << "group" << loaded.gid << "loaded with" << loaded.readings.size() << "readings";
 }
 
 void MainWindow::onPrintClicked()
@@ -431,7 +513,6 @@ void MainWindow::showStatisticsWindow()
     if (!m_statistics) {
         m_statistics = new StatisticsWindow(m_state.currentGroup, m_state.limits, this);
         m_statistics->setLimitsEditable(button(Button::Limit)->isEnabled());
-        connect(this, &MainWindow::currentGroupChanged, m_statistics, &StatisticsWindow::refresh);
         connect(m_statistics, &StatisticsWindow::limitsChanged, this, &MainWindow::statisticsLimitsChanged);
     }
     m_statistics->refresh();
@@ -443,13 +524,13 @@ void MainWindow::showStatisticsWindow()
 // The same redraw as after LIMIT: the lamp, then the column and the bars.
 void MainWindow::statisticsLimitsChanged()
 {
-    button(Button::Limit)->setActive(m_state.limits.markingOn);
+    applyCommandRow();   // LIMIT's lamp shows whether marking is on
     m_display->recolourAfterLimit();
 }
 
 void MainWindow::onExportCsvClicked()
 {
-    exportCurrentGroupCsv(m_state.currentGroup, m_loadedGid, m_messages);
+    exportCurrentGroupCsv(m_state.currentGroup, m_messages);
 }
 
 } // namespace quorvel

@@ -1,19 +1,24 @@
 #pragma once
 // The main window: every control of the workspace, the target of every
-// click, and the link's view. The link's logic lives in LinkMachine; the
-// window sets its widgets when the machine asks.
+// click, and the listener of the link. The link's logic lives in
+// LinkMachine, which reports its phase; the window sets its widgets from the
+// command row's table (CommandRowStates).
 
 #include "app/MainLayout.h"
 #include "app/RunState.h"
 #include "app/UnsavedReadingsGuard.h"
 #include "link/LinkMachine.h"
-#include "link/LinkView.h"
+#include "app/CommandRowStates.h"
+#include "link/LinkListener.h"
 #include "link/ui/PortDialog.h"
+#include "platform/Messages.h"
 #include "records/DatabaseConfig.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QToolButton;
@@ -22,15 +27,20 @@ namespace quorvel {
 
 class ComPort;
 class Messages;
+class ReplyTimer;
 class StatisticsWindow;
 class SwitchLedButton;
 class ConnectingNotice;
 class WorkspaceDisplay;
 
-class MainWindow : public QWidget, public LinkView {
+class MainWindow : public QWidget, public LinkListener {
     Q_OBJECT
 public:
+    // The link's reply timer is a QTimer of the window's own.
     MainWindow(RunState& state, ComPort& port, Messages& messages, PortProvider ports, QWidget* parent = nullptr);
+    // Tests bring a reply timer they run out themselves.
+    MainWindow(RunState& state, ComPort& port, ReplyTimer& replyTimer, Messages& messages, PortProvider ports,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     RunState& state() { return m_state; }
@@ -38,6 +48,12 @@ public:
     const MainWidgets& widgets() const { return m_w; }
     SwitchLedButton* button(Button b) const { return m_w.button(b); }
     QString statusText(int panel) const;
+    // Panel 0: the connection; panel 1: the activity, or a notice until the next.
+    void setStatusText(int panel, const QString& text);
+    // The status bar's second panel names the stored group on screen (after
+    // LOAD and SAVE), or is empty; a task's activity text replaces it until
+    // the task ends, which this ends too.
+    void showGroupInStatusBar();
     ConnectingNotice* connectingNotice() const { return m_connectingNotice; }
 
     // Where SAVE and LOAD keep their groups (the default file until set).
@@ -66,17 +82,16 @@ public:
     void setReceiveLamp(bool lit);
     void setTransmitLamp(bool lit);
 
-    // LinkView
-    void setButtonEnabled(Button b, bool enabled) override;
-    void setButtonLamp(Button b, bool lit) override;
-    void setButtonText(Button b, const QString& caption, const QString& hint) override;
-    void setStatusText(int panel, const QString& text) override;
-    void showFilesButton() override;
-    void showConnectingNotice() override;
-    void closeConnectingNotice() override;
-    void setGroupSource(uint8_t source) override;
-    int groupCount() const override;
-    void liveReading(const Frame& frame) override;
+    // The picker button, as after the run's first finished download.
+    void showFilesButton();
+
+    // LinkListener: the phase sets the command row and the status bar; the
+    // boxes an outcome asks for open once the link's handler has returned.
+    void phaseChanged(LinkPhase phase) override;
+    void retrying() override;
+    void liveReading(float micrometres) override;
+    void downloadFinished(const QStringList& notes) override;
+    void failed(const LinkFailure& failure) override;
 
 signals:
     // The current group or the limits changed: after every redraw of the
@@ -88,22 +103,39 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    MainWindow(RunState& state, ComPort& port, std::unique_ptr<ReplyTimer> ownTimer, ReplyTimer* replyTimer,
+               Messages& messages, PortProvider ports, QWidget* parent);
+
+    // The command row, the picker button and the status bar from the table.
+    void applyCommandRow();
+    void applyStatus();
+    // The command whose dialog or question is open (none: nullopt).
+    void setOpenCommand(std::optional<Button> command);
+    // PRINT stays usable from now on.
+    void unlockPrint();
+    void showNoticeLater(const QString& caption, const QString& text, MsgIcon icon);
+
     void setUpWindow();
     void connectButtons();
     void initialise();
     void resetState();
     void shutDown();
     void centreOnScreen();
-    void rememberPortNumber(const QString& portName);
     void offerLaterPorts(const QStringList& devices);
     // What the port dialog offers: the devices of later starts, then the usual ports.
     QList<PortEntry> portsToOffer() const;
 
+    // The one way a downloaded file or a stored group becomes the current
+    // group: asks about readings that would be lost, then replaces. False
+    // when the user kept the group.
+    bool replaceGroup(const std::function<void()>& replace);
+    void stopLiveMeasurement();
+    void groupChanged(GroupChange change);
+    void showGroupOrActivity();
+
     // The workspace display and the commands of the other layers.
     // A reading the gauge sent during a live measurement, in micrometres.
     void takeLiveReading(float micrometres);
-    void showLatest();
-    void showAll();
     void onClearClicked();
     void onLimitClicked();
     void onSaveClicked();
@@ -122,7 +154,13 @@ private:
     QStringList m_laterPorts;   // named by later starts, the latest first
     QPointer<PortDialog> m_portDialog;   // while CONN's port dialog is open
     MainWidgets m_w;
+    std::unique_ptr<ReplyTimer> m_ownReplyTimer;
     std::unique_ptr<LinkMachine> m_link;
+    LinkPhase m_phase = LinkPhase::Closed;
+    std::optional<Button> m_openCommand;
+    bool m_printUnlocked = false;
+    bool m_filesDownloaded = false;
+    bool m_everConnected = false;   // panel 0 reads "not connected" once a link has ended
     ConnectingNotice* m_connectingNotice = nullptr;
     WorkspaceDisplay* m_display = nullptr;   // column, chart and statistics
     StatisticsWindow* m_statistics = nullptr;
@@ -130,7 +168,9 @@ private:
     DatabaseConfig m_db;
     QString m_recordsUnavailable;
     UnsavedReadingsGuard m_unsaved;
-    int m_loadedGid = 0;   // the number LOAD last loaded; counts while currentGroup.source is 2
+    static constexpr int kActivityPanel = 1;
+    QString m_activity;   // the running task's text in the activity panel
+    int m_namedGroup = 0;   // the stored group the activity panel names, 0 for none
 };
 
 } // namespace quorvel

@@ -32,12 +32,7 @@ void feedDemoGroup(MainWindow& window)
 {
     uint32_t seed = 2024;
     for (int i = 0; i < kDemoReadings; ++i) {
-        const uint16_t tenths = demoTenths(seed);
-        Frame frame;
-        frame.command = 'D';
-        frame.payload = {uint8_t(tenths & 0xFF), uint8_t(tenths >> 8)};
-        frame.payloadLength = 2;
-        window.liveReading(frame);
+        window.liveReading(float(demoTenths(seed)) / 10.0f);
     }
 }
 

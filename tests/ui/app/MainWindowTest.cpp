@@ -3,6 +3,8 @@
 
 #include "FakeComPort.h"
 #include "FakeMessages.h"
+#include "FakeReplyTimer.h"
+#include "Frames.h"
 #include "WhenModal.h"
 #include "link/ui/ConnectingNotice.h"
 #include "platform/widgets/DotMatrixBanner.h"
@@ -27,16 +29,6 @@ using quorvel::test::whenModal;
 
 namespace {
 
-// The packet text of a frame from the gauge (between ":" and CR LF).
-std::string packet(char letter)
-{
-    Frame frame;
-    frame.command = letter;
-    uint8_t bytes[kFrameBufferSize];
-    const uint8_t len = encodeFrame(frame, bytes);
-    return std::string(reinterpret_cast<char*>(bytes) + 1, len - 3);
-}
-
 void pickPort(int index)
 {
     whenModal([index](QWidget* w) {
@@ -50,8 +42,9 @@ struct MainWindowTest : ::testing::Test {
                               {QStringLiteral("COM4"), QStringLiteral("COM4")}};
     std::unique_ptr<RunState> state = std::make_unique<RunState>();
     test::FakeComPort port;
+    test::FakeReplyTimer timer;
     test::FakeMessages messages;
-    MainWindow window{*state, port, messages, [this] { return ports; }};
+    MainWindow window{*state, port, timer, messages, [this] { return ports; }};
 
     SwitchLedButton* button(Button b) { return window.button(b); }
     QToolButton* filesButton() { return window.findChild<QToolButton*>(QStringLiteral("filesButton")); }
@@ -71,14 +64,14 @@ struct MainWindowTest : ::testing::Test {
     void timeouts(int n)
     {
         for (int i = 0; i < n; ++i)
-            port.fireTimer();
+            timer.fire();
     }
 
     void connectOnCom4()
     {
         pickPort(1);
         click(Button::Connect);
-        port.deliver(packet('H'));
+        port.deliver(packetText('H'));
     }
     // Which buttons are enabled, as "SAVE LOAD ..." in the row's order.
     std::string enabledButtons()
@@ -105,8 +98,8 @@ TEST_F(MainWindowTest, startsWithCaptionBannerStatusAndButtonsOfAFreshRun)
         EXPECT_FALSE(b->isActive()) << b->objectName().toStdString();
     for (const char* lamp : {"receiveLight", "transmitLight"})
         EXPECT_FALSE(window.findChild<StatusLight*>(QLatin1String(lamp))->isLit()) << lamp;
-    EXPECT_EQ(state->currentGroup.count, 0);
-    EXPECT_EQ(state->currentGroup.probeType, 1);
+    EXPECT_EQ(state->currentGroup.count(), 0);
+    EXPECT_EQ(state->currentGroup.probeType(), 1);
     EXPECT_FALSE(state->limits.markingOn);
     EXPECT_EQ(state->limits.upper, 3000.0f);
     EXPECT_FALSE(window.connectingNotice()->isVisible());
@@ -163,10 +156,9 @@ TEST_F(MainWindowTest, connectingShowsTheNoticeAndSendsH)
     click(Button::Connect);
     EXPECT_EQ(port.openedDevice, QStringLiteral("COM4"));
     EXPECT_EQ(port.letters(), "H");
-    EXPECT_TRUE(port.timerArmed());
+    EXPECT_TRUE(timer.armed);
     EXPECT_TRUE(window.connectingNotice()->isVisible());
     EXPECT_FALSE(button(Button::Connect)->isEnabled());
-    EXPECT_EQ(state->link.portNumber, 4);
 }
 
 // What the port dialog lists when CONN opens it; whileOpen runs first, the
@@ -236,7 +228,7 @@ TEST_F(MainWindowTest, disconWritesBAndTheGaugesBEndsTheLink)
     EXPECT_EQ(port.letters(), "HB");
     EXPECT_EQ(window.statusText(1), QStringLiteral("Disconnecting..."));
     EXPECT_FALSE(button(Button::Connect)->isActive());   // the link is ending
-    port.deliver(packet('B'));
+    port.deliver(packetText('B'));
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(button(Button::Connect)->text(), QStringLiteral("CONN"));
     EXPECT_EQ(window.statusText(0), QStringLiteral("not connected"));
@@ -248,15 +240,9 @@ TEST_F(MainWindowTest, liveReadingsLandInTheCurrentGroup)
     connectOnCom4();
     click(Button::Start);
     EXPECT_EQ(button(Button::Start)->text(), QStringLiteral("STOP"));
-    Frame d;
-    d.command = 'D';
-    d.payload = {0x7b, 0x00};
-    d.payloadLength = 2;
-    uint8_t bytes[kFrameBufferSize];
-    const uint8_t len = encodeFrame(d, bytes);
-    port.deliver(std::string(reinterpret_cast<char*>(bytes) + 1, len - 3));
-    ASSERT_EQ(state->currentGroup.count, 1);
-    EXPECT_FLOAT_EQ(state->currentGroup.readings[1], 12.3f);
+    port.deliver(packetText('D', {0x7b, 0x00}));
+    ASSERT_EQ(state->currentGroup.count(), 1);
+    EXPECT_FLOAT_EQ(state->currentGroup.value(0), 12.3f);
     click(Button::Start);
     EXPECT_EQ(port.letters(), "HWZ");
     EXPECT_TRUE(button(Button::Print)->isEnabled());
@@ -286,6 +272,7 @@ TEST_F(MainWindowTest, portThatCannotBeOpenedIsReportedAndConnIsUsableAgain)
     click(Button::Connect);
     EXPECT_FALSE(window.connectingNotice()->isVisible());
     EXPECT_TRUE(button(Button::Connect)->isEnabled());
+    QCoreApplication::processEvents();   // the box opens once the click has been handled
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("COM1")));
 }
@@ -300,9 +287,9 @@ TEST_F(MainWindowTest, pickedFileBecomesTheGroupAndEnablesPrint)
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
     window.onPickFileClicked();
-    EXPECT_EQ(state->currentGroup.count, 12);
-    EXPECT_EQ(state->currentGroup.readings[12], 45.6f);
-    EXPECT_EQ(state->currentGroup.source, 1);
+    EXPECT_EQ(state->currentGroup.count(), 12);
+    EXPECT_EQ(state->currentGroup.value(11), 45.6f);
+    EXPECT_EQ(state->currentGroup.downloadedFile(), 2);
     EXPECT_TRUE(button(Button::Print)->isEnabled());
     EXPECT_TRUE(filesButton()->isVisibleTo(&window));
 }
@@ -311,7 +298,7 @@ TEST_F(MainWindowTest, pickerCancelledChangesNothing)
 {
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
     window.onPickFileClicked();
-    EXPECT_EQ(state->currentGroup.source, 0);
+    EXPECT_TRUE(state->currentGroup.isEmpty());
     EXPECT_FALSE(button(Button::Print)->isEnabled());
 }
 
@@ -390,7 +377,7 @@ const LampPath kLampPaths[] = {
          t.timeouts(2);
          t.messages.onShow = [&t, once = true]() mutable {
              if (std::exchange(once, false))
-                 t.port.deliver(packet('H'));
+                 t.port.deliver(packetText('H'));
          };
          t.timeouts(1);
      },
@@ -413,14 +400,14 @@ const LampPath kLampPaths[] = {
      [](MainWindowTest& t) {
          t.connectOnCom4();
          t.click(Button::Start);
-         t.port.deliver(packet('Z'));
+         t.port.deliver(packetText('Z'));
      },
      true, false, false},
     {"StartAfterTheGaugesZ",
      [](MainWindowTest& t) {
          t.connectOnCom4();
          t.click(Button::Start);
-         t.port.deliver(packet('Z'));
+         t.port.deliver(packetText('Z'));
          t.click(Button::Start);
      },
      true, true, false},
@@ -430,19 +417,20 @@ const LampPath kLampPaths[] = {
          t.click(Button::Connect);
      },
      false, false, false},
+    // The measurement is over once the link is ending: START reads START, dark.
     {"DisconDuringAMeasurement",
      [](MainWindowTest& t) {
          t.connectOnCom4();
          t.click(Button::Start);
          t.click(Button::Connect);
      },
-     false, true, false},
+     false, false, false},
     {"DisconAnsweredWithB",
      [](MainWindowTest& t) {
          t.connectOnCom4();
          t.click(Button::Start);
          t.click(Button::Connect);
-         t.port.deliver(packet('B'));
+         t.port.deliver(packetText('B'));
      },
      false, false, false},
     {"DisconNeverAnswered",
@@ -455,7 +443,7 @@ const LampPath kLampPaths[] = {
     {"GaugeEndsTheLinkWithB",
      [](MainWindowTest& t) {
          t.connectOnCom4();
-         t.port.deliver(packet('B'));
+         t.port.deliver(packetText('B'));
      },
      false, false, false},
     {"PortLostDuringAMeasurement",
@@ -476,7 +464,7 @@ const LampPath kLampPaths[] = {
      [](MainWindowTest& t) {
          t.connectOnCom4();
          t.click(Button::File);
-         t.port.deliver(packet('Z'));
+         t.port.deliver(packetText('Z'));
      },
      true, false, false},
     {"FileGivenUp",
@@ -523,7 +511,7 @@ TEST_F(MainWindowTest, doubleClickThroughTheWindowSystemStartsOnce)
 TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
 {
     // CLEAR asks once.
-    state->currentGroup.count = 3;
+    state->currentGroup.replaceWithFile(1, std::vector<float>(3, 1.0f));
     messages.answers = {false, false};
     doubleClick(Button::Clear);
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -539,10 +527,11 @@ TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
     // FILE asks the gauge once, with no busy message for a second press.
     connectOnCom4();
     doubleClick(Button::File);
+    QCoreApplication::processEvents();
     EXPECT_EQ(port.letters(), "HF");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(button(Button::File)->isActive());
-    port.deliver(packet('Z'));
+    port.deliver(packetText('Z'));
 
     // DISCON writes one B and leaves the lamp out.
     doubleClick(Button::Connect);
@@ -550,17 +539,142 @@ TEST_F(MainWindowTest, doubleClickOnTheOtherLitButtonsActsOnce)
     EXPECT_FALSE(button(Button::Connect)->isActive());
 }
 
+// ---- the command row after a download, however it ends -------------------
+
+struct DownloadEnding {
+    const char* name;
+    std::function<void(MainWindowTest&)> steps;   // from a running download
+    const char* enabled;                          // the enabled buttons afterwards
+};
+
+struct MainWindowDownloadEndTest : MainWindowTest, ::testing::WithParamInterface<DownloadEnding> {};
+
+TEST_P(MainWindowDownloadEndTest, fileLampGoesDarkAndFileIsUsableAsThePhaseSays)
+{
+    connectOnCom4();
+    click(Button::File);
+    ASSERT_TRUE(button(Button::File)->isActive());
+    GetParam().steps(*this);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(button(Button::File)->isActive());
+    EXPECT_EQ(enabledButtons(), GetParam().enabled);
+    EXPECT_NE(window.statusText(1), QStringLiteral("  Downloading The measurement data file..."));
+}
+
+const DownloadEnding kDownloadEndings[] = {
+    {"GaugeSendsZ", [](MainWindowTest& t) { t.port.deliver(packetText('Z')); }, "SAVE LOAD LIMIT CLEAR DISCON START FILE"},
+    {"GivenUp", [](MainWindowTest& t) { t.timeouts(3); }, "SAVE LOAD LIMIT CLEAR DISCON START FILE"},
+    {"DisconPending", [](MainWindowTest& t) { t.click(Button::Connect); }, "SAVE LOAD LIMIT CLEAR"},
+    {"DisconAnsweredWithB",
+     [](MainWindowTest& t) {
+         t.click(Button::Connect);
+         t.port.deliver(packetText('B'));
+     },
+     "SAVE LOAD LIMIT CLEAR CONN"},
+    {"DisconNeverAnswered",
+     [](MainWindowTest& t) {
+         t.click(Button::Connect);
+         t.timeouts(3);
+     },
+     "SAVE LOAD LIMIT CLEAR CONN"},
+    {"PortLost",
+     [](MainWindowTest& t) {
+         t.port.opened = false;
+         t.port.listener->onPortLost(QStringLiteral("No such device"));
+     },
+     "SAVE LOAD LIMIT CLEAR CONN"},
+    {"ReconnectAfterDiscon",
+     [](MainWindowTest& t) {
+         t.click(Button::Connect);
+         t.port.deliver(packetText('B'));
+         t.connectOnCom4();
+     },
+     "SAVE LOAD LIMIT CLEAR DISCON START FILE"},
+    {"ReconnectAfterThePortWasLost",
+     [](MainWindowTest& t) {
+         t.port.opened = false;
+         t.port.listener->onPortLost(QStringLiteral("No such device"));
+         t.connectOnCom4();
+     },
+     "SAVE LOAD LIMIT CLEAR DISCON START FILE"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Endings, MainWindowDownloadEndTest, ::testing::ValuesIn(kDownloadEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the link's boxes open after its handlers --------------------------------
+
+struct LateBox {
+    const char* name;
+    std::function<void(MainWindowTest&)> before;    // brings the link to the moment
+    std::function<void(MainWindowTest&)> handler;   // the event whose handler asks for a box
+    const char* caption;
+};
+
+struct MainWindowBoxTest : MainWindowTest, ::testing::WithParamInterface<LateBox> {};
+
+TEST_P(MainWindowBoxTest, opensOnceTheHandlerHasReturnedAndTheWindowIsWhole)
+{
+    GetParam().before(*this);
+    QCoreApplication::processEvents();
+    messages.shown.clear();
+    std::string rowAtBox;
+    messages.onShow = [this, &rowAtBox] { rowAtBox = enabledButtons(); };
+    GetParam().handler(*this);
+    EXPECT_TRUE(messages.shown.empty()) << "a box opened inside the link's handler";
+    const std::string rowAfterHandler = enabledButtons();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, QString::fromLatin1(GetParam().caption));
+    EXPECT_EQ(rowAtBox, rowAfterHandler);
+}
+
+const LateBox kLateBoxes[] = {
+    {"ConnectGivenUp",
+     [](MainWindowTest& t) {
+         pickPort(1);
+         t.click(Button::Connect);
+         t.timeouts(2);
+     },
+     [](MainWindowTest& t) { t.timeouts(1); }, "Connection failed"},
+    {"PortLostDuringAMeasurement",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::Start);
+     },
+     [](MainWindowTest& t) {
+         t.port.opened = false;
+         t.port.listener->onPortLost(QStringLiteral("No such device"));
+     },
+     "Comm Error"},
+    {"DownloadFinished",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.click(Button::File);
+     },
+     [](MainWindowTest& t) { t.port.deliver(packetText('Z')); }, "File Download"},
+    {"StartWithThePortGone",
+     [](MainWindowTest& t) {
+         t.connectOnCom4();
+         t.port.opened = false;
+     },
+     [](MainWindowTest& t) { t.click(Button::Start); }, "Comm Error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MainWindowBoxTest, ::testing::ValuesIn(kLateBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 TEST_F(MainWindowTest, clearAsksAndLeavesItsLampOutAfterTheButtonsOwnTurnOver)
 {
     for (bool yes : {false, true}) {
-        state->currentGroup.count = 3;
+        state->currentGroup.replaceWithFile(1, std::vector<float>(3, 1.0f));
         messages.answers = {yes};
         click(Button::Clear);
         QCoreApplication::processEvents();
         EXPECT_EQ(messages.shown.back().caption, QStringLiteral("Data Delete"));
-        EXPECT_EQ(state->currentGroup.count, yes ? 0 : 3);
+        EXPECT_EQ(state->currentGroup.count(), yes ? 0 : 3);
         EXPECT_FALSE(button(Button::Clear)->isActive()) << yes;
     }
 }
@@ -574,7 +688,7 @@ TEST_F(MainWindowTest, saveAndLoadSayWhyWhenTheDataFolderCannotBeUsed)
     ASSERT_TRUE(QDir::setCurrent(startFolder.path()));
     const QString why = QStringLiteral("The data folder /home/x/.local/share/quorvel cannot be used: Not a directory.");
     window.setRecordsUnavailable(why);
-    state->currentGroup.count = 0;
+    state->currentGroup.clear();
     int dialogs = 0;
     for (Button b : {Button::Save, Button::Load}) {
         messages.shown.clear();
