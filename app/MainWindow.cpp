@@ -253,7 +253,7 @@ void MainWindow::onPickFileClicked()
     // The picker only chooses; the group stays as it is until its unsaved
     // readings may go.
     FilePicker picker(m_state.storedFiles, this);
-    if (picker.exec() != FilePicker::kResultOk)
+    if (picker.exec() != QDialog::Accepted)
         return;
     const int slot = picker.pickedSlot();
     const std::vector<float>& readings = picker.pickedReadings();

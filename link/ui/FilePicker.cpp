@@ -54,12 +54,12 @@ void FilePicker::onOkClicked()
     const StoredFile& slot = m_files[i];
     m_pickedSlot = i;
     m_picked.assign(slot.values.begin() + 1, slot.values.begin() + 1 + slot.count);
-    done(kResultOk);
+    done(QDialog::Accepted);
 }
 
 void FilePicker::onCancelClicked()
 {
-    done(kResultCancel);
+    done(QDialog::Rejected);
 }
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 #pragma once
 // The file picker: chooses one of the downloaded files to become the current
-// group. Result 1 when a file was taken, 2 on Cancel.
+// group. Accepted when a file was taken, Rejected on Cancel.
 
 #include "link/StoredFiles.h"
 
@@ -15,9 +15,6 @@ namespace quorvel {
 class FilePicker : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kResultOk = 1;
-    static constexpr int kResultCancel = 2;
-
     // The slots are read when OK is pressed, not copied now: a download
     // running meanwhile may still be filling them.
     FilePicker(const StoredFiles& files, QWidget* parent = nullptr);

@@ -68,7 +68,7 @@ TEST_F(FilePickerTest, okCopiesTheSlotAsItIsWhenOkIsPressed)
     list(picker)->setCurrentIndex(2);
     fill(2, 14, 70.0f);   // a download still running has grown the file since the list was made
     picker.onOkClicked();
-    EXPECT_EQ(picker.result(), FilePicker::kResultOk);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_EQ(picker.pickedSlot(), 2);
     ASSERT_EQ(picker.pickedReadings().size(), 14u);
     EXPECT_EQ(picker.pickedReadings().front(), 71.0f);
@@ -86,7 +86,7 @@ TEST_F(FilePickerTest, listHasTheFocusAndReturnPressesOk)
         w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(picker.exec(), FilePicker::kResultOk);
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
     EXPECT_EQ(focused, list(picker));
     EXPECT_EQ(picker.pickedSlot(), 1);
     ASSERT_EQ(picker.pickedReadings().size(), 37u);
@@ -97,12 +97,12 @@ TEST_F(FilePickerTest, cancelAndEscapeGiveResult2AndChangeNothing)
 {
     FilePicker picker(files);
     whenModal([](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
+    EXPECT_EQ(picker.exec(), QDialog::Rejected);
     whenModal([](QWidget* w) {
         w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(picker.exec(), FilePicker::kResultCancel);
+    EXPECT_EQ(picker.exec(), QDialog::Rejected);
     EXPECT_EQ(picker.pickedSlot(), 0);
 }
 
