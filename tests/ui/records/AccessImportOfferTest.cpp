@@ -127,27 +127,29 @@ TEST_F(AccessImportOfferTest, aFailedImportShouldSayWhyOnceAndLeaveTheFile)
 TEST_F(AccessImportOfferTest, saveAnsweredYesShouldStoreTheGroupInTheNewDatabase)
 {
     writeAccess(smallOldRecords());
-    cur.count = 2;
-    cur.readings[1] = 1.5f;
-    cur.readings[2] = 2.5f;
+    CurrentGroup cur;
+    cur.appendLive(1.5f);
+    cur.appendLive(2.5f);
     messages.answers = {true};
     SaveGroupDialog dlg(cur, config(), messages);
     dlg.saveButton->click();
     EXPECT_EQ(runner.runs, 1);
-    EXPECT_EQ(cur.count, 0);   // saved
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.savedAs().number, 4);   // above the imported 1, 2 and 3
     EXPECT_EQ(storedGroups(), 4);
 }
 
 TEST_F(AccessImportOfferTest, saveAnsweredNoShouldKeepTheReadings)
 {
     writeAccess(smallOldRecords());
-    cur.count = 1;
-    cur.readings[1] = 1.5f;
+    CurrentGroup cur;
+    cur.appendLive(1.5f);
     messages.answers = {false};
     SaveGroupDialog dlg(cur, config(), messages);
     dlg.saveButton->click();
     EXPECT_EQ(runner.runs, 0);
-    EXPECT_EQ(cur.count, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(dlg.savedAs().number, 0);
     EXPECT_FALSE(QFile::exists(qr() + QStringLiteral(".access")));
 }
 
