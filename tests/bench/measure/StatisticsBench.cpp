@@ -6,6 +6,7 @@
 #include "measure/Histogram.h"
 #include "measure/LiveGroupFigures.h"
 #include <benchmark/benchmark.h>
+#include <span>
 #include <vector>
 
 using namespace quorvel;
@@ -54,5 +55,29 @@ void BM_FollowedUpdateAtTheCap(benchmark::State& state)
     state.SetLabel("followed, reading by reading");
 }
 BENCHMARK(BM_FollowedUpdateAtTheCap)->Unit(benchmark::kMillisecond);
+
+// Below the cap every reading moves the mean over a longer group, so the
+// deviation's second pass runs over it all again: the part of a live
+// reading that still grows with the group. Put back every 500 readings.
+void BM_FollowedFiveFiguresGrowing(benchmark::State& state)
+{
+    const std::vector<float> readings = fullGroup();
+    const std::span<const float> start(readings.data(), size_t(state.range(0)));
+    CurrentGroup group;
+    group.replaceWithFile(1, start);
+    LiveGroupFigures live(group);
+    int i = 0;
+    for (auto _ : state) {
+        group.appendLive(float(800 + (i++ * 37) % 400) / 10.0f);
+        benchmark::DoNotOptimize(live.stats());
+        if (group.count() > int(start.size()) + 500) {
+            state.PauseTiming();
+            group.replaceWithFile(1, start);
+            benchmark::DoNotOptimize(live.stats());
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_FollowedFiveFiguresGrowing)->ArgName("readings")->Arg(10)->Arg(65000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
