@@ -118,13 +118,6 @@ void LinkMachine::resendLast()
     armReplyTimer();
 }
 
-bool LinkMachine::isIdle()
-{
-    const bool idle = checkIdle();
-    report();
-    return idle;
-}
-
 bool LinkMachine::checkIdle()
 {
     if (m_link.task == Task::Idle)

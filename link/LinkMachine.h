@@ -30,8 +30,6 @@ public:
 
     // Sending: sets the task for the letter and sends its frame.
     void sendCommand(char letter);
-    // True when no task runs; otherwise reports the link as busy.
-    bool isIdle();
 
     // After the port dialog returned a port: opens it and starts the handshake.
     void startConnect(const QString& portName, const QString& device);
@@ -52,6 +50,7 @@ public:
 
 private:
     void send(char letter);
+    // True when no task runs; otherwise notes the link as busy.
     bool checkIdle();
     bool sendFrame(const Frame& frame);
     void resendLast();
