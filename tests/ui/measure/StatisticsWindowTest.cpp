@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace quorvel;
 using Figure = StatisticsWindow::Figure;
@@ -152,5 +154,40 @@ TEST_F(StatisticsWindowTest, histogramPaintsEveryCase)
             const QImage picture = window.histogramView()->grab().toImage();
             EXPECT_FALSE(picture.isNull());
         }
+    }
+}
+
+// The window follows the group reading by reading; what it shows must be what
+// a window opened afresh on the same readings shows: past the cap, after a
+// change of limits, after CLEAR and a new start.
+TEST_F(StatisticsWindowTest, followedFiguresShowAsAWindowOpenedAfresh)
+{
+    std::vector<float> full;
+    for (int i = 0; i < CurrentGroup::kMaxCount; ++i)
+        full.push_back(float(800 + (i * 7919) % 400) / 10.0f);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"full group loaded", [&] { data->replaceWithStored(1, full, QDateTime(), QString(), 1); }},
+        {"a reading past the cap", [&] { data->appendLive(6553.5f); }},
+        {"another one", [&] { data->appendLive(100.0f); }},
+        {"limits set", [&] { limits = {true, 110.0f, 90.0f}; window.refresh(); }},
+        {"a low reading past the cap", [&] { data->appendLive(0.0f); }},
+        {"CLEAR", [&] { data->clear(); }},
+        {"a new start", [&] { for (float v : {12.0f, 15.5f, 9.9f}) data->appendLive(v); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        CurrentGroup copy;
+        copy.replaceWithStored(1, std::vector<float>(data->readings().begin(), data->readings().end()), QDateTime(),
+                               QString(), 1);
+        StatisticsWindow afresh(copy, limits);
+        for (const Figure f : {Figure::Count, Figure::Mean, Figure::StdDev, Figure::Minimum, Figure::Maximum,
+                               Figure::Range, Figure::Cv, Figure::Outside, Figure::Cp, Figure::Cpk})
+            EXPECT_EQ(window.figureText(f), afresh.figureText(f)) << int(f);
+        const Histogram& shown = window.histogramView()->histogram();
+        const Histogram expected = buildHistogram(data->readings());
+        EXPECT_EQ(shown.counts, expected.counts);
+        EXPECT_EQ(shown.start, expected.start);
+        EXPECT_EQ(shown.width, expected.width);
     }
 }
