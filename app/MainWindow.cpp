@@ -262,7 +262,7 @@ void MainWindow::onPickFileClicked()
 
 bool MainWindow::replaceGroup(const std::function<void()>& replace)
 {
-    if (!m_unsaved.mayDropGroup())
+    if (!m_unsaved.mayReplaceGroup())
         return false;
     replace();
     unlockPrint();
@@ -377,7 +377,6 @@ void MainWindow::phaseChanged(LinkPhase phase)
 {
     const LinkPhase before = m_phase;
     m_phase = phase;
-    qCDebug(lcApp) << "link phase" << phaseName(phase);
     if (phase != LinkPhase::Closed && phase != LinkPhase::Connecting)
         m_everConnected = true;
     // The end of a measurement with readings makes them printable.
