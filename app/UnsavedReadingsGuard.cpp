@@ -29,15 +29,16 @@ bool UnsavedReadingsGuard::fileStillHeld() const
     return file.count == n && std::equal(group.begin(), group.end(), file.values.begin() + 1);
 }
 
-int UnsavedReadingsGuard::readingsAtRisk() const
+int UnsavedReadingsGuard::readingsAtRisk(Loss loss) const
 {
     const int fromFile = m_group.countFrom(ReadingSource::DownloadedFile);
-    return m_group.countFrom(ReadingSource::Gauge) + (fromFile > 0 && !fileStillHeld() ? fromFile : 0);
+    const bool fileLost = fromFile > 0 && (loss == Loss::Closed || !fileStillHeld());
+    return m_group.countFrom(ReadingSource::Gauge) + (fileLost ? fromFile : 0);
 }
 
-bool UnsavedReadingsGuard::mayDropGroup()
+bool UnsavedReadingsGuard::mayLose(Loss loss)
 {
-    const int atRisk = readingsAtRisk();
+    const int atRisk = readingsAtRisk(loss);
     if (atRisk == 0)
         return true;
     const QString text = texts::kUnsavedReadingsQuestion.toString().arg(atRisk);

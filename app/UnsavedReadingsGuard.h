@@ -1,7 +1,8 @@
 #pragma once
 // Asks before anything would lose readings from the gauge that the records
-// database does not hold and that cannot be had again: live readings, and a
-// downloaded file's readings once its slot holds something else.
+// database does not hold and that the program cannot show again: live
+// readings, and a downloaded file's readings once its slot holds something
+// else or the program ends.
 
 #include "link/StoredFiles.h"
 #include "measure/CurrentGroup.h"
@@ -20,16 +21,22 @@ public:
     UnsavedReadingsGuard(const CurrentGroup& group, const StoredFiles& files, Messages& messages,
                          std::function<bool()> save, std::function<void()> stopMeasurement = {});
 
-    // How many readings replacing or dropping the group would lose.
-    int readingsAtRisk() const;
-    bool hasUnsavedReadings() const { return readingsAtRisk() > 0; }
+    enum class Loss {
+        Replaced,   // another group takes its place; the downloaded files stay
+        Closed,     // the program ends, and the downloaded files with it
+    };
 
-    // True when the caller may go on and drop or replace the group: nothing
-    // to lose, Discard, or Save with the save succeeding. False on Cancel
-    // and on a save that failed or was quit.
-    bool mayDropGroup();
+    // How many readings the loss would take.
+    int readingsAtRisk(Loss loss) const;
+
+    // True when the caller may go on and replace the group, or end with it:
+    // nothing to lose, Discard, or Save with the save succeeding. False on
+    // Cancel and on a save that failed or was quit.
+    bool mayReplaceGroup() { return mayLose(Loss::Replaced); }
+    bool mayDropGroup() { return mayLose(Loss::Closed); }
 
 private:
+    bool mayLose(Loss loss);
     bool fileStillHeld() const;
 
     const CurrentGroup& m_group;

@@ -244,11 +244,6 @@ TEST_F(UnsavedReadingsTest, nothingToLoseAsksNothing)
             loadFirstGroup();
             ASSERT_EQ(state->currentGroup.count(), 2);
         },
-        // A downloaded file its slot still holds.
-        [this] {
-            pickFile(1);
-            ASSERT_EQ(state->currentGroup.count(), 5);
-        },
         // Readings saved with SAVE.
         [this] {
             readings(4);
@@ -282,12 +277,14 @@ TEST_F(UnsavedReadingsTest, readingsAfterASaveAreUnsavedAgain)
 
 namespace {
 
-// What the question counts: only readings that replacing or dropping the
-// group would lose; none at all asks nothing.
+// What the question counts: only readings that replacing the group (by
+// LOAD) or closing the program would lose; none at all asks nothing. A
+// downloaded file's slot keeps its readings while the program runs.
 class ReadingsAtRiskTest;
 struct AtRiskCase {
     const char* name;
     std::function<void(ReadingsAtRiskTest&)> before;
+    Path path;   // Close or Load
     int atRisk;
 };
 
@@ -308,60 +305,82 @@ TEST_P(ReadingsAtRiskTest, theQuestionCountsOnlyWhatWouldBeLost)
 {
     const AtRiskCase& c = GetParam();
     c.before(*this);
-    ASSERT_EQ(questions(), 0) << "asked before the close";
+    ASSERT_EQ(questions(), 0) << "asked too early";
+    const int before = state->currentGroup.count();
     messages.saveAnswers.push_back(SaveAnswer::Cancel);
-    window.close();
+    run(c.path, Reply::Cancel);
+    const bool wentOn = c.path == Path::Close ? !window.isVisible() : state->currentGroup.storedGroupNumber() == 1;
     if (c.atRisk == 0) {
         EXPECT_EQ(questions(), 0);
-        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(wentOn);
         return;
     }
     ASSERT_EQ(questions(), 1);
     EXPECT_TRUE(messages.shown.back().text.startsWith(
         QStringLiteral("The current group holds %1 readings from the gauge").arg(c.atRisk)))
         << messages.shown.back().text.toStdString();
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(wentOn);
+    EXPECT_EQ(state->currentGroup.count(), before);
 }
 
 const AtRiskCase kAtRiskCases[] = {
-    {"loadedThenOneMeasured",
+    {"loadedThenOneMeasuredClose",
      [](ReadingsAtRiskTest& t) {
          t.loadFirstGroup();
          t.readings(1);
      },
-     1},
-    {"fileStillHeldThenTwoMeasured",
+     Path::Close, 1},
+    {"loadedThenOneMeasuredLoad",
+     [](ReadingsAtRiskTest& t) {
+         t.loadFirstGroup();
+         t.readings(1);
+     },
+     Path::Load, 1},
+    {"fileStillHeldThenTwoMeasuredLoad",
      [](ReadingsAtRiskTest& t) {
          t.pickFile(1);
          t.readings(2);
      },
-     2},
-    {"sameFilePickedTwice",
+     Path::Load, 2},
+    {"fileStillHeldThenTwoMeasuredClose",
+     [](ReadingsAtRiskTest& t) {
+         t.pickFile(1);
+         t.readings(2);
+     },
+     Path::Close, 7},
+    {"sameFilePickedTwiceLoad",
      [](ReadingsAtRiskTest& t) {
          t.pickFile(1);
          t.pickFile(1);
      },
-     0},
-    {"fileOverwrittenByALaterDownload",
+     Path::Load, 0},
+    {"fileStillHeldClose", [](ReadingsAtRiskTest& t) { t.pickFile(1); }, Path::Close, 5},
+    {"fileOverwrittenByALaterDownloadLoad",
      [](ReadingsAtRiskTest& t) {
          t.pickFile(1);
          t.state->storedFiles[1].values[5] = 88.8f;
      },
-     5},
-    {"fileShortenedByALaterDownloadThenOneMeasured",
+     Path::Load, 5},
+    {"fileShortenedByALaterDownloadThenOneMeasuredLoad",
      [](ReadingsAtRiskTest& t) {
          t.pickFile(1);
          t.readings(1);
          t.state->storedFiles[1].count = 4;
      },
-     6},
-    {"savedThenTwoMeasured",
+     Path::Load, 6},
+    {"savedThenTwoMeasuredClose",
      [](ReadingsAtRiskTest& t) {
          t.readings(3);
          t.saveWithTheDialog();
          t.readings(2);
      },
-     2},
+     Path::Close, 2},
+    {"savedThenNothingMeasuredLoad",
+     [](ReadingsAtRiskTest& t) {
+         t.readings(3);
+         t.saveWithTheDialog();
+     },
+     Path::Load, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Groups, ReadingsAtRiskTest, ::testing::ValuesIn(kAtRiskCases),
