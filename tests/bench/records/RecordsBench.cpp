@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -113,6 +114,55 @@ void BM_OpenCheckedFile(benchmark::State& state)
     state.counters["readings"] = double(state.range(0)) * kFullGroup;
 }
 BENCHMARK(BM_OpenCheckedFile)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The way PostgreSQL saves were written before they went in one statement:
+// the group row, then multi-row INSERTs of 300 readings, in one transaction.
+// Beside BM_SaveFullGroup/1 it shows what the round trips cost.
+void BM_PostgresSaveInBatches(benchmark::State& state)
+{
+    test::ScratchDatabase scratch;
+    QString why;
+    if (!scratch.create(DatabaseConfig::Engine::PostgreSQL, &why)) {
+        state.SkipWithError(why.toUtf8().constData());
+        return;
+    }
+    const DatabaseConfig& c = scratch.config();
+    const std::vector<float>& group = fullGroup();
+    int gid = 0;
+    for (auto _ : state) {
+        ++gid;
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("batches"));
+            d.setHostName(c.host);
+            d.setPort(c.port);
+            d.setUserName(c.user);
+            d.setDatabaseName(c.name);
+            bool ok = d.open() && d.transaction();
+            QSqlQuery q(d);
+            ok = ok && q.exec(QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Sen\", \"Rem\") VALUES (%1, 1, '')").arg(gid));
+            for (int done = 0; ok && done < kFullGroup;) {
+                const int rows = std::min(300, kFullGroup - done);
+                ok = q.prepare(QStringLiteral("INSERT INTO \"data\" (\"GID\", \"DID\", \"Data\") VALUES ")
+                               + QStringList(rows, QStringLiteral("(?, ?, ?)")).join(QLatin1Char(',')));
+                for (int i = 0; ok && i < rows; ++i) {
+                    q.addBindValue(gid);
+                    q.addBindValue(done + i + 1);
+                    q.addBindValue(storedReading(group[size_t(done + i)]));
+                }
+                ok = ok && q.exec();
+                done += rows;
+            }
+            ok = ok && d.commit();
+            if (!ok)
+                state.SkipWithError(q.lastError().text().toUtf8().constData());
+            q = QSqlQuery();
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("batches"));
+    }
+    state.SetLabel("PostgreSQL, batches of 300");
+}
+BENCHMARK(BM_PostgresSaveInBatches)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A file of 1001 groups of 1070 readings (about 39 MB): the data management
 // dialog opens the store and lists the groups. Arg 1: the file was changed by
