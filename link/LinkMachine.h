@@ -18,7 +18,7 @@ namespace quorvel {
 
 class LinkMachine : public ComPortListener {
 public:
-    // 91 ticks of the 55 ms clock the gauge's users have always had.
+    // About five seconds: 91 ticks of a 55 ms clock, kept to the millisecond.
     static constexpr std::chrono::milliseconds kReplyTimeout{5005};
     static constexpr int kMaxRetries = 2;
 
