@@ -1,5 +1,8 @@
 #include "CurrentGroup.h"
 
+#include "platform/LogCategories.h"
+
+#include <QDebug>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +35,7 @@ void CurrentGroup::appendLive(float micrometres)
     if (m_justSaved) {
         // The saved readings stay on screen until the first reading of the
         // next group arrives; only then do they go.
+        qCDebug(lcMeasure) << "a live reading starts a new group after group" << m_storedNumber << "was saved";
         m_values.clear();
         m_firstPart = 0;
         m_firstOrigin = {};
@@ -40,6 +44,8 @@ void CurrentGroup::appendLive(float micrometres)
     m_storedNumber = 0;
     if (count() < kMaxCount) {
         m_values.push_back(micrometres);
+        if (count() == kMaxCount)
+            qCDebug(lcMeasure) << "the group is full: each further live reading replaces the last";
         emit changed(GroupChange::Appended);
         return;
     }
@@ -61,6 +67,7 @@ void CurrentGroup::replaceWithFile(int slot, std::span<const float> values)
 {
     replace(values, {ReadingSource::DownloadedFile, slot});
     m_storedNumber = 0;
+    qCDebug(lcMeasure) << "the group is downloaded file slot" << slot << "with" << count() << "readings";
     emit changed(GroupChange::Replaced);
 }
 
@@ -72,6 +79,7 @@ void CurrentGroup::replaceWithStored(int number, std::span<const float> values, 
     m_probeType = probeType;
     m_comment = comment;
     m_time = time;
+    qCDebug(lcMeasure) << "the group is stored group" << number << "with" << count() << "readings";
     emit changed(GroupChange::Replaced);
 }
 
@@ -84,11 +92,14 @@ void CurrentGroup::markStored(int number, const QDateTime& time, int probeType, 
     m_probeType = probeType;
     m_comment = comment;
     m_time = time;
+    qCDebug(lcMeasure) << "the group's" << count() << "readings are stored as group" << number;
     emit changed(GroupChange::Stored);
 }
 
 void CurrentGroup::clear()
 {
+    if (!m_values.empty())
+        qCDebug(lcMeasure) << "the group is cleared," << count() << "readings dropped";
     m_values.clear();
     m_firstPart = 0;
     m_firstOrigin = {};
