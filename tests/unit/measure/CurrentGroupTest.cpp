@@ -117,7 +117,7 @@ TEST_F(CurrentGroupTest, eachReadingKnowsWhereItCameFrom)
 // What the group holds after a sequence of operations, counted by source.
 struct SourceCase {
     const char* name;
-    std::function<void(CurrentGroupTest&, CurrentGroup&)> steps;
+    std::function<void(CurrentGroup&)> steps;
     int count;
     int gauge;
     int file;
@@ -127,10 +127,7 @@ struct SourceCase {
     int downloadedFile;
 };
 
-class SourceCounts : public CurrentGroupTest, public ::testing::WithParamInterface<SourceCase> {
-public:
-    using CurrentGroupTest::load;
-};
+class SourceCounts : public CurrentGroupTest, public ::testing::WithParamInterface<SourceCase> {};
 
 void live(CurrentGroup& g, int n)
 {
@@ -139,71 +136,71 @@ void live(CurrentGroup& g, int n)
 }
 
 const SourceCase kSourceCases[] = {
-    {"empty", [](CurrentGroupTest&, CurrentGroup&) {}, 0, 0, 0, 0, 0, false, 0},
-    {"liveOnly", [](CurrentGroupTest&, CurrentGroup& g) { live(g, 4); }, 4, 4, 0, 0, 0, false, 0},
+    {"empty", [](CurrentGroup&) {}, 0, 0, 0, 0, 0, false, 0},
+    {"liveOnly", [](CurrentGroup& g) { live(g, 4); }, 4, 4, 0, 0, 0, false, 0},
     {"loadedThenOneLive",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          g.replaceWithStored(5, numbered(30), kStoredAt, QString(), 1);
          live(g, 1);
      },
      31, 1, 0, 30, 0, false, 0},
     {"loadedUnchanged",
-     [](CurrentGroupTest&, CurrentGroup& g) { g.replaceWithStored(5, numbered(30), kStoredAt, QString(), 1); },
+     [](CurrentGroup& g) { g.replaceWithStored(5, numbered(30), kStoredAt, QString(), 1); },
      30, 0, 0, 30, 5, false, 0},
     {"downloadedThenLive",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          g.replaceWithFile(3, numbered(20));
          live(g, 5);
      },
      25, 5, 20, 0, 0, false, 3},
     {"liveThenFileReplacesAll",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          live(g, 4);
          g.replaceWithFile(2, numbered(10));
      },
      10, 0, 10, 0, 0, false, 2},
     {"savedStaysOnScreen",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          live(g, 3);
          g.markStored(8, kStoredAt, 2, QString());
      },
      3, 0, 0, 3, 8, true, 0},
     {"savedThenLiveStartsANewGroup",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          live(g, 3);
          g.markStored(8, kStoredAt, 2, QString());
          live(g, 1);
      },
      1, 1, 0, 0, 0, false, 0},
     {"downloadedThenSaved",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          g.replaceWithFile(1, numbered(20));
          live(g, 2);
          g.markStored(9, kStoredAt, 1, QString());
      },
      22, 0, 0, 22, 9, true, 0},
     {"loadedLiveSavedAsNewNumber",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          g.replaceWithStored(5, numbered(30), kStoredAt, QString(), 1);
          live(g, 2);
          g.markStored(11, kStoredAt, 1, QString());
      },
      32, 0, 0, 32, 11, true, 0},
     {"loadedFullThenLiveOverwritesTheLast",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          g.replaceWithStored(5, numbered(CurrentGroup::kMaxCount), kStoredAt, QString(), 1);
          live(g, 3);
      },
      CurrentGroup::kMaxCount, 1, 0, CurrentGroup::kMaxCount - 1, 0, false, 0},
     {"savedFullThenLiveStartsAfresh",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          g.replaceWithFile(1, numbered(CurrentGroup::kMaxCount));
          g.markStored(12, kStoredAt, 1, QString());
          live(g, 2);
      },
      2, 2, 0, 0, 0, false, 0},
     {"clearedAfterLoad",
-     [](CurrentGroupTest&, CurrentGroup& g) {
+     [](CurrentGroup& g) {
          g.replaceWithStored(5, numbered(30), kStoredAt, QString(), 1);
          g.clear();
          live(g, 2);
@@ -214,7 +211,7 @@ const SourceCase kSourceCases[] = {
 TEST_P(SourceCounts, countsEachSourceExactly)
 {
     const SourceCase& c = GetParam();
-    c.steps(*this, *group);
+    c.steps(*group);
     EXPECT_EQ(group->count(), c.count);
     EXPECT_EQ(group->countFrom(ReadingSource::Gauge), c.gauge);
     EXPECT_EQ(group->countFrom(ReadingSource::DownloadedFile), c.file);
