@@ -1,9 +1,45 @@
 #include "measure/SortedReadings.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace quorvel {
+
+namespace {
+
+// A key whose unsigned order is the readings' order; both zeros get one key,
+// as they compare equal.
+uint32_t orderKey(float v)
+{
+    const uint32_t bits = v == 0.0f ? 0u : std::bit_cast<uint32_t>(v);
+    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+// Stable like std::stable_sort, several times faster on a full group: a least
+// significant digit radix sort in three passes of 11 bits.
+void sortStable(std::vector<float>& values)
+{
+    constexpr int kBits = 11;
+    constexpr uint32_t kBuckets = 1u << kBits;
+    std::vector<float> buffer(values.size());
+    std::vector<uint32_t> starts(kBuckets);
+    for (int shift = 0; shift < 32; shift += kBits) {
+        std::fill(starts.begin(), starts.end(), 0u);
+        for (const float v : values)
+            ++starts[(orderKey(v) >> shift) & (kBuckets - 1)];
+        uint32_t sum = 0;
+        for (uint32_t& s : starts)
+            sum += std::exchange(s, sum);
+        for (const float v : values)
+            buffer[starts[(orderKey(v) >> shift) & (kBuckets - 1)]++] = v;
+        values.swap(buffer);
+    }
+}
+
+} // namespace
 
 void SortedReadings::clear()
 {
@@ -20,7 +56,7 @@ void SortedReadings::assign(std::span<const float> readings)
         else
             m_sorted.push_back(v);
     }
-    std::stable_sort(m_sorted.begin(), m_sorted.end());
+    sortStable(m_sorted);
 }
 
 void SortedReadings::append(float value)

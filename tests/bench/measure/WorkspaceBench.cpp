@@ -113,6 +113,21 @@ BENCHMARK(BM_LiveReadingWithStatisticsOpen)
     ->Arg(CurrentGroup::kMaxCount)
     ->Unit(benchmark::kMillisecond);
 
+// A full group loaded (or a file chosen) with the statistics window open:
+// the followed figures start afresh, once.
+void BM_LoadFullGroupWithStatisticsOpen(benchmark::State& state)
+{
+    Workspace w(10, true);
+    const std::vector<float> groups[] = {coatingReadings(CurrentGroup::kMaxCount, 31),
+                                         coatingReadings(CurrentGroup::kMaxCount, 37)};
+    size_t next = 0;
+    for (auto _ : state) {
+        w.group.replaceWithStored(1, groups[next++ % 2], QDateTime(), QString(), 1);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_LoadFullGroupWithStatisticsOpen)->Unit(benchmark::kMillisecond);
+
 void BM_ArrowStepFullGroup(benchmark::State& state)
 {
     Workspace w(CurrentGroup::kMaxCount);

@@ -209,11 +209,20 @@ TEST(SortedReadingsTest, histogramOfTheOrderedCopyEqualsTheDirectOne)
         pseudoRandom(7, 61),
         pseudoRandom(1000, 67),
         concat(pseudoRandom(500, 71, 10, 50.0f), {0.0f, 6553.5f}),    // outliers: the class cap
+        // Both zeros compare equal; the first of them starts the classes.
+        {0.0f, -0.0f, 3.0f, 0.0f, 7.5f, -0.0f, 1.0f, 2.0f, 0.0f, 4.0f},
+        {-0.0f, 0.0f, 3.0f, -0.0f, 7.5f, 0.0f, 1.0f, 2.0f, -0.0f, 4.0f},
+        {-12.5f, 3.0f, -0.1f, 40.0f, -7.0f, 0.0f, 2.5f, -3.25f, 1e-30f, -1e-30f, 100.0f},
     };
     for (const auto& g : groups) {
         SCOPED_TRACE(g.size());
         SortedReadings sorted;
         sorted.assign(g);
         expectSameHistogram(sorted.histogram(g), buildHistogram(std::span<const float>(g)));
+        // Taken one by one, as live readings come.
+        SortedReadings oneByOne;
+        for (const float v : g)
+            oneByOne.append(v);
+        expectSameHistogram(oneByOne.histogram(g), buildHistogram(std::span<const float>(g)));
     }
 }
