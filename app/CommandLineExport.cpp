@@ -109,15 +109,15 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
     if (suffix == QLatin1String("csv") && report == ReportKind::Summary)
         return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "--report summary writes a PDF file; give --to a name ending in .pdf."));
     RecordsStore store(db);
-    QString why;
-    if (!store.open(&why) && store.heldElsewhere())
+    const StoreError opened = store.open();
+    if (opened.kind == StoreErrorKind::InUse)
         return problem(kExportDatabase,
                        QCoreApplication::translate("CommandLineExport", "The records database \"%1\" is in use: a running Quorvel "
                                                    "(its save or data management dialog) or another program holds it. "
                                                    "Close that and try again.")
                            .arg(QDir::toNativeSeparators(db.resolvedFile())));
-    if (!store.isOpen())
-        return problem(kExportDatabase, why);
+    if (opened.failed())
+        return problem(kExportDatabase, storeMessage(StoreTask::Open, opened, db));
     if (suffix == QLatin1String("pdf"))
         return writePdf(store, gids.first(), target, now, report, limits);
     const CsvOutcome written = writeStoredGroupsCsv(store, gids, target);

@@ -121,33 +121,30 @@ StoreError RecordsStore::failure(const QSqlError& why)
     return e;
 }
 
-bool RecordsStore::open(QString* error)
+StoreError RecordsStore::open()
 {
     close();
-    m_heldElsewhere = false;
     m_sawDamage = false;
-    bool ok;
+    StoreError e;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(m_dialect.driver(), m_connectionName);
-        ok = m_config.isPostgres() ? openPostgresConnection(d, m_config, error)
-                                   : openSqliteConnection(d, m_config.resolvedFile(), error, &m_heldElsewhere);
-        if (ok && !StoreSchema::checkTables(d, m_config.isPostgres(), error)) {
-            *error = QCoreApplication::translate("Records", "The records %1 does not have the expected tables. %2\r\n"
-                                    "Use a records database made with \"quorvel --init-database\".")
-                         .arg(m_config.describe(), *error);
-            ok = false;
+        e = m_config.isPostgres() ? openPostgresConnection(d, m_config) : openSqliteConnection(d, m_config.resolvedFile());
+        QString wrong;
+        if (!e.failed() && !StoreSchema::checkTables(d, m_config.isPostgres(), &wrong)) {
+            e = storeError(StoreErrorKind::WrongTables);
+            e.detail = wrong;
         }
-        if (!ok)
+        if (e.failed())
             d.close();
     }
-    if (!ok)
+    if (e.failed())
         QSqlDatabase::removeDatabase(m_connectionName);
-    m_open = ok;
+    m_open = !e.failed();
     m_sound.reset();
-    if (ok && !m_config.isPostgres())
+    if (m_open && !m_config.isPostgres())
         m_sound = fileStamp(m_config.resolvedFile());
-    qCDebug(lcRecords) << "open" << m_config.describe() << (ok ? "succeeded" : "failed");
-    return ok;
+    qCDebug(lcRecords) << "open" << m_config.describe() << (m_open ? QStringLiteral("succeeded") : debugText(e));
+    return e;
 }
 
 void RecordsStore::close()

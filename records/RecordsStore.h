@@ -83,12 +83,11 @@ public:
     RecordsStore& operator=(const RecordsStore&) = delete;
 
     // Opens and checks the tables. A missing SQLite file is an error and is
-    // never created; while open, the file is ours alone.
-    bool open(QString* error);
+    // never created; while open, the file is ours alone (InUse: another
+    // connection holds it).
+    StoreError open();
     void close();
     bool isOpen() const;
-    // After a failed open: another connection holds the SQLite file.
-    bool heldElsewhere() const { return m_heldElsewhere; }
     const DatabaseConfig& config() const { return m_config; }
 
     StoreResult<int> nextGroupNumber();
@@ -143,7 +142,6 @@ private:
     StoreDialect m_dialect;
     QString m_connectionName;
     bool m_open = false;
-    bool m_heldElsewhere = false;
     bool m_sawDamage = false;
     // SQLite: the file as the check or our own last write left it.
     std::optional<FileStamp> m_sound;

@@ -1,7 +1,5 @@
 #include "records/SqliteFileCheck.h"
 
-#include <QCoreApplication>
-
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -19,30 +17,32 @@ namespace quorvel {
 
 namespace {
 
-QString useARecordsFile()
-{
-    return QCoreApplication::translate("Records", "\r\nMove it away, or give the path of a records database made with "
-                                                "\"quorvel --init-database\".");
-}
-
-// Folders, pipes, devices and sockets; empty when path is a regular file.
-QString kindOfNonFile(const QString& path)
+// Folders, pipes, devices and sockets; None when path is a regular file.
+FileProblem::Kind kindOfNonFile(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QCoreApplication::translate("Records", "a folder");
+        return FileProblem::Kind::Folder;
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         if (S_ISFIFO(st.st_mode))
-            return QCoreApplication::translate("Records", "a named pipe (FIFO)");
+            return FileProblem::Kind::NamedPipe;
         if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-            return QCoreApplication::translate("Records", "a device");
+            return FileProblem::Kind::Device;
         if (S_ISSOCK(st.st_mode))
-            return QCoreApplication::translate("Records", "a socket");
+            return FileProblem::Kind::Socket;
     }
 #endif
-    return info.isFile() ? QString() : QCoreApplication::translate("Records", "not a regular file");
+    return info.isFile() ? FileProblem::Kind::None : FileProblem::Kind::NotRegular;
+}
+
+FileProblem problem(FileProblem::Kind kind, const QString& detail = QString())
+{
+    FileProblem p;
+    p.kind = kind;
+    p.detail = detail;
+    return p;
 }
 
 quint32 bigEndian32(const QByteArray& head, int at)
@@ -58,15 +58,15 @@ qint64 pageSizeOf(const QByteArray& head)
 }
 
 // The parts of SQLite's 100-byte header that must hold for any database file.
-QString headerProblem(const QByteArray& head)
+FileProblem::Kind headerProblem(const QByteArray& head)
 {
     if (head.size() < 100)
-        return QCoreApplication::translate("Records", "it is shorter than the header of an SQLite database");
+        return FileProblem::Kind::HeaderTooShort;
     const qint64 pageSize = pageSizeOf(head);
     const bool powerOfTwo = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
     if (!powerOfTwo || quint8(head.at(21)) != 64 || quint8(head.at(22)) != 32 || quint8(head.at(23)) != 32)
-        return QCoreApplication::translate("Records", "it starts like an SQLite database, but its header is not valid");
-    return QString();
+        return FileProblem::Kind::HeaderInvalid;
+    return FileProblem::Kind::None;
 }
 
 // Shorter than one page, or than the page count in the header, which is
@@ -171,58 +171,42 @@ void forgetChecked(const QString& path)
     files.stamps.remove(keyOf(path));
 }
 
-QString damagedFileMessage(const QString& path, const QString& detail)
+FileProblem sqliteFileProblem(const QString& path)
 {
-    return QCoreApplication::translate("Records", "The records database \"%1\" is damaged: %2.\r\n"
-                          "Nothing was read from it or written into it. Restore the file from your latest backup "
-                          "copy; SQLite's own tool can rescue what is left (sqlite3 \"%1\" .recover).")
-        .arg(path, detail);
-}
-
-QString sqliteFileProblem(const QString& path)
-{
+    using Kind = FileProblem::Kind;
     const QFileInfo info(path);
-    if (!info.exists()) {
-        if (info.isSymLink())
-            return QCoreApplication::translate("Records", "The records database \"%1\" is a link to \"%2\", which does not exist.")
-                       .arg(path, info.symLinkTarget()) + useARecordsFile();
-        return QCoreApplication::translate("Records", "The records database \"%1\" does not exist.\r\n"
-                              "Create it with \"quorvel --init-database\", or start the program in the folder "
-                              "that holds it.").arg(path);
-    }
+    if (!info.exists())
+        return info.isSymLink() ? problem(Kind::DanglingLink, info.symLinkTarget()) : problem(Kind::Missing);
     // Checked before any read: opening a pipe to read would wait for a writer.
-    if (const QString kind = kindOfNonFile(path); !kind.isEmpty())
-        return QCoreApplication::translate("Records", "\"%1\" is %2, not a records database file.").arg(path, kind) + useARecordsFile();
+    if (const Kind kind = kindOfNonFile(path); kind != Kind::None)
+        return problem(kind);
     // A save cut off (power loss, a killed program) leaves a journal that
     // SQLite rolls back on opening; until then the file itself may look cut
     // short or half written. The quick check after opening judges it.
     for (const char* journal : {"-journal", "-wal"}) {
         if (QFileInfo(path + QLatin1String(journal)).size() > 0)
-            return QString();
+            return {};
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("Records", "The file \"%1\" cannot be read: %2").arg(path, f.errorString());
+        return problem(Kind::Unreadable, f.errorString());
     const QByteArray head = f.read(100);
     if (head.isEmpty())
-        return QCoreApplication::translate("Records", "The file \"%1\" is empty (0 bytes), not a records database. It was left as it is.")
-                   .arg(path) + useARecordsFile();
+        return problem(Kind::Empty);
     if (!head.startsWith(QByteArray("SQLite format 3\0", 16))) {
         const QByteArray mark = head.mid(4, 15);
-        if (mark == "Standard Jet DB" || mark == "Standard ACE DB")
-            return QCoreApplication::translate("Records", "The file \"%1\" is an Access (Jet) database, which this program cannot read. "
-                                  "Its groups have to be moved into a new records database.").arg(path);
-        return QCoreApplication::translate("Records", "The file \"%1\" is not a database.").arg(path) + useARecordsFile();
+        return problem(mark == "Standard Jet DB" || mark == "Standard ACE DB" ? Kind::AccessFile : Kind::NotADatabase);
     }
-    if (const QString problem = headerProblem(head); !problem.isEmpty())
-        return damagedFileMessage(path, problem);
+    if (const Kind kind = headerProblem(head); kind != Kind::None)
+        return problem(kind);
     qint64 expected = 0;
-    if (isCutShort(head, f.size(), &expected))
-        return QCoreApplication::translate("Records", "The records database \"%1\" is cut short: it holds %2 bytes where its header "
-                              "speaks of %3, so it is damaged.\r\nNothing was read from it or written into it. "
-                              "Restore the file from your latest backup copy.")
-            .arg(path).arg(f.size()).arg(expected);
-    return QString();
+    if (isCutShort(head, f.size(), &expected)) {
+        FileProblem cut = problem(Kind::CutShort);
+        cut.size = f.size();
+        cut.expected = expected;
+        return cut;
+    }
+    return {};
 }
 
 } // namespace quorvel

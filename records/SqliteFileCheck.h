@@ -1,18 +1,19 @@
 #pragma once
-// What stands at the records file's path, told in plain words before SQLite
-// sees it: nothing, a folder, a pipe or a device, an empty file, a file of
-// another program, an SQLite file whose header is broken or that is cut short.
+// What stands at the records file's path, found before SQLite sees it:
+// nothing, a folder, a pipe or a device, an empty file, a file of another
+// program, an SQLite file whose header is broken or that is cut short.
 // SQLite itself would call most of these "not a database" or "busy", and
 // would turn an empty file into a database of its own the moment it writes.
+
+#include "records/StoreError.h"
 
 #include <QString>
 #include <optional>
 
 namespace quorvel {
 
-// Empty when the file can be handed to SQLite; else a message that says what
-// the path holds and what to do.
-QString sqliteFileProblem(const QString& path);
+// None when the file can be handed to SQLite.
+FileProblem sqliteFileProblem(const QString& path);
 
 // SQLite's quick check reads the whole file, which grows with the records:
 // a file that passed it is not checked again in this run of the program while
@@ -38,8 +39,5 @@ bool checkedEarlier(const QString& path);
 // nothing and is not kept either.
 void rememberChecked(const QString& path, const FileStamp& sound);
 void forgetChecked(const QString& path);
-
-// The message for a records file that SQLite found damaged (detail: what it found).
-QString damagedFileMessage(const QString& path, const QString& detail);
 
 } // namespace quorvel

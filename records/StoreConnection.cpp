@@ -1,7 +1,5 @@
 #include "records/StoreConnection.h"
 
-#include <QCoreApplication>
-
 #include "platform/LogCategories.h"
 #include "records/SqliteFileCheck.h"
 #include "records/StoreFaults.h"
@@ -15,88 +13,75 @@ namespace quorvel {
 
 namespace {
 
-QString cannotOpen(const QString& path, const QSqlError& e, bool* inUse = nullptr)
+// What an error of the engine while opening means.
+StoreError cannotOpen(const QSqlError& e)
 {
-    if (inUse)
-        *inUse = faultOf(e) == StoreFault::InUse;
-    switch (faultOf(e)) {
-    case StoreFault::InUse:
-        return QCoreApplication::translate("Records", "The records database \"%1\" is in use by another program (%2).\r\n"
-                              "Close the other program and try again.").arg(path, engineText(e));
-    case StoreFault::Damaged:
-        return damagedFileMessage(path, engineText(e));
-    default:
-        return QCoreApplication::translate("Records", "The records database \"%1\" cannot be opened: %2\r\n"
-                              "Check that the file is a records database and may be written.").arg(path, engineText(e));
-    }
+    StoreError error = storeErrorOf(e);
+    if (error.kind != StoreErrorKind::InUse && error.kind != StoreErrorKind::Damaged)
+        error.kind = StoreErrorKind::CannotOpen;
+    return error;
 }
 
 // SQLite's quick check; the first problems it lists, or the error that stopped it.
-bool quickCheck(QSqlDatabase& d, const QString& path, QString* error, bool* inUse)
+StoreError quickCheck(QSqlDatabase& d)
 {
     QSqlQuery q(d);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check(5)"))) {
-        *error = cannotOpen(path, q.lastError(), inUse);
-        return false;
-    }
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(5)")))
+        return cannotOpen(q.lastError());
     QStringList found;
     while (q.next())
         found << q.value(0).toString();
-    if (q.lastError().isValid()) {
-        *error = cannotOpen(path, q.lastError(), inUse);
-        return false;
-    }
+    if (q.lastError().isValid())
+        return cannotOpen(q.lastError());
     if (found == QStringList{QStringLiteral("ok")})
-        return true;
-    *error = damagedFileMessage(path, QCoreApplication::translate("Records", "SQLite's check found %1").arg(found.join(QStringLiteral("; "))));
-    return false;
+        return {};
+    StoreError damaged = storeError(StoreErrorKind::Damaged);
+    damaged.detail = found.join(QStringLiteral("; "));
+    return damaged;
 }
 
 } // namespace
 
-bool openSqliteConnection(QSqlDatabase& d, const QString& path, QString* error, bool* inUse)
+StoreError openSqliteConnection(QSqlDatabase& d, const QString& path)
 {
-    if (const QString problem = sqliteFileProblem(path); !problem.isEmpty()) {
-        *error = problem;
-        return false;
+    if (FileProblem problem = sqliteFileProblem(path); problem.found()) {
+        StoreError refused = storeError(StoreErrorKind::FileRefused);
+        refused.file = std::move(problem);
+        return refused;
     }
     // mode=rw: the engine must never create the file, even if it vanished just now.
     d.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
     d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
-    if (!d.open()) {
-        *error = cannotOpen(path, d.lastError(), inUse);
-        return false;
-    }
+    if (!d.open())
+        return cannotOpen(d.lastError());
     QSqlQuery q(d);
     // Take the exclusive lock now, not at the first write, so that another
     // program cannot write underneath while we are open.
     for (const char* statement : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA foreign_keys=ON", "BEGIN EXCLUSIVE", "COMMIT"}) {
-        if (!q.exec(QString::fromLatin1(statement))) {
-            *error = cannotOpen(path, q.lastError(), inUse);
-            return false;
-        }
+        if (!q.exec(QString::fromLatin1(statement)))
+            return cannotOpen(q.lastError());
     }
     // Checked only now, with the file locked for us: it cannot change between
     // the comparison and our reads.
     if (checkedEarlier(path)) {
         qCDebug(lcRecords) << "opened" << path << "(checked earlier in this run)";
-        return true;
+        return {};
     }
-    if (!quickCheck(d, path, error, inUse)) {
+    if (StoreError e = quickCheck(d); e.failed()) {
         forgetChecked(path);
-        qCDebug(lcRecords) << "quick check refused" << path;
-        return false;
+        qCDebug(lcRecords) << "quick check refused" << path << debugText(e);
+        return e;
     }
     if (const auto checked = fileStamp(path))
         rememberChecked(path, *checked);
     qCDebug(lcRecords) << "opened" << path << "after the quick check";
     // The check read every page; the store reads what it needs afresh.
     q.exec(QStringLiteral("PRAGMA shrink_memory"));
-    return true;
+    return {};
 }
 
-bool openPostgresConnection(QSqlDatabase& d, const DatabaseConfig& config, QString* error)
+StoreError openPostgresConnection(QSqlDatabase& d, const DatabaseConfig& config)
 {
     d.setHostName(config.host);
     d.setPort(config.port);
@@ -107,10 +92,9 @@ bool openPostgresConnection(QSqlDatabase& d, const DatabaseConfig& config, QStri
     d.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=10;"
                                        "keepalives_interval=5;keepalives_count=3"));
     if (!d.open()) {
-        *error = QCoreApplication::translate("Records", "Cannot connect to the records %1: %2\r\n"
-                                "Check that the server is running and that the address given with --database "
-                                "or QUORVEL_DATABASE is right.").arg(config.describe(), engineText(d.lastError()));
-        return false;
+        StoreError e = storeErrorOf(d.lastError());
+        e.kind = StoreErrorKind::CannotConnect;
+        return e;
     }
     // A station that stops inside a save (its lock held) holds the others back
     // for kLockWaitSeconds at most, and loses its lock after
@@ -126,13 +110,13 @@ bool openPostgresConnection(QSqlDatabase& d, const DatabaseConfig& config, QStri
     QSqlQuery q(d);
     for (const QString& setting : settings) {
         if (!q.exec(QStringLiteral("SET ") + setting)) {
-            *error = QCoreApplication::translate("Records", "The records %1 does not accept the setting \"%2\": %3\r\n"
-                                    "Use PostgreSQL 9.6 or later.")
-                         .arg(config.describe(), setting, engineText(q.lastError()));
-            return false;
+            StoreError e = storeErrorOf(q.lastError());
+            e.kind = StoreErrorKind::SettingRefused;
+            e.detail = setting;
+            return e;
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace quorvel

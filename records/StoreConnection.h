@@ -1,8 +1,9 @@
 #pragma once
 // Opening the store's connection on either engine, with every wait bounded
-// and every problem told in plain words.
+// and every problem reported as what it is.
 
 #include "records/DatabaseConfig.h"
+#include "records/StoreError.h"
 
 #include <QString>
 
@@ -11,14 +12,14 @@ class QSqlDatabase;
 namespace quorvel {
 
 // SQLite: refuses what is not a sound records file (SqliteFileCheck, then
-// SQLite's quick check), never creates or changes a file it refuses, and
-// holds the file for itself while open. inUse, when given, tells whether
-// it failed because another connection holds the file.
-bool openSqliteConnection(QSqlDatabase& db, const QString& path, QString* error, bool* inUse = nullptr);
+// SQLite's quick check, once per run for a file that stays as it was), never
+// creates or changes a file it refuses, and holds the file for itself while
+// open. InUse when another connection holds the file.
+StoreError openSqliteConnection(QSqlDatabase& db, const QString& path);
 
 // PostgreSQL: lock, statement and idle-in-save time-outs on the session and
 // TCP keep-alive on both ends, so no wait on another station or on a lost
 // server lasts for ever.
-bool openPostgresConnection(QSqlDatabase& db, const DatabaseConfig& config, QString* error);
+StoreError openPostgresConnection(QSqlDatabase& db, const DatabaseConfig& config);
 
 } // namespace quorvel

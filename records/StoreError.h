@@ -23,6 +23,26 @@ enum class StoreErrorKind {
     CommentTooLong,   // count: the comment's length
     NumbersUsedUp,    // count: the highest number in use; gid: the group that found none
     Engine,           // any other error of the engine
+    // Opening only:
+    FileRefused,      // the path holds no file SQLite can be given (file says what)
+    CannotOpen,       // SQLite could not open the file
+    CannotConnect,    // PostgreSQL: no connection to the server
+    SettingRefused,   // PostgreSQL: the server refused a session setting (detail)
+    WrongTables,      // the tables are missing or of the wrong kinds (detail)
+};
+
+// What stands at an SQLite records file's path when it is not a file SQLite
+// can be given.
+struct FileProblem {
+    enum class Kind {
+        None, Missing, DanglingLink, Folder, NamedPipe, Device, Socket, NotRegular, Unreadable, Empty, AccessFile,
+        NotADatabase, HeaderTooShort, HeaderInvalid, CutShort,
+    };
+    Kind kind = Kind::None;
+    QString detail;        // DanglingLink: the link's target; Unreadable: the system's words
+    qint64 size = 0;       // CutShort: the bytes there
+    qint64 expected = 0;   // CutShort: the bytes its header speaks of
+    bool found() const { return kind != Kind::None; }
 };
 
 enum class MissingValue { None, ProbeType, Comment, Time };
@@ -34,6 +54,9 @@ struct StoreError {
     qint64 count = 0;
     MissingValue missing = MissingValue::None;
     bool inReadings = false;   // the group's row was read, its readings were not
+    FileProblem file;          // FileRefused
+    QString detail;            // SettingRefused: the setting; WrongTables: what is wrong;
+                               // Damaged on opening: what SQLite's check found
 
     bool failed() const { return kind != StoreErrorKind::None; }
 };

@@ -66,12 +66,17 @@ QString debugText(const StoreError& error)
 {
     static const char* const names[] = {"none", "not open", "in use", "damaged", "held by a station",
                                         "server timed out", "no such group", "incomplete group",
-                                        "comment too long", "numbers used up", "engine error"};
+                                        "comment too long", "numbers used up", "engine error", "file refused",
+                                        "cannot open", "cannot connect", "setting refused", "wrong tables"};
     QString text = QString::fromLatin1(names[int(error.kind)]);
     if (error.gid != 0)
         text += QStringLiteral(" (group %1)").arg(error.gid);
     if (!error.engineText.isEmpty())
         text += QStringLiteral(": ") + error.engineText;
+    if (!error.detail.isEmpty())
+        text += QStringLiteral(" [") + error.detail + QLatin1Char(']');
+    if (error.file.found())
+        text += QStringLiteral(" (file problem %1)").arg(int(error.file.kind));
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/access/AccessImport.h"
 #include "records/access/JetFileHeader.h"
 
@@ -22,7 +23,7 @@ AccessImportRun failed(QString message)
 bool importInto(const QString& oldFile, ImportPlan& plan, const DatabaseConfig& config, QString* summary, QString* error)
 {
     RecordsStore store(config);
-    return store.open(error) && writeImport(oldFile, plan, store, summary, error);
+    return openStore(store, error) && writeImport(oldFile, plan, store, summary, error);
 }
 
 // A name beside path that nothing has: path + suffix, else with a number.

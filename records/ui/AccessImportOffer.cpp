@@ -3,6 +3,7 @@
 #include "platform/LogCategories.h"
 #include "platform/Messages.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/ui/RecordsCommands.h"
 #include "records/access/JetFileHeader.h"
 #include "records/access/OldRecordsReader.h"
@@ -52,14 +53,14 @@ AccessImportOutcome offerAccessImport(const DatabaseConfig& db, Messages& messag
 bool openStoreOfferingImport(RecordsStore& store, Messages& messages, QWidget* parent)
 {
     QString why;
-    if (store.open(&why))
+    if (openStore(store, &why))
         return true;
     // An Access file in the database's place can be imported first; the
     // dialog then goes on with the new database.
     const AccessImportOutcome offer = offerAccessImport(store.config(), messages, parent);
     if (offer == AccessImportOutcome::Failed)
         return false;   // the import said why
-    if (offer == AccessImportOutcome::Imported && store.open(&why))
+    if (offer == AccessImportOutcome::Imported && openStore(store, &why))
         return true;
     qCDebug(lcRecords) << "the records database stays closed:" << why;
     messages.show(QString::fromLatin1(kErrorCaption), why, MsgIcon::Error);

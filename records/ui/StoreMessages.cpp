@@ -22,6 +22,7 @@ struct Wording {
 Wording wordingOf(StoreTask task, const StoreError& e)
 {
     switch (task) {
+    case StoreTask::Open:
     case StoreTask::NextNumber:
         return {QCoreApplication::translate("Records", "The next group number cannot be read"), QCoreApplication::translate("Records", "Nothing was changed"), QCoreApplication::translate("Records", "Try again")};
     case StoreTask::Save:
@@ -102,7 +103,119 @@ QString usedUpMessage(StoreTask task, const StoreError& e, const DatabaseConfig&
         .arg(std::numeric_limits<int>::max());
 }
 
+QString useARecordsFile()
+{
+    return QCoreApplication::translate("Records", "\r\nMove it away, or give the path of a records database made with "
+                                                "\"quorvel --init-database\".");
+}
+
+// The message for a records file that SQLite found damaged (detail: what it found).
+QString damagedFileMessage(const QString& path, const QString& detail)
+{
+    return QCoreApplication::translate("Records", "The records database \"%1\" is damaged: %2.\r\n"
+                          "Nothing was read from it or written into it. Restore the file from your latest backup "
+                          "copy; SQLite's own tool can rescue what is left (sqlite3 \"%1\" .recover).")
+        .arg(path, detail);
+}
+
+QString nonFileMessage(const QString& path, FileProblem::Kind kind)
+{
+    QString what;
+    switch (kind) {
+    case FileProblem::Kind::Folder: what = QCoreApplication::translate("Records", "a folder"); break;
+    case FileProblem::Kind::NamedPipe: what = QCoreApplication::translate("Records", "a named pipe (FIFO)"); break;
+    case FileProblem::Kind::Device: what = QCoreApplication::translate("Records", "a device"); break;
+    case FileProblem::Kind::Socket: what = QCoreApplication::translate("Records", "a socket"); break;
+    default: what = QCoreApplication::translate("Records", "not a regular file"); break;
+    }
+    return QCoreApplication::translate("Records", "\"%1\" is %2, not a records database file.").arg(path, what) + useARecordsFile();
+}
+
+// What stands at the path instead of a records file, and what to do.
+QString fileProblemMessage(const QString& path, const FileProblem& p)
+{
+    using Kind = FileProblem::Kind;
+    switch (p.kind) {
+    case Kind::None:
+        return QString();
+    case Kind::Missing:
+        return QCoreApplication::translate("Records", "The records database \"%1\" does not exist.\r\n"
+                              "Create it with \"quorvel --init-database\", or start the program in the folder "
+                              "that holds it.").arg(path);
+    case Kind::DanglingLink:
+        return QCoreApplication::translate("Records", "The records database \"%1\" is a link to \"%2\", which does not exist.")
+                   .arg(path, p.detail) + useARecordsFile();
+    case Kind::Folder:
+    case Kind::NamedPipe:
+    case Kind::Device:
+    case Kind::Socket:
+    case Kind::NotRegular:
+        return nonFileMessage(path, p.kind);
+    case Kind::Unreadable:
+        return QCoreApplication::translate("Records", "The file \"%1\" cannot be read: %2").arg(path, p.detail);
+    case Kind::Empty:
+        return QCoreApplication::translate("Records", "The file \"%1\" is empty (0 bytes), not a records database. It was left as it is.")
+                   .arg(path) + useARecordsFile();
+    case Kind::AccessFile:
+        return QCoreApplication::translate("Records", "The file \"%1\" is an Access (Jet) database, which this program cannot read. "
+                              "Its groups have to be moved into a new records database.").arg(path);
+    case Kind::NotADatabase:
+        return QCoreApplication::translate("Records", "The file \"%1\" is not a database.").arg(path) + useARecordsFile();
+    case Kind::HeaderTooShort:
+        return damagedFileMessage(path, QCoreApplication::translate("Records", "it is shorter than the header of an SQLite database"));
+    case Kind::HeaderInvalid:
+        return damagedFileMessage(path, QCoreApplication::translate("Records", "it starts like an SQLite database, but its header is not valid"));
+    case Kind::CutShort:
+        return QCoreApplication::translate("Records", "The records database \"%1\" is cut short: it holds %2 bytes where its header "
+                              "speaks of %3, so it is damaged.\r\nNothing was read from it or written into it. "
+                              "Restore the file from your latest backup copy.")
+            .arg(path).arg(p.size).arg(p.expected);
+    }
+    return QString();
+}
+
+QString openMessage(const StoreError& e, const DatabaseConfig& config)
+{
+    const QString path = config.resolvedFile();
+    switch (e.kind) {
+    case StoreErrorKind::FileRefused:
+        return fileProblemMessage(path, e.file);
+    case StoreErrorKind::InUse:
+        return QCoreApplication::translate("Records", "The records database \"%1\" is in use by another program (%2).\r\n"
+                              "Close the other program and try again.").arg(path, engineWords(e));
+    case StoreErrorKind::Damaged:
+        if (!e.detail.isEmpty())
+            return damagedFileMessage(path, QCoreApplication::translate("Records", "SQLite's check found %1").arg(e.detail));
+        return damagedFileMessage(path, engineWords(e));
+    case StoreErrorKind::CannotConnect:
+        return QCoreApplication::translate("Records", "Cannot connect to the records %1: %2\r\n"
+                                "Check that the server is running and that the address given with --database "
+                                "or QUORVEL_DATABASE is right.").arg(config.describe(), engineWords(e));
+    case StoreErrorKind::SettingRefused:
+        return QCoreApplication::translate("Records", "The records %1 does not accept the setting \"%2\": %3\r\n"
+                                "Use PostgreSQL 9.6 or later.")
+            .arg(config.describe(), e.detail, engineWords(e));
+    case StoreErrorKind::WrongTables:
+        return QCoreApplication::translate("Records", "The records %1 does not have the expected tables. %2\r\n"
+                                "Use a records database made with \"quorvel --init-database\".")
+            .arg(config.describe(), e.detail);
+    default:
+        break;
+    }
+    return QCoreApplication::translate("Records", "The records database \"%1\" cannot be opened: %2\r\n"
+                          "Check that the file is a records database and may be written.").arg(path, engineWords(e));
+}
+
 } // namespace
+
+bool openStore(RecordsStore& store, QString* why)
+{
+    const StoreError e = store.open();
+    if (!e.failed())
+        return true;
+    *why = storeMessage(StoreTask::Open, e, store.config());
+    return false;
+}
 
 QString storeMessage(StoreTask task, const StoreError& e, const DatabaseConfig& config)
 {
@@ -111,6 +224,12 @@ QString storeMessage(StoreTask task, const StoreError& e, const DatabaseConfig& 
         return QString();
     case StoreErrorKind::NotOpen:
         return QCoreApplication::translate("Records", "The records database is not open.");
+    case StoreErrorKind::FileRefused:
+    case StoreErrorKind::CannotOpen:
+    case StoreErrorKind::CannotConnect:
+    case StoreErrorKind::SettingRefused:
+    case StoreErrorKind::WrongTables:
+        return openMessage(e, config);
     case StoreErrorKind::NoSuchGroup:
         if (task == StoreTask::Export)
             return QCoreApplication::translate("Records", "There is no group %1 in the records %2.").arg(e.gid).arg(config.describe());
@@ -129,6 +248,8 @@ QString storeMessage(StoreTask task, const StoreError& e, const DatabaseConfig& 
     default:
         break;
     }
+    if (task == StoreTask::Open)
+        return openMessage(e, config);
     return faultMessage(e, wordingOf(task, e));
 }
 

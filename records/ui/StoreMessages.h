@@ -12,11 +12,15 @@ namespace quorvel {
 
 struct CsvOutcome;
 struct LoadedGroup;
+class RecordsStore;
 
 // What the user asked for when the store failed.
-enum class StoreTask { NextNumber, Save, List, Load, Export, Modify, Delete, Import };
+enum class StoreTask { Open, NextNumber, Save, List, Load, Export, Modify, Delete, Import };
 
 QString storeMessage(StoreTask task, const StoreError& error, const DatabaseConfig& config);
+
+// Opens the store; false with the sentence that says why not.
+bool openStore(RecordsStore& store, QString* why);
 
 // A loaded group cut at the most a group can hold: how many were loaded.
 QString firstPartMessage(const LoadedGroup& group);

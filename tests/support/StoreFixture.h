@@ -6,6 +6,7 @@
 #include "StoreTestSupport.h"
 
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,7 +26,7 @@ protected:
             FAIL() << why.toStdString();
         }
         store = std::make_unique<RecordsStore>(scratch.config());
-        ASSERT_TRUE(store->open(&why)) << why.toStdString();
+        ASSERT_TRUE(openStore(*store, &why)) << why.toStdString();
     }
 
     ScratchDatabase scratch;

@@ -2,6 +2,7 @@
 
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ bool ScratchDatabase::create(DatabaseConfig::Engine engine, QString* why)
 QList<int> seedGroups(const DatabaseConfig& config, const std::vector<SeedGroup>& groups, QString* why)
 {
     RecordsStore store(config);
-    if (!store.open(why))
+    if (!openStore(store, why))
         return {};
     QList<int> gids;
     for (const SeedGroup& g : groups) {

@@ -6,6 +6,7 @@
 
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/access/AccessImport.h"
 #include "records/access/OldRecordsReader.h"
 
@@ -56,7 +57,7 @@ void BM_ImportIntoNewDatabase(benchmark::State& state)
         QString why;
         initDatabase(config, &why);
         RecordsStore store(config);
-        store.open(&why);
+        openStore(store, &why);
         state.ResumeTiming();
         QString summary;
         if (!importAccessFile(path, store, &summary, &why))

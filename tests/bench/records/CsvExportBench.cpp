@@ -5,6 +5,7 @@
 #include "records/DatabaseInit.h"
 #include "records/GroupCsvFile.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ struct FullGroupFile {
         for (size_t i = 0; i < readings.size(); ++i)
             readings[i] = float(i % 60000) / 10.0f + 0.37f;
         RecordsStore store(config);
-        store.open(&why);
+        openStore(store, &why);
         gid = store.saveGroup({readings, QDateTime::currentDateTime(), 1, QStringLiteral("bench, full group")}).value();
     }
     QString target() const { return dir.filePath(QStringLiteral("out.csv")); }
@@ -39,7 +40,7 @@ void BM_CsvFullGroupOpenStore(benchmark::State& state)
     FullGroupFile f;
     RecordsStore store(f.config);
     QString why;
-    store.open(&why);
+    openStore(store, &why);
     for (auto _ : state) {
         const CsvOutcome o = writeStoredGroupsCsv(store, {f.gid}, f.target());
         if (!o.ok())
@@ -55,7 +56,7 @@ void BM_CsvFullGroupWithOpen(benchmark::State& state)
     for (auto _ : state) {
         RecordsStore store(f.config);
         QString why;
-        if (!store.open(&why)) {
+        if (!openStore(store, &why)) {
             state.SkipWithError(why.toUtf8().constData());
             break;
         }

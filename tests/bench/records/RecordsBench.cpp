@@ -5,6 +5,7 @@
 
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "StoreTestSupport.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ void BM_SaveFullGroup(benchmark::State& state)
     for (auto _ : state) {
         // As the save dialog does it: open, save, close.
         RecordsStore store(scratch.config());
-        if (!store.open(&why)) {
+        if (!openStore(store, &why)) {
             state.SkipWithError(why.toUtf8().constData());
             break;
         }
@@ -85,7 +86,7 @@ void BM_LoadFullGroup(benchmark::State& state)
     Scratch s;
     RecordsStore store(s.config);
     QString why;
-    store.open(&why);
+    openStore(store, &why);
     const int gid = store.saveGroup({fullGroup(), QDateTime::currentDateTime(), 1, QString()}).value();
     for (auto _ : state) {
         if (const StoreResult<LoadedGroup> g = store.loadGroup(gid); !g)
@@ -102,13 +103,13 @@ void BM_OpenCheckedFile(benchmark::State& state)
     QString why;
     {
         RecordsStore store(s.config);
-        store.open(&why);
+        openStore(store, &why);
         for (int g = 0; g < state.range(0); ++g)
             store.saveGroup({fullGroup(), QDateTime::currentDateTime(), 1, QString()});
     }
     for (auto _ : state) {
         RecordsStore store(s.config);
-        if (!store.open(&why))
+        if (!openStore(store, &why))
             state.SkipWithError(why.toUtf8().constData());
     }
     state.counters["readings"] = double(state.range(0)) * kFullGroup;
@@ -174,7 +175,7 @@ void BM_OpenAndListLargeFile(benchmark::State& state)
     static const bool filled = [] {
         RecordsStore store(s.config);
         QString why;
-        if (!store.open(&why))
+        if (!openStore(store, &why))
             return false;
         for (int g = 0; g < 1001; ++g) {
             if (!store.saveGroup({std::span(fullGroup()).first(1070), QDateTime::currentDateTime(), 1, QString()}))
@@ -196,7 +197,7 @@ void BM_OpenAndListLargeFile(benchmark::State& state)
         }
         RecordsStore store(s.config);
         QString why;
-        if (!store.open(&why)) {
+        if (!openStore(store, &why)) {
             state.SkipWithError(why.toUtf8().constData());
             break;
         }

@@ -5,6 +5,7 @@
 #include "StoreTestSupport.h"
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,7 @@ protected:
         QString why;
         ASSERT_EQ(initDatabase(config, &why), 0) << why.toStdString();
         RecordsStore store(config);
-        ASSERT_TRUE(store.open(&why));
+        ASSERT_TRUE(openStore(store, &why));
         const std::vector<float> readings{4.5f, 6.75f};
         ASSERT_TRUE(store.saveGroup({readings, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), 2, QStringLiteral("edge")}).ok());
         db = config;
@@ -218,7 +219,7 @@ TEST_F(CommandLineExportE2eTest, shouldWriteTheGroupsInTheOrderGiven)
 {
     RecordsStore store(db);
     QString why;
-    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     for (const float reading : {20.0f, 30.0f}) {
         const std::vector<float> one{reading};
         ASSERT_TRUE(store.saveGroup({one, QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 1, QString()}).ok());
@@ -300,7 +301,7 @@ TEST_F(CommandLineExportE2eTest, shouldSayTheFileIsInUseWhileTheProgramHoldsIt)
 {
     RecordsStore holder(db);   // the running program with its management dialog open
     QString why;
-    ASSERT_TRUE(holder.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(holder, &why)) << why.toStdString();
     const Ran r = run({"--export", "1", "--to", "out.csv"});
     EXPECT_EQ(r.exitCode, 3);
     ASSERT_EQ(r.errLines().size(), 1) << r.err.toStdString();

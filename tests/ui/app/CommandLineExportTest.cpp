@@ -7,6 +7,7 @@
 
 #include "StoreTestSupport.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ protected:
         QString why;
         ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::SQLite, &why)) << why.toStdString();
         RecordsStore store(scratch.config());
-        ASSERT_TRUE(store.open(&why));
+        ASSERT_TRUE(openStore(store, &why));
         for (int i = 0; i < 3; ++i) {
             const float readings[] = {10.0f + float(i)};
             ASSERT_TRUE(store.saveGroup({readings, QDateTime(QDate(2026, 1, 1 + i), QTime(12, 0)), 1, QStringLiteral("g")})
@@ -158,7 +159,7 @@ TEST_F(CommandLineExportTest, shouldSayPlainlyThatTheDatabaseIsInUse)
 {
     RecordsStore holder(scratch.config());   // the running program's open dialog
     QString why;
-    ASSERT_TRUE(holder.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(holder, &why)) << why.toStdString();
     const ExportRun r = run({"1"}, file(QStringLiteral("out.csv")));
     EXPECT_EQ(r.exitCode, kExportDatabase);
     EXPECT_TRUE(r.problem.contains(QStringLiteral("is in use"))) << r.problem.toStdString();
@@ -175,7 +176,7 @@ TEST(CommandLineExportSharedTest, shouldReadASharedDatabaseWhileAStationHasItOpe
         FAIL() << why.toStdString();
     }
     RecordsStore station(shared.config());   // the open program's dialog
-    ASSERT_TRUE(station.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(station, &why)) << why.toStdString();
     const float readings[] = {3.0f};
     const StoreResult<int> saved = station.saveGroup({readings, kNow, 1, QString()});
     ASSERT_TRUE(saved.ok()) << debugText(saved.error()).toStdString();

@@ -12,6 +12,7 @@
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/ui/GroupBrowser.h"
 #include "records/ui/SaveGroupDialog.h"
 
@@ -86,7 +87,7 @@ protected:
     {
         RecordsStore store(scratch.config());
         QString why;
-        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(store, &why)) << why.toStdString();
         const StoreResult<QList<GroupRow>> rows = store.listGroups();
         EXPECT_TRUE(rows.ok());
         return rows ? int(rows->size()) : -1;
@@ -96,7 +97,7 @@ protected:
     {
         RecordsStore store(scratch.config());
         QString why;
-        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(store, &why)) << why.toStdString();
         const StoreResult<LoadedGroup> g = store.loadGroup(gid);
         return g ? g->readings : std::vector<float>{};
     }

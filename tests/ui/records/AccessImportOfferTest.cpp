@@ -9,6 +9,7 @@
 #include "OldRecordsFixtures.h"
 
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/access/AccessImportCommand.h"
 #include "records/ui/AccessImportOffer.h"
 #include "records/ui/AccessImportRunner.h"
@@ -70,7 +71,7 @@ protected:
     {
         RecordsStore store(config());
         QString why;
-        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(store, &why)) << why.toStdString();
         const StoreResult<QList<GroupRow>> rows = store.listGroups();
         EXPECT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
         return rows.ok() ? int(rows->size()) : -1;

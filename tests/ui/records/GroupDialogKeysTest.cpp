@@ -10,6 +10,7 @@
 
 #include "measure/ProbeTypes.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/ui/GroupTimeEdit.h"
 #include "records/ui/SaveGroupDialog.h"
 #include "records/ui/EditGroupDialog.h"
@@ -54,7 +55,7 @@ protected:
             e = {d, d->quitButton, d->timeEdit, d->probeBox, d->commentEdit, d->saveButton};
         } else {
             // The group being modified is stored, so that Save has a row to write.
-            ASSERT_TRUE(store->open(&why)) << why.toStdString();
+            ASSERT_TRUE(openStore(*store, &why)) << why.toStdString();
             const std::vector<float> reading{10.0f};
             const StoreResult<int> gid = store->saveGroup({reading, QDateTime(QDate(2024, 1, 2), QTime(8, 30)), 3, QStringLiteral("old")});
             ASSERT_TRUE(gid.ok()) << debugText(gid.error()).toStdString();

@@ -5,6 +5,7 @@
 #include "StoreTestSupport.h"
 
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/ui/GroupTimeEdit.h"
 #include "records/ui/SaveGroupDialog.h"
 
@@ -115,7 +116,7 @@ TEST(GroupTimeEdit, theSaveDialogShouldStoreTheYearTypedWithTwoDigits)
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
 
     RecordsStore store(scratch.config());
-    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     const StoreResult<QList<GroupRow>> rows = store.listGroups();
     ASSERT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
     ASSERT_EQ(rows->size(), 1);

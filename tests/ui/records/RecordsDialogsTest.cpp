@@ -6,6 +6,7 @@
 
 #include "platform/DateTimeText.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/ui/ClippedTipDelegate.h"
 #include "records/ui/GroupTableModel.h"
 #include "records/ui/GroupTimeEdit.h"
@@ -51,7 +52,7 @@ protected:
     {
         RecordsStore store(scratch.config());
         QString why;
-        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(store, &why)) << why.toStdString();
         const StoreResult<QList<GroupRow>> rows = store.listGroups();
         EXPECT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
         return rows.ok() ? *rows : QList<GroupRow>();

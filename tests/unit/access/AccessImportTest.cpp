@@ -9,6 +9,7 @@
 
 #include "platform/DateTimeText.h"
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 #include "records/access/AccessImport.h"
 
 #include <QCryptographicHash>
@@ -74,7 +75,7 @@ protected:
         for (const char* table : {"data", "group"})
             EXPECT_TRUE(rawSql(scratch.config(), QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(table))).has_value());
         QString why;
-        EXPECT_TRUE(store->open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(*store, &why)) << why.toStdString();
     }
 
     // What the database holds, read beside the store.
@@ -84,7 +85,7 @@ protected:
         std::map<int, ExpectedGroup> out;
         RecordsStore reader(scratch.config());
         QString why;
-        EXPECT_TRUE(reader.open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(reader, &why)) << why.toStdString();
         const StoreResult<QList<GroupRow>> rows = reader.listGroups();
         EXPECT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
         for (const GroupRow& g : rows.ok() ? *rows : QList<GroupRow>())
@@ -94,7 +95,7 @@ protected:
         EXPECT_TRUE(data.has_value());
         for (const QVariantList& r : data.value_or(QList<QVariantList>()))
             out[r[0].toInt()].readings[r[1].toInt()] = r[2].toDouble();
-        EXPECT_TRUE(store->open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(*store, &why)) << why.toStdString();
         return out;
     }
 

@@ -26,7 +26,7 @@ std::vector<int> saveMany(const DatabaseConfig& config, float mark, QString* err
 {
     std::vector<int> gids;
     RecordsStore store(config);
-    if (!store.open(error))
+    if (!openStore(store, error))
         return gids;
     for (int i = 0; i < kGroupsPerStation; ++i) {
         std::vector<float> readings(40 + i, mark);
@@ -66,7 +66,7 @@ TEST(ConcurrentSaveTest, shouldGiveEveryGroupOfTwoStationsItsOwnNumberAndAllItsR
     EXPECT_EQ(all.size(), size_t(2 * kGroupsPerStation));
 
     RecordsStore store(scratch.config());
-    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     for (const auto& [gids, mark] : {std::pair{a, 1.5f}, std::pair{b, 2.5f}}) {
         for (size_t i = 0; i < gids.size(); ++i) {
             const StoreResult<LoadedGroup> g = store.loadGroup(gids[i]);
@@ -104,7 +104,7 @@ TEST(ConcurrentSaveTest, shouldKeepNumbersUniqueAndReadingsWholeWhenTwoProgramsS
     EXPECT_EQ(all.size(), size_t(2 * kGroups));
 
     RecordsStore store(scratch.config());
-    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     const StoreResult<QList<GroupRow>> rows = store.listGroups();
     ASSERT_TRUE(rows.ok()) << debugText(rows.error()).toStdString();
     EXPECT_EQ(rows->size(), 2 * kGroups);
@@ -129,7 +129,7 @@ TEST(ConcurrentSaveTest, shouldGiveUpWithinSecondsWhileAnotherStationHoldsTheDat
     QString why;
     ASSERT_TRUE(scratch.create(DatabaseConfig::Engine::PostgreSQL, &why)) << why.toStdString();
     RecordsStore store(scratch.config());
-    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     const std::vector<float> readings{1.0f, 2.0f};
     ASSERT_TRUE(store.saveGroup({readings, QDateTime::currentDateTime(), 1, QStringLiteral("first")}).ok());
 

@@ -202,7 +202,7 @@ TEST_P(GroupCsvFileTest, shouldWriteEveryReadingOfAGroupLargerThanALoadHolds)
                                       "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 65540) "
                                       "SELECT %1, i, 2.5 FROM n").arg(gid), &why))
         << why.toStdString();
-    ASSERT_TRUE(store->open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(*store, &why)) << why.toStdString();
 
     ASSERT_TRUE(writeStoredGroupsCsv(*store, {gid}, target).ok());
     const QList<QByteArray> lines = readAll(target).split('\n');

@@ -6,6 +6,7 @@
 #include "StoreTestSupport.h"
 
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -33,7 +34,7 @@ int soundGroupCount(const DatabaseConfig& config)
     {
         // The program itself opens it first, as the next SAVE or LOAD would.
         RecordsStore store(config);
-        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(store, &why)) << why.toStdString();
     }
     const auto check = rawSql(config, QStringLiteral("PRAGMA integrity_check"), &why, 5000);
     EXPECT_TRUE(check && !check->isEmpty() && check->at(0).at(0).toString() == QStringLiteral("ok"))
@@ -102,7 +103,7 @@ TEST(KillDuringSaveTest, shouldLeaveASoundFileWithTheWholeGroupOrNoneOfIt)
                 static_cast<long long>(fullMs), beforeCommit);
 
     RecordsStore store(scratch.config());
-    EXPECT_TRUE(store.open(&why)) << why.toStdString();
+    EXPECT_TRUE(openStore(store, &why)) << why.toStdString();
 }
 
 } // namespace

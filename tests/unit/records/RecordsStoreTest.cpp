@@ -46,7 +46,7 @@ protected:
         QString why;
         const auto rows = rawSql(scratch.config(), sql, &why);
         EXPECT_TRUE(rows.has_value()) << why.toStdString();
-        EXPECT_TRUE(store->open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(*store, &why)) << why.toStdString();
         return rows.value_or(QList<QVariantList>());
     }
 
@@ -215,7 +215,7 @@ TEST_P(RecordsStoreTest, shouldNameAColumnOfTheWrongKindByItsLabel)
                             "CREATE TABLE \"data\" (\"GID\" INTEGER, \"DID\" INTEGER, \"Data\" DOUBLE PRECISION)"})
         ASSERT_TRUE(rawSql(scratch.config(), QString::fromLatin1(sql), &why)) << sql << ": " << why.toStdString();
 
-    EXPECT_FALSE(store->open(&why));
+    EXPECT_FALSE(openStore(*store, &why));
     EXPECT_TRUE(why.contains(QStringLiteral("\u63a2\u5934"))) << why.toStdString();
     // --init-database leaves what is there alone and does not call it ready.
     EXPECT_EQ(initDatabase(scratch.config(), &why), 1);
@@ -266,7 +266,7 @@ TEST_P(RecordsStoreTest, shouldRefuseEveryOperationWhileClosed)
     for (const auto& c : cases)
         EXPECT_EQ(c.run().kind, StoreErrorKind::NotOpen) << c.operation;
     QString why;
-    ASSERT_TRUE(store->open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(*store, &why)) << why.toStdString();
     const auto counts = peek(QStringLiteral("SELECT (SELECT COUNT(*) FROM \"group\"), (SELECT COUNT(*) FROM \"data\")"));
     EXPECT_EQ(counts[0][0].toInt(), 1);
     EXPECT_EQ(counts[0][1].toInt(), 1);

@@ -6,6 +6,7 @@
 // readings, all MARK, and prints "saved GID" after each. Exit 1 on a failure.
 
 #include "records/RecordsStore.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     QString why;
     const auto config = DatabaseConfig::fromUrl(args[1], &why);
     RecordsStore store(config.value_or(DatabaseConfig()));
-    if (!config || !store.open(&why)) {
+    if (!config || !openStore(store, &why)) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return 1;
     }

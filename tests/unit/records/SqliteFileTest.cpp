@@ -46,7 +46,7 @@ protected:
         QString why;
         EXPECT_EQ(initDatabase(c, &why), 0) << why.toStdString();
         RecordsStore store(c);
-        EXPECT_TRUE(store.open(&why)) << why.toStdString();
+        EXPECT_TRUE(openStore(store, &why)) << why.toStdString();
         std::vector<float> values(readings);
         for (int i = 0; i < readings; ++i)
             values[i] = float(i % 5000) / 10.0f;
@@ -63,7 +63,7 @@ protected:
     {
         RecordsStore store(c);
         QString why;
-        EXPECT_FALSE(store.open(&why));
+        EXPECT_FALSE(openStore(store, &why));
         return why;
     }
     QTemporaryDir dir;
@@ -89,6 +89,44 @@ TEST_F(SqliteFileTest, shouldNameForeignFilesInPlainWords)
     EXPECT_TRUE(openError(configFor(QStringLiteral("text.mdb"))).contains(QStringLiteral("is not a database")));
 }
 
+// The store says what stands at the path as data a caller can act on (the
+// import offer acts on an Access file, the command line on a file in use).
+TEST_F(SqliteFileTest, shouldTellWhatStandsAtThePathByItsKind)
+{
+    using Kind = FileProblem::Kind;
+    QByteArray jet(2048, '\0');
+    jet.replace(0, 19, QByteArray("\x00\x01\x00\x00Standard Jet DB", 19));
+    QByteArray fakeHeader(4096, '\x5a');
+    fakeHeader.replace(0, 16, QByteArray("SQLite format 3\0", 16));
+    const struct {
+        const char* name;
+        QByteArray bytes;   // null: nothing is written there
+        Kind kind;
+    } cases[] = {
+        {"missing.mdb", QByteArray(), Kind::Missing},
+        {"empty.mdb", QByteArray(""), Kind::Empty},
+        {"jet.mdb", jet, Kind::AccessFile},
+        {"text.mdb", QByteArray("GID;Time\n1;2024-01-01\n"), Kind::NotADatabase},
+        {"header.mdb", QByteArray("SQLite format 3\0 short", 23), Kind::HeaderTooShort},
+        {"fake.mdb", fakeHeader, Kind::HeaderInvalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isNull())
+            writeFile(QString::fromLatin1(c.name), c.bytes);
+        RecordsStore store(configFor(QString::fromLatin1(c.name)));
+        const StoreError e = store.open();
+        EXPECT_EQ(e.kind, StoreErrorKind::FileRefused) << debugText(e).toStdString();
+        EXPECT_EQ(e.file.kind, c.kind) << debugText(e).toStdString();
+        EXPECT_FALSE(store.isOpen());
+    }
+    const DatabaseConfig held = fileWithOneGroup(QStringLiteral("held.mdb"), 10);
+    RecordsStore holder(held);
+    ASSERT_FALSE(holder.open().failed());
+    RecordsStore second(held);
+    EXPECT_EQ(second.open().kind, StoreErrorKind::InUse);
+}
+
 TEST_F(SqliteFileTest, shouldNameTheFieldOfAColumnOfTheWrongKindByItsLabel)
 {
     const DatabaseConfig c = configFor(QStringLiteral("odd.mdb"));
@@ -111,10 +149,10 @@ TEST_F(SqliteFileTest, shouldKeepOtherWritersOutWhileOpen)
     const QString insert = QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Sen\") VALUES (%1, 1)");
     {
         RecordsStore store(c);
-        ASSERT_TRUE(store.open(&why)) << why.toStdString();
+        ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
         EXPECT_FALSE(rawSql(c, insert.arg(1)).has_value());
         RecordsStore second(c);
-        EXPECT_FALSE(second.open(&why));
+        EXPECT_FALSE(openStore(second, &why));
         EXPECT_TRUE(why.contains(QStringLiteral("in use"))) << why.toStdString();
     }
     EXPECT_TRUE(rawSql(c, insert.arg(2)).has_value());
@@ -131,7 +169,7 @@ TEST_F(SqliteFileTest, shouldKeepAnotherProgramOutOnAFirstAndALaterOpen)
         SCOPED_TRACE(open);
         RecordsStore store(c);
         QString why;
-        ASSERT_TRUE(store.open(&why)) << why.toStdString();
+        ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
         test::SaveChildProcess other;
         EXPECT_FALSE(other.start(c, 1, 1, 1.0f, &why));
         EXPECT_TRUE(why.contains(QStringLiteral("in use"))) << why.toStdString();
@@ -145,7 +183,7 @@ TEST_F(SqliteFileTest, shouldCreateAnEmptyDatabaseButNeverOverwriteOne)
     QString why;
     ASSERT_EQ(initDatabase(c, &why), 0) << why.toStdString();
     RecordsStore store(c);
-    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     EXPECT_EQ(store.nextGroupNumber().value(), 1);
     store.close();
 
@@ -170,7 +208,7 @@ TEST_F(SqliteFileTest, shouldRefuseADamagedFileWithAdviceAndWriteNothingIntoIt)
     const QByteArray before = digest(c.file);
 
     RecordsStore store(c);
-    EXPECT_FALSE(store.open(&why));
+    EXPECT_FALSE(openStore(store, &why));
     EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
     EXPECT_TRUE(why.contains(QStringLiteral("backup"))) << why.toStdString();
     const std::vector<float> one{1.0f};
@@ -183,7 +221,7 @@ TEST_F(SqliteFileTest, shouldChangeNothingWhenTheReadingsOfAGroupCannotAllBeRead
     const DatabaseConfig c = fileWithOneGroup(QStringLiteral("Qr.mdb"), 20000);
     RecordsStore store(c);
     QString why;
-    ASSERT_TRUE(store.open(&why)) << why.toStdString();
+    ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     // The disk goes bad under the open file.
     ASSERT_TRUE(test::damagePages(c.file, int(pageCount(c.file) / 2), 3, &why)) << why.toStdString();
 
@@ -195,7 +233,7 @@ TEST_F(SqliteFileTest, shouldChangeNothingWhenTheReadingsOfAGroupCannotAllBeRead
     EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
     // A file a read found damaged is checked whole again on the next open.
     store.close();
-    EXPECT_FALSE(store.open(&why));
+    EXPECT_FALSE(openStore(store, &why));
     EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
 }
 
@@ -291,13 +329,13 @@ TEST_F(SqliteFileTest, shouldCheckAFileAgainOnceSomethingElseChangedIt)
         QString why;
         {
             RecordsStore store(config);
-            ASSERT_TRUE(store.open(&why)) << why.toStdString();   // checked whole
+            ASSERT_TRUE(openStore(store, &why)) << why.toStdString();   // checked whole
         }
         ASSERT_TRUE(checkedEarlier(config.file));
         ASSERT_TRUE(c.change(config.file));
         EXPECT_FALSE(checkedEarlier(config.file));
         RecordsStore store(config);
-        EXPECT_FALSE(store.open(&why));
+        EXPECT_FALSE(openStore(store, &why));
         EXPECT_TRUE(why.contains(QStringLiteral("is damaged"))) << why.toStdString();
     }
 }
@@ -311,12 +349,12 @@ TEST_F(SqliteFileTest, shouldKeepAFileItWroteItselfCheckedUnlessAReadFoundItDama
     QString why;
     {
         RecordsStore store(c);
-        ASSERT_TRUE(store.open(&why)) << why.toStdString();
+        ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
     }
     ASSERT_TRUE(checkedEarlier(c.file));
     {
         RecordsStore store(c);
-        ASSERT_TRUE(store.open(&why)) << why.toStdString();
+        ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
         EXPECT_FALSE(store.updateGroup(1, {QDateTime::currentDateTime(), 2, QStringLiteral("y")}).failed());
         QThread::msleep(120);
     }
