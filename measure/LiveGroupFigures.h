@@ -1,9 +1,11 @@
 #pragma once
 // The figures and the histogram of the current group, kept up to date as the
-// group changes instead of recomputed over every reading: one live reading
-// costs a step (and an ordered insert for the histogram), not passes over
-// 65530 readings. What it gives equals calculateStats, computeGroupFigures
-// and buildHistogram on the group, bit for bit.
+// group changes instead of recomputed over every reading. A live reading costs
+// a step for the sum and the extremes, an ordered insert for the histogram
+// and the outside count, and at most one pass for the deviation, which hangs
+// on the rounded mean (see RunningFigures). What it gives equals
+// calculateStats, computeGroupFigures and buildHistogram on the group, bit
+// for bit.
 //
 // It finds what changed by comparing the group with its own copy of the
 // readings as last seen (a memory compare, far cheaper than the figures):
