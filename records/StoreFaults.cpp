@@ -2,53 +2,43 @@
 
 #include "records/StoreError.h"
 
-#include <QCoreApplication>
-
 #include <QSqlError>
 
 namespace quorvel {
 
-StoreFault faultOf(const QSqlError& error)
+namespace {
+
+StoreErrorKind kindOf(const QSqlError& error)
 {
     const QString code = error.nativeErrorCode();
     // PostgreSQL reports SQLSTATE codes.
     if (code == QLatin1String("55P03"))   // lock_not_available: lock_timeout ran out
-        return StoreFault::HeldByStation;
+        return StoreErrorKind::HeldByStation;
     if (code == QLatin1String("57014"))   // query_canceled: statement_timeout ran out
-        return StoreFault::ServerTimedOut;
+        return StoreErrorKind::ServerTimedOut;
     // SQLite reports its result codes as numbers; the low byte is the primary code.
     bool isNumber = false;
     const int sqlite = code.toInt(&isNumber) & 0xff;
     if (!isNumber)
-        return StoreFault::Other;
+        return StoreErrorKind::Engine;
     switch (sqlite) {
     case 5:    // SQLITE_BUSY
     case 6:    // SQLITE_LOCKED
-        return StoreFault::InUse;
+        return StoreErrorKind::InUse;
     case 11:   // SQLITE_CORRUPT
     case 26:   // SQLITE_NOTADB
-        return StoreFault::Damaged;
+        return StoreErrorKind::Damaged;
     default:
-        return StoreFault::Other;
+        return StoreErrorKind::Engine;
     }
 }
 
-QString engineText(const QSqlError& error)
-{
-    const QString text = error.text().trimmed();
-    return text.isEmpty() ? QCoreApplication::translate("Records", "unknown database error") : text;
-}
+} // namespace
 
 StoreError storeErrorOf(const QSqlError& error)
 {
     StoreError e;
-    switch (faultOf(error)) {
-    case StoreFault::InUse: e.kind = StoreErrorKind::InUse; break;
-    case StoreFault::Damaged: e.kind = StoreErrorKind::Damaged; break;
-    case StoreFault::HeldByStation: e.kind = StoreErrorKind::HeldByStation; break;
-    case StoreFault::ServerTimedOut: e.kind = StoreErrorKind::ServerTimedOut; break;
-    case StoreFault::Other: e.kind = StoreErrorKind::Engine; break;
-    }
+    e.kind = kindOf(error);
     e.engineText = error.text().trimmed();
     return e;
 }

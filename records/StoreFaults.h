@@ -1,10 +1,6 @@
 #pragma once
-// What a database error means: the file is held by another program, it is
-// damaged, another station holds the shared database, the server took too long.
-
-#include <QString>
-
-class QSqlError;
+// The bounds on every wait on a server; what an engine's error means is
+// storeErrorOf (StoreError.h).
 
 namespace quorvel {
 
@@ -12,11 +8,5 @@ namespace quorvel {
 inline constexpr int kLockWaitSeconds = 5;         // for another station's lock
 inline constexpr int kStatementSeconds = 30;       // for one statement
 inline constexpr int kStalledStationSeconds = 60;  // a station idle inside a save loses its lock
-
-enum class StoreFault { InUse, Damaged, HeldByStation, ServerTimedOut, Other };
-
-StoreFault faultOf(const QSqlError& error);
-// The engine's own text, never empty.
-QString engineText(const QSqlError& error);
 
 } // namespace quorvel
