@@ -67,7 +67,7 @@ const std::vector<Case> kCases = {
     {"OneReading", {{Op::Append, {25.4f}}}},
     {"TwoReadings", {{Op::Append, {10.0f, 12.0f}}}},
     {"GrowingFromEmpty", {{Op::Append, pseudoRandom(300, 7)}}},
-    {"EqualReadingsThenAnother", {{Op::Append, {30.0f, 30.0f, 30.0f, 30.0f, 30.0f, 30.0f, 30.0f, 30.0f, 30.0f, 31.0f}}}},
+    {"EqualReadingsThenAnother", {{Op::Append, concat(std::vector<float>(9, 30.0f), {31.0f})}}},
     {"NarrowThenWide", {{Op::Append, concat(pseudoRandom(50, 3, 20, 100.0f), {5.0f, 900.0f, 100.0f})}}},
     {"UpToTheCapAndPast",
      {{Op::LoadStored, pseudoRandom(kCap - 4, 11)}, {Op::Append, concat(pseudoRandom(4, 5), kPastTheCap)}}},
