@@ -17,24 +17,12 @@ using namespace quorvel;
 
 namespace {
 
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "report_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
-
 const QString kCaption = QStringLiteral("Quorvel  For Coating Thickness Gauge ");
 const QDateTime kPrinted(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 struct FullGroup {
     FullGroup()
     {
-        app();
         std::vector<float> readings;
         for (int i = 1; i <= CurrentGroup::kMaxCount; ++i)
             readings.push_back(float((i * 37) % 65536) / 10.0f);
@@ -112,3 +100,19 @@ void BM_PaintOnePage(benchmark::State& state)
 BENCHMARK(BM_PaintOnePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The application object lives on this stack and goes before main returns: as
+// a function-local static it was destroyed after Qt's own statics at exit,
+// which can crash the program after it has printed its results.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -13,17 +13,8 @@ using namespace quorvel::test;
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_serial_download";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
 void BM_DownloadSixFullFilesAt2400Baud(benchmark::State& state)
 {
-    ensureApplication();
     GaugeSimProcess sim;
     LinkRig rig;
     if (!sim.start({"--pace", "--files", "100,100,100,100,100,100"}) || !rig.connect(sim.device())) {
@@ -58,3 +49,16 @@ void BM_DownloadSixFullFilesAt2400Baud(benchmark::State& state)
 BENCHMARK(BM_DownloadSixFullFilesAt2400Baud)->UseRealTime()->Iterations(2)->Unit(benchmark::kSecond);
 
 } // namespace
+
+// The application object lives on this stack and goes before main returns,
+// never after Qt's own statics as a function-local static would.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
