@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "records/HeldSqliteFiles.h"
 #include "records/StoreSchema.h"
 
 #include <QAtomicInt>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <memory>
 
 namespace quorvel {
 
@@ -30,6 +32,9 @@ bool createIn(const DatabaseConfig& config, const QString& connection, QString* 
     } else {
         d.setDatabaseName(config.resolvedFile());
     }
+    // The new file is ours alone; still, nothing else of ours may open it meanwhile.
+    const std::unique_ptr<HeldSqliteFile> held
+        = config.isPostgres() ? nullptr : std::make_unique<HeldSqliteFile>(config.resolvedFile());
     if (!d.open()) {
         *why = d.lastError().text();
         return false;

@@ -128,7 +128,7 @@ StoreError RecordsStore::open()
     StoreError e;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(m_dialect.driver(), m_connectionName);
-        e = m_config.isPostgres() ? openPostgresConnection(d, m_config) : openSqliteConnection(d, m_config.resolvedFile());
+        e = m_config.isPostgres() ? openPostgresConnection(d, m_config) : openSqliteConnection(d, m_config.resolvedFile(), &m_held);
         QString wrong;
         if (!e.failed() && !StoreSchema::checkTables(d, m_config.isPostgres(), &wrong)) {
             e = storeError(StoreErrorKind::WrongTables);
@@ -137,8 +137,10 @@ StoreError RecordsStore::open()
         if (e.failed())
             d.close();
     }
-    if (e.failed())
+    if (e.failed()) {
         QSqlDatabase::removeDatabase(m_connectionName);
+        m_held.reset();
+    }
     m_open = !e.failed();
     m_sound.reset();
     if (m_open && !m_config.isPostgres())
@@ -165,6 +167,7 @@ void RecordsStore::close()
         d.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+    m_held.reset();   // only now has SQLite let go of the file
     m_open = false;
 }
 

@@ -3,6 +3,7 @@
 // for what they do. The dialogs never build SQL; values are always bound.
 
 #include "records/DatabaseConfig.h"
+#include "records/HeldSqliteFiles.h"
 #include "records/ImportedGroup.h"
 #include "records/SqliteFileCheck.h"
 #include "records/StoreDialect.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -145,6 +147,8 @@ private:
     bool m_sawDamage = false;
     // SQLite: the file as the check or our own last write left it.
     std::optional<FileStamp> m_sound;
+    // SQLite: marks the file held by this process while our connection exists.
+    std::unique_ptr<HeldSqliteFile> m_held;
     int m_failAfterReadings = -1;
 };
 

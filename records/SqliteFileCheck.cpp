@@ -1,5 +1,8 @@
 #include "records/SqliteFileCheck.h"
 
+#include "platform/LogCategories.h"
+#include "records/HeldSqliteFiles.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -186,6 +189,13 @@ FileProblem sqliteFileProblem(const QString& path)
     for (const char* journal : {"-journal", "-wal"}) {
         if (QFileInfo(path + QLatin1String(journal)).size() > 0)
             return {};
+    }
+    // Another connection of ours has it open, so it is an SQLite file, and
+    // reading its header here would drop that connection's locks. SQLite
+    // itself tells the new connection that the file is in use.
+    if (heldByThisProcess(path)) {
+        qCDebug(lcRecords) << "header not read: held open by this process:" << path;
+        return {};
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))

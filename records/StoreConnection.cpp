@@ -43,13 +43,14 @@ StoreError quickCheck(QSqlDatabase& d)
 
 } // namespace
 
-StoreError openSqliteConnection(QSqlDatabase& d, const QString& path)
+StoreError openSqliteConnection(QSqlDatabase& d, const QString& path, std::unique_ptr<HeldSqliteFile>* held)
 {
     if (FileProblem problem = sqliteFileProblem(path); problem.found()) {
         StoreError refused = storeError(StoreErrorKind::FileRefused);
         refused.file = std::move(problem);
         return refused;
     }
+    *held = std::make_unique<HeldSqliteFile>(path);
     // mode=rw: the engine must never create the file, even if it vanished just now.
     d.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
     d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));

@@ -3,9 +3,11 @@
 // and every problem reported as what it is.
 
 #include "records/DatabaseConfig.h"
+#include "records/HeldSqliteFiles.h"
 #include "records/StoreError.h"
 
 #include <QString>
+#include <memory>
 
 class QSqlDatabase;
 
@@ -14,8 +16,10 @@ namespace quorvel {
 // SQLite: refuses what is not a sound records file (SqliteFileCheck, then
 // SQLite's quick check, once per run for a file that stays as it was), never
 // creates or changes a file it refuses, and holds the file for itself while
-// open. InUse when another connection holds the file.
-StoreError openSqliteConnection(QSqlDatabase& db, const QString& path);
+// open. InUse when another connection holds the file. held marks the file as
+// held by this process from before the connection opens it; the caller keeps
+// it until the connection is closed and removed.
+StoreError openSqliteConnection(QSqlDatabase& db, const QString& path, std::unique_ptr<HeldSqliteFile>* held);
 
 // PostgreSQL: lock, statement and idle-in-save time-outs on the session and
 // TCP keep-alive on both ends, so no wait on another station or on a lost

@@ -1,5 +1,8 @@
 #include "records/access/JetFileHeader.h"
 
+#include "platform/LogCategories.h"
+#include "records/HeldSqliteFiles.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -97,6 +100,12 @@ bool signatureIn(const QByteArray& head)
 
 bool hasJetSignature(const QString& path)
 {
+    // A file one of our connections holds is SQLite's, and opening it here
+    // would drop that connection's locks.
+    if (heldByThisProcess(path)) {
+        qCDebug(lcRecords) << "no Access signature looked for: held open by this process:" << path;
+        return false;
+    }
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return false;
@@ -110,6 +119,8 @@ QString jetFileProblem(const QString& path, JetVersion* version)
         return QCoreApplication::translate("AccessImport", "The file \"%1\" does not exist.").arg(path);
     if (!info.isFile())
         return QCoreApplication::translate("AccessImport", "\"%1\" is not a file.").arg(path);
+    if (heldByThisProcess(path))
+        return QCoreApplication::translate("AccessImport", "The file \"%1\" is not an Access (Jet) database.").arg(path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("AccessImport", "The file \"%1\" cannot be read: %2").arg(path, f.errorString());
@@ -137,6 +148,8 @@ QString jetFileProblem(const QString& path, JetVersion* version)
 
 QString jetTableProblem(const QString& path, quint32 definitionPage)
 {
+    if (heldByThisProcess(path))
+        return QCoreApplication::translate("AccessImport", "The file \"%1\" is not an Access (Jet) database.").arg(path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("AccessImport", "The file \"%1\" cannot be read: %2").arg(path, f.errorString());

@@ -4,6 +4,7 @@
 
 #include "records/access/OldRecordsReader.h"
 
+#include "records/HeldSqliteFiles.h"
 #include "records/access/JetFileHeader.h"
 #include "records/access/MdbTableChecks.h"
 
@@ -314,6 +315,11 @@ bool readOldRecords(const QString& path, OldRecords* records, QString* error)
     // unset); we read UTF-8, whatever the environment asked for. Jet 3 texts
     // are converted from the code page the file names.
     qputenv("MDBICONV", "UTF-8");
+    // Never opened while a connection of ours holds it: closing would drop its locks.
+    if (heldByThisProcess(path)) {
+        *error = nothingImported(path) + translate("it cannot be opened as an Access database.");
+        return false;
+    }
     MdbFile file(path);
     MdbHandle* mdb = file.handle();
     if (!mdb) {

@@ -8,6 +8,7 @@
 #include "records/DatabaseInit.h"
 #include "records/RecordsStore.h"
 #include "records/SqliteFileCheck.h"
+#include "records/access/JetFileHeader.h"
 #include "records/ui/StoreMessages.h"
 
 #include <QCryptographicHash>
@@ -175,6 +176,56 @@ TEST_F(SqliteFileTest, shouldKeepAnotherProgramOutOnAFirstAndALaterOpen)
         EXPECT_TRUE(why.contains(QStringLiteral("in use"))) << why.toStdString();
     }
     EXPECT_TRUE(checkedEarlier(c.file));
+}
+
+// Closing any handle of this process on the file drops every lock SQLite
+// holds on it for the whole process. Whatever else in this program looks at
+// the file while a store has it open must leave another program shut out.
+TEST_F(SqliteFileTest, shouldKeepAnotherProgramOutWhileASecondLookInThisProcessFails)
+{
+    const DatabaseConfig c = fileWithOneGroup(QStringLiteral("Qr.mdb"), 100);
+    const struct {
+        const char* name;
+        std::function<void()> look;
+    } cases[] = {
+        {"a second store", [&] { EXPECT_EQ(RecordsStore(c).open().kind, StoreErrorKind::InUse); }},
+        {"a second store through the message",
+         [&] {
+             RecordsStore second(c);
+             QString why;
+             EXPECT_FALSE(openStore(second, &why));
+             EXPECT_TRUE(why.contains(QStringLiteral("in use"))) << why.toStdString();
+         }},
+        {"the check of what stands at the path", [&] { EXPECT_FALSE(sqliteFileProblem(c.file).found()); }},
+        {"the Access signature probe", [&] { EXPECT_FALSE(hasJetSignature(c.file)); }},
+        {"the Access file check", [&] { EXPECT_FALSE(jetFileProblem(c.file).isEmpty()); }},
+        {"the Access table check", [&] { EXPECT_FALSE(jetTableProblem(c.file, 2).isEmpty()); }},
+        {"making a database over it",
+         [&] {
+             QString why;
+             EXPECT_EQ(initDatabase(c, &why), 1);
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        RecordsStore holder(c);
+        QString why;
+        ASSERT_TRUE(openStore(holder, &why)) << why.toStdString();
+        k.look();
+        test::SaveChildProcess other;
+        const bool gotIn = other.start(c, 1, 1, 1.0f, &why);
+        EXPECT_FALSE(gotIn);
+        if (gotIn)
+            other.kill();
+        else
+            EXPECT_TRUE(why.contains(QStringLiteral("in use"))) << why.toStdString();
+        EXPECT_TRUE(holder.isOpen());
+    }
+    // Once the holder is gone, the file is free for others again.
+    test::SaveChildProcess other;
+    QString why;
+    EXPECT_TRUE(other.start(c, 1, 1, 1.0f, &why)) << why.toStdString();
+    other.kill();
 }
 
 TEST_F(SqliteFileTest, shouldCreateAnEmptyDatabaseButNeverOverwriteOne)
