@@ -17,5 +17,11 @@ inline constexpr TranslatableText kUnsavedReadingsCaption{"MainWindow", QT_TRANS
 inline constexpr TranslatableText kUnsavedReadingsQuestion{
     "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "The current group holds %1 readings from the gauge that have not been saved.\r\n"
                                                   "Save them before going on?")};
+// The same question while a live measurement still adds readings: the count
+// is the one at the moment of asking, and Save stops the measurement first.
+inline constexpr TranslatableText kUnsavedReadingsWhileMeasuring{
+    "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "A measurement is running: the current group holds %1 readings from the gauge "
+                                                  "that have not been saved, and more are arriving.\r\n"
+                                                  "Save stops the measurement first, then saves them all.")};
 
 } // namespace quorvel::texts

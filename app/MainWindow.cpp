@@ -50,7 +50,7 @@ MainWindow::MainWindow(RunState& state, ComPort& port, std::unique_ptr<ReplyTime
                        Messages& messages, PortProvider ports, QWidget* parent)
     : QWidget(parent), m_state(state), m_messages(messages), m_ports(std::move(ports)),
       m_unsaved(m_state.currentGroup, m_state.storedFiles, messages, [this] { return runSave(); },
-                [this] { stopLiveMeasurement(); })
+                [this] { stopLiveMeasurement(); }, [this] { return m_link->phase() == LinkPhase::Measuring; })
 {
     setUpWindow();
     m_w = buildMainWidgets(this);

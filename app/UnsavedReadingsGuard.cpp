@@ -10,9 +10,10 @@
 namespace quorvel {
 
 UnsavedReadingsGuard::UnsavedReadingsGuard(const CurrentGroup& group, const StoredFiles& files, Messages& messages,
-                                           std::function<bool()> save, std::function<void()> stopMeasurement)
+                                           std::function<bool()> save, std::function<void()> stopMeasurement,
+                                           std::function<bool()> measuring)
     : m_group(group), m_files(files), m_messages(messages), m_save(std::move(save)),
-      m_stopMeasurement(std::move(stopMeasurement))
+      m_stopMeasurement(std::move(stopMeasurement)), m_measuring(std::move(measuring))
 {
 }
 
@@ -41,7 +42,9 @@ bool UnsavedReadingsGuard::mayLose(Loss loss)
     const int atRisk = readingsAtRisk(loss);
     if (atRisk == 0)
         return true;
-    const QString text = texts::kUnsavedReadingsQuestion.toString().arg(atRisk);
+    const bool measuring = m_measuring && m_measuring();
+    const QString text =
+        (measuring ? texts::kUnsavedReadingsWhileMeasuring : texts::kUnsavedReadingsQuestion).toString().arg(atRisk);
     switch (m_messages.askSaveDiscardCancel(texts::kUnsavedReadingsCaption, text)) {
     case SaveAnswer::Save:
         if (m_stopMeasurement)

@@ -18,8 +18,11 @@ public:
     // save opens the save dialog and tells whether the group was saved.
     // stopMeasurement ends a running live measurement as STOP does (nothing
     // when none runs): the save dialog never opens while readings arrive.
+    // measuring tells whether one runs, so that the question says more
+    // readings are arriving than it counts.
     UnsavedReadingsGuard(const CurrentGroup& group, const StoredFiles& files, Messages& messages,
-                         std::function<bool()> save, std::function<void()> stopMeasurement = {});
+                         std::function<bool()> save, std::function<void()> stopMeasurement = {},
+                         std::function<bool()> measuring = {});
 
     enum class Loss {
         Replaced,   // another group takes its place; the downloaded files stay
@@ -44,6 +47,7 @@ private:
     Messages& m_messages;
     std::function<bool()> m_save;
     std::function<void()> m_stopMeasurement;
+    std::function<bool()> m_measuring;
 };
 
 } // namespace quorvel

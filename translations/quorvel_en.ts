@@ -344,10 +344,6 @@ Are you sure?</translation>
         <source>The data folder %1 cannot be used: %2. Nothing is saved or read elsewhere instead.</source>
         <translation>The data folder %1 cannot be used: %2. Nothing is saved or read elsewhere instead.</translation>
     </message>
-    <message>
-        <source>The data folder %1 could not be made or entered.</source>
-        <translation>The data folder %1 could not be made or entered.</translation>
-    </message>
 </context>
 <context>
     <name>EventLogNotice</name>
@@ -444,28 +440,12 @@ Please check it.</translation>
         <translation>File%1: readings %2 to %3 are the same as readings %4 to %5. A message on the line was lost, so they may be the gauge repeating readings %4 to %5 rather than readings of their own; both were kept. Download the files again to be sure.</translation>
     </message>
     <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>START MEASUREMENT</source>
-        <translation>Start Measurement</translation>
-    </message>
-    <message>
         <source>STOP</source>
         <translation>STOP</translation>
     </message>
     <message>
         <source>Stop measurement</source>
         <translation>Stop measurement</translation>
-    </message>
-    <message>
-        <source>CONN</source>
-        <translation>CONN</translation>
-    </message>
-    <message>
-        <source>Connect to the Instrument</source>
-        <translation>Connect to the Instrument</translation>
     </message>
     <message>
         <source>DISCON</source>
@@ -609,6 +589,12 @@ Plug the cable in again and press CONN to reconnect.</translation>
     <message>
         <source>Unsaved readings</source>
         <translation>Unsaved readings</translation>
+    </message>
+    <message>
+        <source>A measurement is running: the current group holds %1 readings from the gauge that have not been saved, and more are arriving.<byte value="xd"/>
+Save stops the measurement first, then saves them all.</source>
+        <translation>A measurement is running: the current group holds %1 readings from the gauge that have not been saved, and more are arriving.<byte value="xd"/>
+Save stops the measurement first, then saves them all.</translation>
     </message>
     <message>
         <source>The current group holds %1 readings from the gauge that have not been saved.<byte value="xd"/>

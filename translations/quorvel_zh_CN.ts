@@ -344,10 +344,6 @@ Are you sure?</source>
         <source>The data folder %1 cannot be used: %2. Nothing is saved or read elsewhere instead.</source>
         <translation>无法使用数据文件夹 %1：%2。不会改为在其他位置保存或读取。</translation>
     </message>
-    <message>
-        <source>The data folder %1 could not be made or entered.</source>
-        <translation>无法创建或进入数据文件夹 %1。</translation>
-    </message>
 </context>
 <context>
     <name>EventLogNotice</name>
@@ -444,28 +440,12 @@ Please check.</source>
         <translation>文件%1：读数 %2 至 %3 与读数 %4 至 %5 相同。线路上丢失了一条消息，因此它们可能是仪器重复发送的读数 %4 至 %5，而不是其本身的读数；两者均已保留。请再次下载文件以确认。</translation>
     </message>
     <message>
-        <source>START</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>START MEASUREMENT</source>
-        <translation>开始测量</translation>
-    </message>
-    <message>
         <source>STOP</source>
         <translation>停止</translation>
     </message>
     <message>
         <source>Stop measurement</source>
         <translation>停止测量</translation>
-    </message>
-    <message>
-        <source>CONN</source>
-        <translation>连接</translation>
-    </message>
-    <message>
-        <source>Connect to the Instrument</source>
-        <translation>连接仪器</translation>
     </message>
     <message>
         <source>DISCON</source>
@@ -609,6 +589,12 @@ Plug the cable in again and press CONN to reconnect.</source>
     <message>
         <source>Unsaved readings</source>
         <translation>未保存的测量值</translation>
+    </message>
+    <message>
+        <source>A measurement is running: the current group holds %1 readings from the gauge that have not been saved, and more are arriving.<byte value="xd"/>
+Save stops the measurement first, then saves them all.</source>
+        <translation>测量正在进行：当前组有 %1 个来自测厚仪的测量值尚未保存，还有测量值不断到来。<byte value="xd"/>
+“保存”会先停止测量，再全部保存。</translation>
     </message>
     <message>
         <source>The current group holds %1 readings from the gauge that have not been saved.<byte value="xd"/>

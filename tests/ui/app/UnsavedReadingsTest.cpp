@@ -420,6 +420,11 @@ TEST_F(UnsavedReadingsTest, saveFromTheQuestionStopsTheMeasurementFirst)
 
     EXPECT_EQ(lettersAtDialog, "HWZ");
     EXPECT_NE(phaseAtDialog, LinkPhase::Measuring);
+    // Asked while readings still arrive, the question says its count is not the last word.
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.front().icon, MsgIcon::Question);
+    EXPECT_TRUE(messages.shown.front().text.startsWith(QStringLiteral("A measurement is running: the current group holds 3 readings")))
+        << messages.shown.front().text.toStdString();
     ASSERT_EQ(savedGroups(), 2);
     EXPECT_EQ(storedReadings(2), (std::vector<float>{10.0f, 11.0f, 12.0f}));
     EXPECT_EQ(state->currentGroup.count(), 5);
