@@ -63,6 +63,8 @@ for page in quorvel.1 quorvel-gauge-sim.1; do
 done
 manpage="$usr/share/man/man1/quorvel.1"
 mentions "$manpage" --data-folder --database --init-database QUORVEL_DATABASE XDG_DATA_HOME Qr.mdb APRO.LOG "EXIT STATUS"
+# How to switch the log on for a bug report.
+mentions "$manpage" QT_LOGGING_RULES "quorvel.*.debug=true"
 # Attaching a gauge, the permission to use its port, a demonstration without one.
 mentions "$manpage" "ATTACHING A GAUGE" "2400 baud" "8 data bits" /dev/ttyUSB0 \
   "SERIAL PORT PERMISSION" dialout "usermod -aG" udev \
