@@ -1,6 +1,6 @@
 #include "app/DataFolder.h"
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -16,7 +16,7 @@
 #include "platform/serial/PortList.h"
 #include "platform/serial/SerialComPort.h"
 #include "platform/widgets/QtMessages.h"
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "records/DatabaseInit.h"
 
-#include <QCoreApplication>
-
+#include "platform/LogCategories.h"
 #include "records/HeldSqliteFiles.h"
 #include "records/StoreSchema.h"
 
@@ -18,7 +17,8 @@ namespace {
 
 QAtomicInt initCounter;
 
-bool createIn(const DatabaseConfig& config, const QString& connection, QString* why)
+// Fills outcome's engineText or tables on failure.
+bool createIn(const DatabaseConfig& config, const QString& connection, InitOutcome* outcome)
 {
     QSqlDatabase d = QSqlDatabase::addDatabase(config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                connection);
@@ -36,54 +36,63 @@ bool createIn(const DatabaseConfig& config, const QString& connection, QString* 
     const std::unique_ptr<HeldSqliteFile> held
         = config.isPostgres() ? nullptr : std::make_unique<HeldSqliteFile>(config.resolvedFile());
     if (!d.open()) {
-        *why = d.lastError().text();
+        outcome->engineText = d.lastError().text();
         return false;
     }
     // On PostgreSQL tables that were already there are kept; they must still be
     // of the right kinds, or the program could not use them.
-    const bool ok = StoreSchema::createTables(d, config.isPostgres(), why)
-                    && StoreSchema::checkTables(d, config.isPostgres(), why);
+    bool ok = StoreSchema::createTables(d, config.isPostgres(), &outcome->engineText);
+    if (ok) {
+        outcome->tables = StoreSchema::checkTables(d, config.isPostgres());
+        ok = !outcome->tables.found();
+    }
     d.close();
     return ok;
 }
 
 // Makes the empty file, failing if anything is there already, so that a
 // file that appears meanwhile is neither overwritten nor removed later.
-bool claimNewFile(const QString& path, QString* message)
+bool claimNewFile(const QString& path, InitOutcome* outcome)
 {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return true;
-    if (QFileInfo::exists(path))
-        *message = QCoreApplication::translate("Records", "The file \"%1\" already exists and was left as it is.\r\n"
-                                  "Give another file name, or move the file away first.").arg(path);
-    else
-        *message = QCoreApplication::translate("Records", "The file \"%1\" cannot be created: %2\r\n"
-                                  "Check the folder and its permissions.").arg(path, f.errorString());
+    if (QFileInfo::exists(path)) {
+        outcome->kind = InitOutcome::Kind::FileExists;
+    } else {
+        outcome->kind = InitOutcome::Kind::CannotCreateFile;
+        outcome->engineText = f.errorString();
+    }
     return false;
 }
 
 } // namespace
 
-int initDatabase(const DatabaseConfig& config, QString* message)
+InitOutcome makeDatabase(const DatabaseConfig& config)
 {
+    InitOutcome outcome;
     const QString path = config.resolvedFile();
-    if (!config.isPostgres() && !claimNewFile(path, message))
-        return 1;
+    if (!config.isPostgres()) {
+        outcome.path = path;
+        if (!claimNewFile(path, &outcome)) {
+            qCDebug(lcRecords) << "init: no new file at" << path << int(outcome.kind) << outcome.engineText;
+            return outcome;
+        }
+    }
     const QString connection = QStringLiteral("quorvel-init-%1").arg(initCounter.fetchAndAddRelaxed(1));
-    QString why;
-    const bool ok = createIn(config, connection, &why);
+    const bool ok = createIn(config, connection, &outcome);
     QSqlDatabase::removeDatabase(connection);
     if (!ok) {
         if (!config.isPostgres())
             QFile::remove(path);   // no half-made file left behind
-        *message = QCoreApplication::translate("Records", "The records %1 could not be made ready: %2").arg(config.describe(), why);
-        return 1;
+        outcome.kind = InitOutcome::Kind::NotMadeReady;
+        qCDebug(lcRecords) << "init: the records" << config.describe() << "not made ready:" << outcome.engineText
+                           << int(outcome.tables.kind) << outcome.tables.table << outcome.tables.column;
+        return outcome;
     }
-    *message = config.isPostgres()
-                   ? QCoreApplication::translate("Records", "The records tables are ready in the %1.").arg(config.describe())
-                   : QCoreApplication::translate("Records", "Created the empty records database \"%1\".").arg(path);
-    return 0;
+    outcome.kind = config.isPostgres() ? InitOutcome::Kind::TablesReady : InitOutcome::Kind::Created;
+    qCDebug(lcRecords) << "init: the records" << config.describe() << "made ready";
+    return outcome;
 }
 
 } // namespace quorvel

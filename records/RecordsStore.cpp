@@ -8,7 +8,6 @@
 #include "records/StoredTime.h"
 
 #include <QAtomicInt>
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -129,10 +128,11 @@ StoreError RecordsStore::open()
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(m_dialect.driver(), m_connectionName);
         e = m_config.isPostgres() ? openPostgresConnection(d, m_config) : openSqliteConnection(d, m_config.resolvedFile(), &m_held);
-        QString wrong;
-        if (!e.failed() && !StoreSchema::checkTables(d, m_config.isPostgres(), &wrong)) {
-            e = storeError(StoreErrorKind::WrongTables);
-            e.detail = wrong;
+        if (!e.failed()) {
+            if (TablesProblem wrong = StoreSchema::checkTables(d, m_config.isPostgres()); wrong.found()) {
+                e = storeError(StoreErrorKind::WrongTables);
+                e.tables = std::move(wrong);
+            }
         }
         if (e.failed())
             d.close();
@@ -187,16 +187,22 @@ StoreResult<int> RecordsStore::numberAfterHighest(QSqlDatabase& d)
 {
     QSqlQuery q(d);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT MAX(\"GID\") FROM \"group\"")) || !q.next())
-        return failure(q.lastError().isValid() ? q.lastError() : QSqlError(QCoreApplication::translate("Records", "no highest group number")));
+    if (!q.exec(QStringLiteral("SELECT MAX(\"GID\") FROM \"group\"")) || !q.next()) {
+        if (q.lastError().isValid())
+            return failure(q.lastError());
+        qCDebug(lcRecords) << "no row for the highest group number";
+        return storeError(StoreErrorKind::NoHighestNumber);
+    }
     if (q.value(0).isNull())
         return 1;
     bool isNumber = false;
     const qlonglong highest = q.value(0).toLongLong(&isNumber);
     if (!isNumber || highest < std::numeric_limits<int>::min()) {
         // Only a file filled by another program can hold such a number.
-        return failure(QSqlError(QCoreApplication::translate("Records", "the highest group number, \"%1\", is not a group number")
-                                     .arg(q.value(0).toString())));
+        StoreError e = storeError(StoreErrorKind::BadHighestNumber);
+        e.detail = q.value(0).toString();
+        qCDebug(lcRecords) << "the highest group number is no group number:" << e.detail;
+        return e;
     }
     if (highest < std::numeric_limits<int>::max())
         return int(highest + 1);

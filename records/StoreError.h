@@ -28,7 +28,10 @@ enum class StoreErrorKind {
     CannotOpen,       // SQLite could not open the file
     CannotConnect,    // PostgreSQL: no connection to the server
     SettingRefused,   // PostgreSQL: the server refused a session setting (detail)
-    WrongTables,      // the tables are missing or of the wrong kinds (detail)
+    WrongTables,      // the tables are missing or of the wrong kinds (tables says how)
+    // Finding the next group number:
+    NoHighestNumber,  // the engine gave no row for the highest number, and no error
+    BadHighestNumber, // the highest number stored is no whole number (detail: what stands there)
 };
 
 // What stands at an SQLite records file's path when it is not a file SQLite
@@ -45,6 +48,19 @@ struct FileProblem {
     bool found() const { return kind != Kind::None; }
 };
 
+// What is wrong with the tables of a database, found by StoreSchema.
+struct TablesProblem {
+    enum class Kind { None, Unreadable, MissingTable, MissingColumn, WrongKind };
+    enum class ColumnKind { Integer, Real, DateTime, Text, Other };
+    Kind kind = Kind::None;
+    QString table;                               // "group" or "data"
+    QString column;                              // MissingColumn, WrongKind: its name in the table
+    ColumnKind actual = ColumnKind::Other;       // WrongKind: what the column is
+    ColumnKind expected = ColumnKind::Other;     // WrongKind: what it should be
+    QString engineText;                          // Unreadable: the engine's words
+    bool found() const { return kind != Kind::None; }
+};
+
 enum class MissingValue { None, ProbeType, Comment, Time };
 
 struct StoreError {
@@ -55,7 +71,8 @@ struct StoreError {
     MissingValue missing = MissingValue::None;
     bool inReadings = false;   // the group's row was read, its readings were not
     FileProblem file;          // FileRefused
-    QString detail;            // SettingRefused: the setting; WrongTables: what is wrong;
+    TablesProblem tables;      // WrongTables
+    QString detail;            // SettingRefused: the setting; BadHighestNumber: the value;
                                // Damaged on opening: what SQLite's check found
 
     bool failed() const { return kind != StoreErrorKind::None; }

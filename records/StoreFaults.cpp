@@ -57,7 +57,8 @@ QString debugText(const StoreError& error)
     static const char* const names[] = {"none", "not open", "in use", "damaged", "held by a station",
                                         "server timed out", "no such group", "incomplete group",
                                         "comment too long", "numbers used up", "engine error", "file refused",
-                                        "cannot open", "cannot connect", "setting refused", "wrong tables"};
+                                        "cannot open", "cannot connect", "setting refused", "wrong tables",
+                                        "no highest number", "bad highest number"};
     QString text = QString::fromLatin1(names[int(error.kind)]);
     if (error.gid != 0)
         text += QStringLiteral(" (group %1)").arg(error.gid);
@@ -67,6 +68,8 @@ QString debugText(const StoreError& error)
         text += QStringLiteral(" [") + error.detail + QLatin1Char(']');
     if (error.file.found())
         text += QStringLiteral(" (file problem %1)").arg(int(error.file.kind));
+    if (error.tables.found())
+        text += QStringLiteral(" (tables problem %1: %2 %3)").arg(int(error.tables.kind)).arg(error.tables.table, error.tables.column);
     return text;
 }
 

@@ -1,6 +1,9 @@
 #include "records/StoreSchema.h"
 
-#include <QCoreApplication>
+#include "platform/LogCategories.h"
+
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,39 +12,26 @@ namespace quorvel {
 
 namespace {
 
-enum class Kind { Integer, Real, DateTime, Text, Other };
+using Kind = TablesProblem::ColumnKind;
 
 struct Column {
     const char* table;
     const char* name;
     Kind kind;
-    const char* label;   // display label of group's fields, empty for data's
 };
 
 const QList<Column>& expectedColumns()
 {
     static const QList<Column> columns = {
-        {"group", "GID", Kind::Integer, QT_TRANSLATE_NOOP("RecordsSchema", "序号")},
-        {"group", "Time", Kind::DateTime, QT_TRANSLATE_NOOP("RecordsSchema", "时间")},
-        {"group", "Sen", Kind::Integer, QT_TRANSLATE_NOOP("RecordsSchema", "探头")},
-        {"group", "Rem", Kind::Text, QT_TRANSLATE_NOOP("RecordsSchema", "备注")},
-        {"data", "GID", Kind::Integer, nullptr},
-        {"data", "DID", Kind::Integer, nullptr},
-        {"data", "Data", Kind::Real, nullptr},
+        {"group", "GID", Kind::Integer},
+        {"group", "Time", Kind::DateTime},
+        {"group", "Sen", Kind::Integer},
+        {"group", "Rem", Kind::Text},
+        {"data", "GID", Kind::Integer},
+        {"data", "DID", Kind::Integer},
+        {"data", "Data", Kind::Real},
     };
     return columns;
-}
-
-QString kindName(Kind k)
-{
-    switch (k) {
-    case Kind::Integer: return QCoreApplication::translate("Records", "a whole number");
-    case Kind::Real: return QCoreApplication::translate("Records", "a number");
-    case Kind::DateTime: return QCoreApplication::translate("Records", "a date-time");
-    case Kind::Text: return QCoreApplication::translate("Records", "text");
-    case Kind::Other: break;
-    }
-    return QCoreApplication::translate("Records", "of another kind");
 }
 
 // SQLite's affinity rules on the declared type, with date-times told apart.
@@ -144,37 +134,40 @@ bool StoreSchema::createTables(QSqlDatabase& db, bool postgres, QString* error)
     return true;
 }
 
-bool StoreSchema::checkTables(QSqlDatabase& db, bool postgres, QString* error)
+TablesProblem StoreSchema::checkTables(QSqlDatabase& db, bool postgres)
 {
+    TablesProblem problem;
     QHash<QString, QHash<QString, Kind>> tables;
     for (const QString& table : {QStringLiteral("group"), QStringLiteral("data")}) {
-        QString why;
-        if (!readColumns(db, postgres, table, &tables[table], &why)) {
-            *error = QCoreApplication::translate("Records", "The table \"%1\" cannot be read: %2").arg(table, why);
-            return false;
+        problem.table = table;
+        if (!readColumns(db, postgres, table, &tables[table], &problem.engineText)) {
+            problem.kind = TablesProblem::Kind::Unreadable;
+            break;
         }
         if (tables[table].isEmpty()) {
-            *error = QCoreApplication::translate("Records", "The table \"%1\" is missing.").arg(table);
-            return false;
+            problem.kind = TablesProblem::Kind::MissingTable;
+            break;
         }
     }
     for (const Column& c : expectedColumns()) {
-        const QString table = QString::fromLatin1(c.table);
-        const QString name = QString::fromLatin1(c.name);
-        const QString field = c.label ? QCoreApplication::translate("RecordsSchema", c.label) : name;
-        const auto found = tables[table].constFind(name.toLower());
-        if (found == tables[table].constEnd()) {
-            *error = QCoreApplication::translate("Records", "Field '%1' not found: the table \"%2\" has no column \"%3\".").arg(field, table, name);
-            return false;
-        }
-        if (*found != c.kind) {
-            *error = QCoreApplication::translate("Records", "Type mismatch for field '%1': the column \"%2\" of the table \"%3\" "
-                                    "is %4, expecting %5.")
-                         .arg(field, name, table, kindName(*found), kindName(c.kind));
-            return false;
+        if (problem.found())
+            break;
+        problem.table = QString::fromLatin1(c.table);
+        problem.column = QString::fromLatin1(c.name);
+        const auto found = tables[problem.table].constFind(problem.column.toLower());
+        if (found == tables[problem.table].constEnd()) {
+            problem.kind = TablesProblem::Kind::MissingColumn;
+        } else if (*found != c.kind) {
+            problem.kind = TablesProblem::Kind::WrongKind;
+            problem.actual = *found;
+            problem.expected = c.kind;
         }
     }
-    return true;
+    if (!problem.found())
+        return {};
+    qCDebug(lcRecords) << "tables not as ours: problem" << int(problem.kind) << problem.table << problem.column
+                       << problem.engineText;
+    return problem;
 }
 
 } // namespace quorvel

@@ -2,6 +2,8 @@
 // The two tables of the records database: creating them, and checking that
 // an opened database has them with columns of the right kinds.
 
+#include "records/StoreError.h"
+
 #include <QString>
 
 class QSqlDatabase;
@@ -10,10 +12,11 @@ namespace quorvel {
 
 namespace StoreSchema {
 
+// False with the engine's words in error.
 bool createTables(QSqlDatabase& db, bool postgres, QString* error);
-// False with a message naming the first missing table, missing column or
-// column of the wrong kind (group's fields by their display labels).
-bool checkTables(QSqlDatabase& db, bool postgres, QString* error);
+// The first table that cannot be read or is missing, or the first column
+// that is missing or of the wrong kind; none when the tables are as ours.
+TablesProblem checkTables(QSqlDatabase& db, bool postgres);
 
 } // namespace StoreSchema
 

@@ -1,6 +1,6 @@
 #include "records/access/AccessImportCommand.h"
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 #include "records/access/AccessImport.h"

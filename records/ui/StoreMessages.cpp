@@ -3,6 +3,7 @@
 #include "records/GroupCsvFile.h"
 #include "records/RecordsStore.h"
 #include "records/StoreFaults.h"
+#include "records/ui/SchemaMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,11 @@ Wording wordingOf(StoreTask task, const StoreError& e)
 
 QString engineWords(const StoreError& e)
 {
+    // The engine answered, but with nothing a group number can follow.
+    if (e.kind == StoreErrorKind::NoHighestNumber)
+        return QCoreApplication::translate("Records", "no highest group number");
+    if (e.kind == StoreErrorKind::BadHighestNumber)
+        return QCoreApplication::translate("Records", "the highest group number, \"%1\", is not a group number").arg(e.detail);
     return e.engineText.isEmpty() ? QCoreApplication::translate("Records", "unknown database error") : e.engineText;
 }
 
@@ -198,7 +204,7 @@ QString openMessage(const StoreError& e, const DatabaseConfig& config)
     case StoreErrorKind::WrongTables:
         return QCoreApplication::translate("Records", "The records %1 does not have the expected tables. %2\r\n"
                                 "Use a records database made with \"quorvel --init-database\".")
-            .arg(config.describe(), e.detail);
+            .arg(config.describe(), tablesProblemText(e.tables));
     default:
         break;
     }

@@ -1,6 +1,6 @@
 #include "StoreTestSupport.h"
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 

@@ -4,7 +4,7 @@
 #include "JetFileWriter.h"
 #include "OldRecordsFixtures.h"
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 #include "records/access/AccessImport.h"

@@ -2,7 +2,7 @@
 // store already open (the management dialog), and with the open and its
 // quick check included (the command line).
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/GroupCsvFile.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"

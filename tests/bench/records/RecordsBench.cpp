@@ -3,7 +3,7 @@
 // of one INSERT statement per reading, each committed on its own; opening a
 // large file the way the data management dialog does.
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 #include "StoreTestSupport.h"

@@ -41,8 +41,7 @@ protected:
         {
             QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("data_folder_check"));
             d.setDatabaseName(path);
-            QString why;
-            ok = d.open() && StoreSchema::checkTables(d, false, &why);
+            ok = d.open() && !StoreSchema::checkTables(d, false).found();
             d.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("data_folder_check"));

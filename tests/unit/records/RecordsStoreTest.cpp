@@ -3,7 +3,7 @@
 
 #include "StoreFixture.h"
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 

@@ -5,7 +5,7 @@
 #include "SaveChildProcess.h"
 #include "StoreFixture.h"
 
-#include "records/DatabaseInit.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
 #include "records/SqliteFileCheck.h"
 #include "records/access/JetFileHeader.h"
@@ -140,6 +140,85 @@ TEST_F(SqliteFileTest, shouldNameTheFieldOfAColumnOfTheWrongKindByItsLabel)
     const DatabaseConfig bare = configFor(QStringLiteral("bare.mdb"));
     ASSERT_TRUE(rawSql(bare, QStringLiteral("CREATE TABLE t (x)")));
     EXPECT_TRUE(openError(bare).contains(QStringLiteral("\"group\" is missing")));
+}
+
+// Opening tells what is wrong with tables another program made, as data:
+// the first table or column that is missing or of the wrong kind.
+TEST_F(SqliteFileTest, shouldTellWhatIsWrongWithTheTablesByItsKind)
+{
+    using Kind = TablesProblem::Kind;
+    using Column = TablesProblem::ColumnKind;
+    const char* const ourData = "CREATE TABLE \"data\" (\"GID\" INTEGER, \"DID\" INTEGER, \"Data\" DOUBLE)";
+    const struct {
+        const char* name;
+        QStringList schema;
+        Kind kind;
+        const char* table;
+        const char* column;
+        Column actual;
+        Column expected;
+    } cases[] = {
+        {"no tables", {QStringLiteral("CREATE TABLE t (x)")}, Kind::MissingTable, "group", "", Column::Other, Column::Other},
+        {"no readings table",
+         {QStringLiteral("CREATE TABLE \"group\" (\"GID\" INTEGER, \"Time\" DATETIME, \"Sen\" INTEGER, \"Rem\" TEXT)")},
+         Kind::MissingTable, "data", "", Column::Other, Column::Other},
+        {"no comment",
+         {QStringLiteral("CREATE TABLE \"group\" (\"GID\" INTEGER, \"Time\" DATETIME, \"Sen\" INTEGER)"),
+          QString::fromLatin1(ourData)},
+         Kind::MissingColumn, "group", "Rem", Column::Other, Column::Other},
+        {"probe type as text",
+         {QStringLiteral("CREATE TABLE \"group\" (\"GID\" INTEGER, \"Time\" DATETIME, \"Sen\" TEXT, \"Rem\" TEXT)"),
+          QString::fromLatin1(ourData)},
+         Kind::WrongKind, "group", "Sen", Column::Text, Column::Integer},
+        {"readings of no kind",
+         {QStringLiteral("CREATE TABLE \"group\" (\"GID\" INTEGER, \"Time\" DATETIME, \"Sen\" INTEGER, \"Rem\" TEXT)"),
+          QStringLiteral("CREATE TABLE \"data\" (\"GID\" INTEGER, \"DID\" INTEGER, \"Data\" BLOB)")},
+         Kind::WrongKind, "data", "Data", Column::Other, Column::Real},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DatabaseConfig config = configFor(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        for (const QString& statement : c.schema)
+            ASSERT_TRUE(rawSql(config, statement));
+        RecordsStore store(config);
+        const StoreError e = store.open();
+        ASSERT_EQ(e.kind, StoreErrorKind::WrongTables) << debugText(e).toStdString();
+        EXPECT_EQ(e.tables.kind, c.kind);
+        EXPECT_EQ(e.tables.table, QString::fromLatin1(c.table));
+        EXPECT_EQ(e.tables.column, QString::fromLatin1(c.column));
+        EXPECT_EQ(e.tables.actual, c.actual);
+        EXPECT_EQ(e.tables.expected, c.expected);
+    }
+}
+
+// A highest group number that is no whole number (only another program can
+// store one) stops the next number with a kind of its own and the value.
+TEST_F(SqliteFileTest, shouldRefuseAHighestGroupNumberThatIsNoWholeNumber)
+{
+    const struct {
+        const char* name;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"text", "'seven'", "seven"},
+        {"huge fraction", "1e99", "1e+99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DatabaseConfig config = configFor(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        ASSERT_TRUE(rawSql(config, QStringLiteral("CREATE TABLE \"group\" (\"GID\" INTEGER, \"Time\" DATETIME, "
+                                                  "\"Sen\" INTEGER, \"Rem\" TEXT)")));
+        ASSERT_TRUE(rawSql(config, QStringLiteral("CREATE TABLE \"data\" (\"GID\" INTEGER, \"DID\" INTEGER, \"Data\" DOUBLE)")));
+        ASSERT_TRUE(rawSql(config, QStringLiteral("INSERT INTO \"group\" VALUES (%1, NULL, 1, '')").arg(QString::fromLatin1(c.value))));
+        RecordsStore store(config);
+        ASSERT_FALSE(store.open().failed());
+        const StoreResult<int> next = store.nextGroupNumber();
+        ASSERT_FALSE(next.ok());
+        EXPECT_EQ(next.error().kind, StoreErrorKind::BadHighestNumber) << debugText(next.error()).toStdString();
+        EXPECT_EQ(next.error().detail, QString::fromLatin1(c.says));
+        EXPECT_TRUE(storeMessage(StoreTask::NextNumber, next.error(), config)
+                        .contains(QStringLiteral("the highest group number, \"%1\", is not a group number").arg(QString::fromLatin1(c.says))));
+    }
 }
 
 TEST_F(SqliteFileTest, shouldKeepOtherWritersOutWhileOpen)

@@ -2,6 +2,7 @@
 // of what was asked for, naming the group and the numbers involved.
 
 #include "records/RecordsStore.h"
+#include "records/ui/SchemaMessages.h"
 #include "records/ui/StoreMessages.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ TEST(StoreMessagesTest, shouldSayWhatFailedWhatWasLeftAndWhatToDo)
     unreadReadings.inReadings = true;
     StoreError noTime = error(StoreErrorKind::IncompleteGroup, 9);
     noTime.missing = MissingValue::Time;
+    StoreError badHighest = error(StoreErrorKind::BadHighestNumber);
+    badHighest.detail = QStringLiteral("1e99");
     const struct {
         const char* name;
         StoreTask task;
@@ -59,11 +62,111 @@ TEST(StoreMessagesTest, shouldSayWhatFailedWhatWasLeftAndWhatToDo)
          {"no free number above 2147483647 for the group 12", "Nothing was stored."}},
         {"list, engine without words", StoreTask::List, error(StoreErrorKind::Engine),
          {"The saved groups cannot be listed: unknown database error"}},
+        {"save, no highest number", StoreTask::Save, error(StoreErrorKind::NoHighestNumber),
+         {"Saving the group failed: no highest group number", "Nothing of it was stored"}},
+        {"next number, bad highest number", StoreTask::NextNumber, badHighest,
+         {"The next group number cannot be read: the highest group number, \"1e99\", is not a group number"}},
     };
     for (const auto& c : cases) {
         const QString text = storeMessage(c.task, c.error, config);
         for (const QString& part : c.says)
             EXPECT_TRUE(text.contains(part)) << c.name << ": " << text.toStdString();
+    }
+}
+
+// The tables found wrong on opening, and on making a database, are named
+// by what is wrong: the table, the column (a group field by its label), the
+// kinds found and expected.
+TEST(StoreMessagesTest, shouldNameWhatIsWrongWithTheTables)
+{
+    using Kind = TablesProblem::Kind;
+    using Column = TablesProblem::ColumnKind;
+    const auto problem = [](Kind kind, const char* table, const char* column = "", Column actual = Column::Other,
+                            Column expected = Column::Other, const char* engine = "") {
+        TablesProblem p;
+        p.kind = kind;
+        p.table = QString::fromLatin1(table);
+        p.column = QString::fromLatin1(column);
+        p.actual = actual;
+        p.expected = expected;
+        p.engineText = QString::fromLatin1(engine);
+        return p;
+    };
+    const struct {
+        const char* name;
+        TablesProblem problem;
+        QString says;
+    } cases[] = {
+        {"unreadable", problem(Kind::Unreadable, "data", "", Column::Other, Column::Other, "no such module"),
+         QStringLiteral("The table \"data\" cannot be read: no such module")},
+        {"missing table", problem(Kind::MissingTable, "group"), QStringLiteral("The table \"group\" is missing.")},
+        {"missing group field", problem(Kind::MissingColumn, "group", "Rem"),
+         QStringLiteral("Field '\u5907\u6ce8' not found: the table \"group\" has no column \"Rem\".")},
+        {"missing readings column", problem(Kind::MissingColumn, "data", "DID"),
+         QStringLiteral("Field 'DID' not found: the table \"data\" has no column \"DID\".")},
+        {"group field of another kind", problem(Kind::WrongKind, "group", "Sen", Column::Text, Column::Integer),
+         QStringLiteral("Type mismatch for field '\u63a2\u5934': the column \"Sen\" of the table \"group\" is text, "
+                        "expecting a whole number.")},
+        {"readings column of no kind", problem(Kind::WrongKind, "data", "Data", Column::Other, Column::Real),
+         QStringLiteral("Type mismatch for field 'Data': the column \"Data\" of the table \"data\" is of another kind, "
+                        "expecting a number.")},
+        {"time as a number", problem(Kind::WrongKind, "group", "Time", Column::Real, Column::DateTime),
+         QStringLiteral("Type mismatch for field '\u65f6\u95f4': the column \"Time\" of the table \"group\" is a "
+                        "number, expecting a date-time.")},
+    };
+    DatabaseConfig config;
+    config.file = QStringLiteral("/data/Qr.mdb");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tablesProblemText(c.problem), c.says);
+        StoreError e = storeError(StoreErrorKind::WrongTables);
+        e.tables = c.problem;
+        EXPECT_EQ(storeMessage(StoreTask::Open, e, config),
+                  QStringLiteral("The records file \"/data/Qr.mdb\" does not have the expected tables. %1\r\n"
+                                 "Use a records database made with \"quorvel --init-database\".").arg(c.says));
+        InitOutcome made;
+        made.tables = c.problem;
+        EXPECT_EQ(initMessage(made, config),
+                  QStringLiteral("The records file \"/data/Qr.mdb\" could not be made ready: %1").arg(c.says));
+    }
+}
+
+// What --init-database says for each way it ends.
+TEST(StoreMessagesTest, shouldSayWhatMakingADatabaseCameTo)
+{
+    using Kind = InitOutcome::Kind;
+    const auto outcome = [](Kind kind, const char* engine = "") {
+        InitOutcome o;
+        o.kind = kind;
+        o.path = QStringLiteral("/data/new.mdb");
+        o.engineText = QString::fromLatin1(engine);
+        return o;
+    };
+    DatabaseConfig sqlite;
+    sqlite.file = QStringLiteral("/data/new.mdb");
+    QString ignored;
+    const DatabaseConfig postgres = *DatabaseConfig::fromUrl(QStringLiteral("postgresql://db.example/records"), &ignored);
+    const struct {
+        const char* name;
+        InitOutcome outcome;
+        const DatabaseConfig& config;
+        QString says;
+    } cases[] = {
+        {"created", outcome(Kind::Created), sqlite, QStringLiteral("Created the empty records database \"/data/new.mdb\".")},
+        {"tables ready", outcome(Kind::TablesReady), postgres,
+         QStringLiteral("The records tables are ready in the database \"records\" on db.example.")},
+        {"file exists", outcome(Kind::FileExists), sqlite,
+         QStringLiteral("The file \"/data/new.mdb\" already exists and was left as it is.\r\n"
+                        "Give another file name, or move the file away first.")},
+        {"cannot create", outcome(Kind::CannotCreateFile, "Permission denied"), sqlite,
+         QStringLiteral("The file \"/data/new.mdb\" cannot be created: Permission denied\r\n"
+                        "Check the folder and its permissions.")},
+        {"engine failed", outcome(Kind::NotMadeReady, "disk I/O error"), sqlite,
+         QStringLiteral("The records file \"/data/new.mdb\" could not be made ready: disk I/O error")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(initMessage(c.outcome, c.config), c.says);
     }
 }
 
