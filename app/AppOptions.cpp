@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "records/ui/StoreMessages.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cmath>
@@ -280,8 +282,8 @@ RunMode modeOf(const AppOptions& options)
 std::optional<DatabaseConfig> readDatabase(const AppOptions& options, QString* error)
 {
     return options.initDatabase && !options.initDatabaseFile.isEmpty()
-        ? DatabaseConfig::fromUrl(options.initDatabaseFile, error)
-        : DatabaseConfig::fromOptions(options.databaseUrl, error);
+        ? databaseFromUrl(options.initDatabaseFile, error)
+        : databaseFromOptions(options.databaseUrl, error);
 }
 
 CommandLine usageError(const QString& line)

@@ -1,6 +1,6 @@
 #include "records/DatabaseConfig.h"
 
-#include <QCoreApplication>
+#include "platform/LogCategories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +12,15 @@ namespace quorvel {
 
 namespace {
 
-std::optional<DatabaseConfig> postgresFromUrl(const QString& text, QString* error)
+std::optional<DatabaseConfig> refuse(AddressProblem why, AddressProblem* problem)
+{
+    qCDebug(lcRecords) << "database address refused, problem" << int(why);
+    if (problem)
+        *problem = why;
+    return std::nullopt;
+}
+
+std::optional<DatabaseConfig> postgresFromUrl(const QString& text, AddressProblem* problem)
 {
     const QUrl url(text, QUrl::StrictMode);
     DatabaseConfig c;
@@ -25,12 +33,8 @@ std::optional<DatabaseConfig> postgresFromUrl(const QString& text, QString* erro
     const QUrlQuery query(url);
     if (query.hasQueryItem(QStringLiteral("host")))
         c.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
-    if (!url.isValid() || c.name.isEmpty() || c.name.contains(QLatin1Char('/'))) {
-        if (error)
-            *error = QCoreApplication::translate("Records", "\"%1\" is not a database address of the form "
-                                    "postgresql://USER@HOST:PORT/NAME.").arg(text);
-        return std::nullopt;
-    }
+    if (!url.isValid() || c.name.isEmpty() || c.name.contains(QLatin1Char('/')))
+        return refuse(AddressProblem::NotPostgresAddress, problem);
     return c;
 }
 
@@ -41,31 +45,28 @@ QString DatabaseConfig::resolvedFile() const
     return QFileInfo(QDir::current(), file).absoluteFilePath();
 }
 
-QString DatabaseConfig::describe() const
+QString DatabaseConfig::debugName() const
 {
     if (!isPostgres())
-        return QCoreApplication::translate("Records", "file \"%1\"").arg(resolvedFile());
-    return QCoreApplication::translate("Records", "database \"%1\" on %2").arg(name, host.isEmpty() ? QStringLiteral("localhost") : host);
+        return resolvedFile();
+    return name + QStringLiteral(" on ") + (host.isEmpty() ? QStringLiteral("localhost") : host);
 }
 
-std::optional<DatabaseConfig> DatabaseConfig::fromUrl(const QString& url, QString* error)
+std::optional<DatabaseConfig> DatabaseConfig::fromUrl(const QString& url, AddressProblem* problem)
 {
+    if (problem)
+        *problem = AddressProblem::None;
     DatabaseConfig c;
     if (url.isEmpty())
         return c;
     if (url.startsWith(QLatin1String("postgresql://")) || url.startsWith(QLatin1String("postgres://")))
-        return postgresFromUrl(url, error);
+        return postgresFromUrl(url, problem);
     // "mysql://host/db" and the like name servers this program cannot use;
     // taken as a file name they would open a stray file instead.
     static const QRegularExpression otherScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     if (otherScheme.match(url).hasMatch() && !url.startsWith(QLatin1String("file://"))
-        && !url.startsWith(QLatin1String("sqlite://"))) {
-        if (error)
-            *error = QCoreApplication::translate("Records", "\"%1\" is not a database address this program can use: "
-                                                 "give a file, sqlite:PATH or postgresql://USER@HOST:PORT/NAME.")
-                         .arg(url);
-        return std::nullopt;
-    }
+        && !url.startsWith(QLatin1String("sqlite://")))
+        return refuse(AddressProblem::OtherScheme, problem);
     if (url.startsWith(QLatin1String("file://")))
         c.file = QUrl(url).toLocalFile();
     else if (url.startsWith(QLatin1String("sqlite:")))
@@ -74,19 +75,18 @@ std::optional<DatabaseConfig> DatabaseConfig::fromUrl(const QString& url, QStrin
         c.file = url.mid(5);
     else
         c.file = url;
-    if (c.file.isEmpty()) {
-        if (error)
-            *error = QCoreApplication::translate("Records", "\"%1\" names no database file.").arg(url);
-        return std::nullopt;
-    }
+    if (c.file.isEmpty())
+        return refuse(AddressProblem::NoFile, problem);
     return c;
 }
 
-std::optional<DatabaseConfig> DatabaseConfig::fromOptions(const QString& commandLineUrl, QString* error)
+std::optional<DatabaseConfig> DatabaseConfig::fromOptions(const QString& commandLineUrl, AddressProblem* problem,
+                                                         QString* address)
 {
-    if (!commandLineUrl.isEmpty())
-        return fromUrl(commandLineUrl, error);
-    return fromUrl(qEnvironmentVariable(kEnvironmentVariable), error);
+    const QString url = commandLineUrl.isEmpty() ? qEnvironmentVariable(kEnvironmentVariable) : commandLineUrl;
+    if (address)
+        *address = url;
+    return fromUrl(url, problem);
 }
 
 } // namespace quorvel

@@ -7,6 +7,15 @@
 
 namespace quorvel {
 
+// Why an address names no database this program can use; records/ui
+// (StoreMessages) says it.
+enum class AddressProblem {
+    None,
+    NotPostgresAddress,   // postgresql://... without a database name, or malformed
+    OtherScheme,          // mysql://... and the like
+    NoFile,               // sqlite: or file: with no path
+};
+
 struct DatabaseConfig {
     enum class Engine { SQLite, PostgreSQL };
 
@@ -27,14 +36,17 @@ struct DatabaseConfig {
     bool isPostgres() const { return engine == Engine::PostgreSQL; }
     // The file's absolute path now (SQLite only).
     QString resolvedFile() const;
-    // For messages, after "the records ": file "PATH" or database "NAME" on HOST; no password.
-    QString describe() const;
+    // For logs: the file's path, or NAME on HOST; no password. Messages name
+    // it with describeDatabase (records/ui).
+    QString debugName() const;
 
     // "postgresql://USER@HOST:PORT/NAME", "postgresql://USER@/NAME?host=/dir",
     // "sqlite:PATH", "file:PATH" or a plain file path; empty gives the default.
-    static std::optional<DatabaseConfig> fromUrl(const QString& url, QString* error);
-    // The --database value when given, else QUORVEL_DATABASE, else the default.
-    static std::optional<DatabaseConfig> fromOptions(const QString& commandLineUrl, QString* error);
+    static std::optional<DatabaseConfig> fromUrl(const QString& url, AddressProblem* problem = nullptr);
+    // The --database value when given, else QUORVEL_DATABASE, else the default;
+    // address is set to the one that was read.
+    static std::optional<DatabaseConfig> fromOptions(const QString& commandLineUrl, AddressProblem* problem = nullptr,
+                                                     QString* address = nullptr);
 };
 
 } // namespace quorvel

@@ -86,12 +86,12 @@ InitOutcome makeDatabase(const DatabaseConfig& config)
         if (!config.isPostgres())
             QFile::remove(path);   // no half-made file left behind
         outcome.kind = InitOutcome::Kind::NotMadeReady;
-        qCDebug(lcRecords) << "init: the records" << config.describe() << "not made ready:" << outcome.engineText
+        qCDebug(lcRecords) << "init: the records" << config.debugName() << "not made ready:" << outcome.engineText
                            << int(outcome.tables.kind) << outcome.tables.table << outcome.tables.column;
         return outcome;
     }
     outcome.kind = config.isPostgres() ? InitOutcome::Kind::TablesReady : InitOutcome::Kind::Created;
-    qCDebug(lcRecords) << "init: the records" << config.describe() << "made ready";
+    qCDebug(lcRecords) << "init: the records" << config.debugName() << "made ready";
     return outcome;
 }
 

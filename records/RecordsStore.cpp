@@ -145,7 +145,7 @@ StoreError RecordsStore::open()
     m_sound.reset();
     if (m_open && !m_config.isPostgres())
         m_sound = fileStamp(m_config.resolvedFile());
-    qCDebug(lcRecords) << "open" << m_config.describe() << (m_open ? QStringLiteral("succeeded") : debugText(e));
+    qCDebug(lcRecords) << "open" << m_config.debugName() << (m_open ? QStringLiteral("succeeded") : debugText(e));
     return e;
 }
 

@@ -34,7 +34,7 @@ QString summaryOf(const QString& oldFile, const RecordsStore& store, const Impor
 {
     QStringList lines;
     lines << QCoreApplication::translate("AccessImport", "Groups imported from \"%3\" into the records %4: %1 (readings: %2).")
-                 .arg(plan.groups.size()).arg(plan.readingCount).arg(oldFile, store.config().describe());
+                 .arg(plan.groups.size()).arg(plan.readingCount).arg(oldFile, describeDatabase(store.config()));
     std::vector<int> kept;
     QStringList renumbered;
     std::vector<const ImportedGroup*> moved;

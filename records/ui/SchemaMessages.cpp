@@ -1,5 +1,7 @@
 #include "records/ui/SchemaMessages.h"
 
+#include "records/ui/StoreMessages.h"
+
 #include <QCoreApplication>
 
 namespace quorvel {
@@ -72,7 +74,7 @@ QString initMessage(const InitOutcome& o, const DatabaseConfig& config)
     case Kind::Created:
         return QCoreApplication::translate("Records", "Created the empty records database \"%1\".").arg(o.path);
     case Kind::TablesReady:
-        return QCoreApplication::translate("Records", "The records tables are ready in the %1.").arg(config.describe());
+        return QCoreApplication::translate("Records", "The records tables are ready in the %1.").arg(describeDatabase(config));
     case Kind::FileExists:
         return QCoreApplication::translate("Records", "The file \"%1\" already exists and was left as it is.\r\n"
                                                       "Give another file name, or move the file away first.").arg(o.path);
@@ -83,7 +85,7 @@ QString initMessage(const InitOutcome& o, const DatabaseConfig& config)
         break;
     }
     const QString why = o.tables.found() ? tablesProblemText(o.tables) : o.engineText;
-    return QCoreApplication::translate("Records", "The records %1 could not be made ready: %2").arg(config.describe(), why);
+    return QCoreApplication::translate("Records", "The records %1 could not be made ready: %2").arg(describeDatabase(config), why);
 }
 
 int initDatabase(const DatabaseConfig& config, QString* message)

@@ -100,12 +100,12 @@ QString usedUpMessage(StoreTask task, const StoreError& e, const DatabaseConfig&
     if (task == StoreTask::Import)
         return QCoreApplication::translate("Records", "The group numbers are used up: the records %1 has no free "
                   "number above %2 for the group %3.\r\nNothing was stored.")
-            .arg(config.describe()).arg(e.count).arg(e.gid);
+            .arg(describeDatabase(config)).arg(e.count).arg(e.gid);
     return QCoreApplication::translate("Records", "The group numbers are used up: the records %1 already holds group %2, and %3 is the "
               "highest number a group can have.\r\nNothing was stored. Save into a new records "
               "database (made with \"quorvel --init-database\"), or delete the group %2 if it is "
               "not needed.")
-        .arg(config.describe(), QString::number(e.count))
+        .arg(describeDatabase(config), QString::number(e.count))
         .arg(std::numeric_limits<int>::max());
 }
 
@@ -196,15 +196,15 @@ QString openMessage(const StoreError& e, const DatabaseConfig& config)
     case StoreErrorKind::CannotConnect:
         return QCoreApplication::translate("Records", "Cannot connect to the records %1: %2\r\n"
                                 "Check that the server is running and that the address given with --database "
-                                "or QUORVEL_DATABASE is right.").arg(config.describe(), engineWords(e));
+                                "or QUORVEL_DATABASE is right.").arg(describeDatabase(config), engineWords(e));
     case StoreErrorKind::SettingRefused:
         return QCoreApplication::translate("Records", "The records %1 does not accept the setting \"%2\": %3\r\n"
                                 "Use PostgreSQL 9.6 or later.")
-            .arg(config.describe(), e.detail, engineWords(e));
+            .arg(describeDatabase(config), e.detail, engineWords(e));
     case StoreErrorKind::WrongTables:
         return QCoreApplication::translate("Records", "The records %1 does not have the expected tables. %2\r\n"
                                 "Use a records database made with \"quorvel --init-database\".")
-            .arg(config.describe(), tablesProblemText(e.tables));
+            .arg(describeDatabase(config), tablesProblemText(e.tables));
     default:
         break;
     }
@@ -213,6 +213,51 @@ QString openMessage(const StoreError& e, const DatabaseConfig& config)
 }
 
 } // namespace
+
+QString describeDatabase(const DatabaseConfig& config)
+{
+    if (!config.isPostgres())
+        return QCoreApplication::translate("Records", "file \"%1\"").arg(config.resolvedFile());
+    return QCoreApplication::translate("Records", "database \"%1\" on %2")
+        .arg(config.name, config.host.isEmpty() ? QStringLiteral("localhost") : config.host);
+}
+
+QString addressProblemMessage(AddressProblem problem, const QString& address)
+{
+    switch (problem) {
+    case AddressProblem::None:
+        break;
+    case AddressProblem::NotPostgresAddress:
+        return QCoreApplication::translate("Records", "\"%1\" is not a database address of the form "
+                                                      "postgresql://USER@HOST:PORT/NAME.").arg(address);
+    case AddressProblem::OtherScheme:
+        return QCoreApplication::translate("Records", "\"%1\" is not a database address this program can use: "
+                                                      "give a file, sqlite:PATH or postgresql://USER@HOST:PORT/NAME.")
+            .arg(address);
+    case AddressProblem::NoFile:
+        return QCoreApplication::translate("Records", "\"%1\" names no database file.").arg(address);
+    }
+    return QString();
+}
+
+std::optional<DatabaseConfig> databaseFromUrl(const QString& url, QString* error)
+{
+    AddressProblem problem = AddressProblem::None;
+    auto config = DatabaseConfig::fromUrl(url, &problem);
+    if (!config && error)
+        *error = addressProblemMessage(problem, url);
+    return config;
+}
+
+std::optional<DatabaseConfig> databaseFromOptions(const QString& commandLineUrl, QString* error)
+{
+    AddressProblem problem = AddressProblem::None;
+    QString address;
+    auto config = DatabaseConfig::fromOptions(commandLineUrl, &problem, &address);
+    if (!config && error)
+        *error = addressProblemMessage(problem, address);
+    return config;
+}
 
 bool openStore(RecordsStore& store, QString* why)
 {
@@ -238,7 +283,7 @@ QString storeMessage(StoreTask task, const StoreError& e, const DatabaseConfig& 
         return openMessage(e, config);
     case StoreErrorKind::NoSuchGroup:
         if (task == StoreTask::Export)
-            return QCoreApplication::translate("Records", "There is no group %1 in the records %2.").arg(e.gid).arg(config.describe());
+            return QCoreApplication::translate("Records", "There is no group %1 in the records %2.").arg(e.gid).arg(describeDatabase(config));
         return QCoreApplication::translate("Records", "The group %1 is no longer in the records database.").arg(e.gid);
     case StoreErrorKind::IncompleteGroup:
         return QCoreApplication::translate("Records", "The group %1 has no %2, so it was not loaded.\r\n"

@@ -7,12 +7,22 @@
 #include "records/StoreError.h"
 
 #include <QString>
+#include <optional>
 
 namespace quorvel {
 
 struct CsvOutcome;
 struct LoadedGroup;
 class RecordsStore;
+
+// For after "the records ": file "PATH" or database "NAME" on HOST; no password.
+QString describeDatabase(const DatabaseConfig& config);
+
+// Why address names no database this program can use.
+QString addressProblemMessage(AddressProblem problem, const QString& address);
+// DatabaseConfig::fromUrl and fromOptions, saying in error why not.
+std::optional<DatabaseConfig> databaseFromUrl(const QString& url, QString* error);
+std::optional<DatabaseConfig> databaseFromOptions(const QString& commandLineUrl, QString* error);
 
 // What the user asked for when the store failed.
 enum class StoreTask { Open, NextNumber, Save, List, Load, Export, Modify, Delete, Import };

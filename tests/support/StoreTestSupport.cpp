@@ -33,7 +33,7 @@ ScratchDatabase::~ScratchDatabase()
 
 bool ScratchDatabase::createOnServer(QString* why)
 {
-    const auto server = DatabaseConfig::fromUrl(pgTestUrl(), why);
+    const auto server = databaseFromUrl(pgTestUrl(), why);
     if (!server)
         return false;
     m_server = m_config = *server;

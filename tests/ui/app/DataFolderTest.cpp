@@ -1,5 +1,6 @@
 #include "app/DataFolder.h"
 #include "records/StoreSchema.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,7 @@ TEST_F(DataFolderTest, anotherDatabaseIsNotMadeInTheFolder)
 {
     QString error;
     std::optional<DatabaseConfig> shared =
-        DatabaseConfig::fromUrl(QStringLiteral("postgresql://inspector@db.invalid/records"), &error);
+        databaseFromUrl(QStringLiteral("postgresql://inspector@db.invalid/records"), &error);
     ASSERT_TRUE(shared) << qPrintable(error);
     QString message;
     ASSERT_TRUE(enterUserDataFolder(*shared, &message)) << qPrintable(message);

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QString why;
-    const auto config = DatabaseConfig::fromUrl(args[1], &why);
+    const auto config = databaseFromUrl(args[1], &why);
     RecordsStore store(config.value_or(DatabaseConfig()));
     if (!config || !openStore(store, &why)) {
         std::fprintf(stderr, "%s\n", qPrintable(why));

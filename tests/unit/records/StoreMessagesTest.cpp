@@ -145,7 +145,7 @@ TEST(StoreMessagesTest, shouldSayWhatMakingADatabaseCameTo)
     DatabaseConfig sqlite;
     sqlite.file = QStringLiteral("/data/new.mdb");
     QString ignored;
-    const DatabaseConfig postgres = *DatabaseConfig::fromUrl(QStringLiteral("postgresql://db.example/records"), &ignored);
+    const DatabaseConfig postgres = *databaseFromUrl(QStringLiteral("postgresql://db.example/records"), &ignored);
     const struct {
         const char* name;
         InitOutcome outcome;
