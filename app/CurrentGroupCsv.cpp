@@ -4,6 +4,7 @@
 #include "records/GroupCsvFile.h"
 #include "records/ui/CsvFileChoice.h"
 #include "records/ui/RecordsCommands.h"
+#include "records/ui/StoreMessages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,7 +41,7 @@ void exportCurrentGroupCsv(const CurrentGroup& cur, Messages& messages)
         return;
     const CsvOutcome written = writeGroupCsv(csvGroupOfCurrent(cur), file);
     if (!written.ok()) {
-        messages.show(caption, written.message, MsgIcon::Error);
+        messages.show(caption, csvFileMessage(written), MsgIcon::Error);
         return;
     }
     messages.show(caption,

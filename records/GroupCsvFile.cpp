@@ -3,7 +3,8 @@
 #include "records/RecordsStore.h"
 #include "platform/WholeFile.h"
 
-#include <QCoreApplication>
+#include "platform/LogCategories.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
@@ -16,9 +17,9 @@ CsvOutcome cannotWrite(const QString& fileName, const QString& why)
 {
     CsvOutcome o;
     o.fault = CsvOutcome::Fault::CannotWrite;
-    o.message = QCoreApplication::translate("Records", "The CSV file \"%1\" could not be written: %2.\r\nNo file was written; an earlier file of "
-                   "that name is as it was. Choose a folder you may write to, with room to spare.")
-                    .arg(QDir::toNativeSeparators(fileName), why);
+    o.fileName = fileName;
+    o.systemText = why;
+    qCDebug(lcRecords) << "CSV file not written:" << fileName << why;
     return o;
 }
 

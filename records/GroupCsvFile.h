@@ -20,8 +20,9 @@ struct CsvOutcome {
     Fault fault = Fault::None;
     int missingGid = 0;   // NoSuchGroup: the number that was asked for
     StoreError storeError;   // Database, NoSuchGroup: what the store said
-    QString message;      // CannotWrite: what happened, for the user (the store's
-                          // failures are told by csvMessage in records/ui)
+    QString fileName;     // CannotWrite: the file that was to be written
+    QString systemText;   // CannotWrite: the system's words (the sentences are
+                          // composed by csvMessage in records/ui)
     bool ok() const { return fault == Fault::None; }
 };
 

@@ -1,6 +1,7 @@
 #include "records/access/AccessImport.h"
 
 #include "records/RecordsStore.h"
+#include "records/ui/AccessMessages.h"
 #include "records/ui/StoreMessages.h"
 #include "records/access/ImportNumbering.h"
 #include "records/access/JetFileHeader.h"

@@ -3,7 +3,6 @@
 #include "platform/LogCategories.h"
 #include "records/HeldSqliteFiles.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -76,17 +75,26 @@ bool pageMapIntact(QFile& f, const Layout& l, quint32 pageAndRow)
     return true;
 }
 
-QString tableProblem(QFile& f, const Layout& l, quint32 definitionPage)
+JetFileProblem problem(JetFileProblem::Kind kind, const QString& path)
 {
+    JetFileProblem p;
+    p.kind = kind;
+    p.path = path;
+    if (kind != JetFileProblem::Kind::None)
+        qCDebug(lcRecords) << "Access file refused:" << path << "problem" << int(kind);
+    return p;
+}
+
+JetFileProblem tableProblem(QFile& f, const Layout& l, quint32 definitionPage, const QString& path)
+{
+    using Kind = JetFileProblem::Kind;
     const QByteArray page = readPage(f, l, definitionPage);
     // A table definition page starts with its kind (2) and a 1.
     if (page.isEmpty() || page.at(0) != 0x02 || page.at(1) != 0x01)
-        return QCoreApplication::translate("AccessImport", "The Access database \"%1\" is damaged: the definition of a "
-                                                           "table is not where it belongs.").arg(f.fileName());
+        return problem(Kind::DefinitionMisplaced, path);
     if (!pageMapIntact(f, l, le32(page, l.usageMapAt)) || !pageMapIntact(f, l, le32(page, l.freeMapAt)))
-        return QCoreApplication::translate("AccessImport", "The Access database \"%1\" is damaged: the map of a table's "
-                                                           "pages is broken.").arg(f.fileName());
-    return QString();
+        return problem(Kind::PageMapBroken, path);
+    return {};
 }
 
 bool signatureIn(const QByteArray& head)
@@ -112,51 +120,66 @@ bool hasJetSignature(const QString& path)
     return signatureIn(f.read(kSignatureAt + 16));
 }
 
-QString jetFileProblem(const QString& path, JetVersion* version)
+JetFileProblem checkJetFile(const QString& path, JetVersion* version)
 {
+    using Kind = JetFileProblem::Kind;
     const QFileInfo info(path);
     if (!info.exists())
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" does not exist.").arg(path);
+        return problem(Kind::Missing, path);
     if (!info.isFile())
-        return QCoreApplication::translate("AccessImport", "\"%1\" is not a file.").arg(path);
+        return problem(Kind::NotAFile, path);
+    // Held by one of our connections, it is SQLite's; opening it here would
+    // drop that connection's locks.
     if (heldByThisProcess(path))
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" is not an Access (Jet) database.").arg(path);
+        return problem(Kind::NotJet, path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" cannot be read: %2").arg(path, f.errorString());
+    if (!f.open(QIODevice::ReadOnly)) {
+        JetFileProblem p = problem(Kind::Unreadable, path);
+        p.systemText = f.errorString();
+        return p;
+    }
     const QByteArray head = f.read(kVersionAt + 1);
     if (!signatureIn(head))
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" is not an Access (Jet) database.").arg(path);
+        return problem(Kind::NotJet, path);
     const quint8 versionByte = quint8(head.at(kVersionAt));
     // 0 is Jet 3 with pages of 2048 bytes; 1 is Jet 4, and the later ACE
     // versions keep its page layout of 4096 bytes.
-    if (versionByte > 5)
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" is an Access database of a version this program does not know (%2).")
-            .arg(path).arg(versionByte);
+    if (versionByte > 5) {
+        JetFileProblem p = problem(Kind::UnknownVersion, path);
+        p.version = versionByte;
+        return p;
+    }
     const qint64 pageSize = versionByte == 0 ? 2048 : 4096;
     const qint64 size = f.size();
-    if (size % pageSize != 0 || size < kFewestPages * pageSize)
-        return QCoreApplication::translate("AccessImport", "The Access database \"%1\" is damaged: it holds %2 bytes, which is not a whole number of its "
-                  "pages of %3 bytes (at least %4 of them). It may have been cut short while it was copied.")
-            .arg(path).arg(size).arg(pageSize).arg(kFewestPages);
-    if (const QString problem = tableProblem(f, layoutOf(versionByte == 0, size), kCatalogPage); !problem.isEmpty())
-        return problem;
+    if (size % pageSize != 0 || size < kFewestPages * pageSize) {
+        JetFileProblem p = problem(Kind::NotWholePages, path);
+        p.size = size;
+        p.pageSize = pageSize;
+        p.fewestPages = kFewestPages;
+        return p;
+    }
+    if (JetFileProblem p = tableProblem(f, layoutOf(versionByte == 0, size), kCatalogPage, path); p.found())
+        return p;
     if (version)
         *version = versionByte == 0 ? JetVersion::Jet3 : JetVersion::Jet4;
-    return QString();
+    return {};
 }
 
-QString jetTableProblem(const QString& path, quint32 definitionPage)
+JetFileProblem checkJetTable(const QString& path, quint32 definitionPage)
 {
+    using Kind = JetFileProblem::Kind;
     if (heldByThisProcess(path))
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" is not an Access (Jet) database.").arg(path);
+        return problem(Kind::NotJet, path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" cannot be read: %2").arg(path, f.errorString());
+    if (!f.open(QIODevice::ReadOnly)) {
+        JetFileProblem p = problem(Kind::Unreadable, path);
+        p.systemText = f.errorString();
+        return p;
+    }
     const QByteArray head = f.read(kVersionAt + 1);
     if (head.size() <= kVersionAt)
-        return QCoreApplication::translate("AccessImport", "The file \"%1\" is not an Access (Jet) database.").arg(path);
-    return tableProblem(f, layoutOf(head.at(kVersionAt) == 0, f.size()), definitionPage);
+        return problem(Kind::NotJet, path);
+    return tableProblem(f, layoutOf(head.at(kVersionAt) == 0, f.size()), definitionPage, path);
 }
 
 } // namespace quorvel

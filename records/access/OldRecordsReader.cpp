@@ -6,6 +6,7 @@
 
 #include "records/HeldSqliteFiles.h"
 #include "records/access/JetFileHeader.h"
+#include "records/ui/AccessMessages.h"
 #include "records/access/MdbTableChecks.h"
 
 #include <QCoreApplication>

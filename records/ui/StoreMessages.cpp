@@ -311,10 +311,19 @@ QString firstPartMessage(const LoadedGroup& g)
         .arg(g.gid).arg(g.storedCount).arg(RecordsStore::kMaxLoadedReadings);
 }
 
+QString csvFileMessage(const CsvOutcome& o)
+{
+    if (o.fault != CsvOutcome::Fault::CannotWrite)
+        return QString();
+    return QCoreApplication::translate("Records", "The CSV file \"%1\" could not be written: %2.\r\nNo file was written; an earlier file of "
+                                                  "that name is as it was. Choose a folder you may write to, with room to spare.")
+        .arg(QDir::toNativeSeparators(o.fileName), o.systemText);
+}
+
 QString csvMessage(const CsvOutcome& o, const QString& fileName, const DatabaseConfig& config)
 {
     if (o.fault != CsvOutcome::Fault::Database && o.fault != CsvOutcome::Fault::NoSuchGroup)
-        return o.message;
+        return csvFileMessage(o);
     return QCoreApplication::translate("Records", "%1\r\nThe CSV file \"%2\" was not written.")
         .arg(storeMessage(StoreTask::Export, o.storeError, config), QDir::toNativeSeparators(fileName));
 }

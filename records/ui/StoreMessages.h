@@ -35,6 +35,8 @@ bool openStore(RecordsStore& store, QString* why);
 // A loaded group cut at the most a group can hold: how many were loaded.
 QString firstPartMessage(const LoadedGroup& group);
 
+// What a CSV file that could not be written says (CannotWrite).
+QString csvFileMessage(const CsvOutcome& outcome);
 // What a CSV export's failure says, whether the store or the file failed.
 QString csvMessage(const CsvOutcome& outcome, const QString& fileName, const DatabaseConfig& config);
 

@@ -44,7 +44,7 @@ void BM_CsvFullGroupOpenStore(benchmark::State& state)
     for (auto _ : state) {
         const CsvOutcome o = writeStoredGroupsCsv(store, {f.gid}, f.target());
         if (!o.ok())
-            state.SkipWithError((o.message + debugText(o.storeError)).toUtf8().constData());
+            state.SkipWithError((o.systemText + debugText(o.storeError)).toUtf8().constData());
     }
     state.counters["readings"] = RecordsStore::kMaxLoadedReadings;
 }
@@ -62,7 +62,7 @@ void BM_CsvFullGroupWithOpen(benchmark::State& state)
         }
         const CsvOutcome o = writeStoredGroupsCsv(store, {f.gid}, f.target());
         if (!o.ok())
-            state.SkipWithError((o.message + debugText(o.storeError)).toUtf8().constData());
+            state.SkipWithError((o.systemText + debugText(o.storeError)).toUtf8().constData());
     }
 }
 BENCHMARK(BM_CsvFullGroupWithOpen)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -145,8 +145,8 @@ TEST(GroupCsvFileLimitTest, shouldGiveTheSystemsReasonWhenTheFileCannotGrow)
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
         EXPECT_EQ(o.fault, CsvOutcome::Fault::CannotWrite) << c.name;
-        EXPECT_TRUE(o.message.contains(reason)) << c.name << ": " << o.message.toStdString();
-        EXPECT_FALSE(o.message.contains(QStringLiteral("Unknown error"))) << c.name;
+        EXPECT_TRUE(csvFileMessage(o).contains(reason)) << c.name << ": " << csvFileMessage(o).toStdString();
+        EXPECT_FALSE(csvFileMessage(o).contains(QStringLiteral("Unknown error"))) << c.name;
         EXPECT_EQ(readAll(target), "earlier") << c.name;
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("groups.csv")})
             << c.name;
@@ -183,7 +183,7 @@ TEST_P(GroupCsvFileTest, shouldWriteTheGroupsInTheOrderAsked)
     save(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)), 10, QStringLiteral("\u53f3"), {0.005f});
 
     const CsvOutcome o = writeStoredGroupsCsv(*store, {2, 1}, target);
-    ASSERT_TRUE(o.ok()) << o.message.toStdString();
+    ASSERT_TRUE(o.ok()) << csvFileMessage(o).toStdString();
     EXPECT_EQ(readAll(target), kHeader
                                    + "2,2026-02-03T04:05:06,MC,\xE5\x8F\xB3,1,0.00\r\n"   // 0.005 is stored as 0.00
                                      "1,2026-01-02T03:04:05,KA7,\"first, left\",1,1.50\r\n"
@@ -244,7 +244,7 @@ TEST_P(GroupCsvFileTest, shouldLeaveNoFileAndTheEarlierOneInAFolderThatCannotBeW
     g.readings = {1.0f};
     EXPECT_TRUE(test::holdsAsUnprivilegedUser([&] {
         const CsvOutcome o = writeGroupCsv(g, target);
-        return o.fault == CsvOutcome::Fault::CannotWrite && o.message.contains(QStringLiteral("groups.csv"));
+        return o.fault == CsvOutcome::Fault::CannotWrite && csvFileMessage(o).contains(QStringLiteral("groups.csv"));
     }));
     EXPECT_EQ(readAll(target), "earlier");
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("groups.csv")});
@@ -255,7 +255,7 @@ TEST_P(GroupCsvFileTest, shouldRefuseAPathWhoseFolderIsAFile)
     CsvGroup g;
     const CsvOutcome o = writeGroupCsv(g, target + QStringLiteral("/inside.csv"));
     EXPECT_EQ(o.fault, CsvOutcome::Fault::CannotWrite);
-    EXPECT_FALSE(o.message.isEmpty());
+    EXPECT_FALSE(csvFileMessage(o).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GroupCsvFileTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),

@@ -9,6 +9,7 @@
 #include "records/RecordsStore.h"
 #include "records/SqliteFileCheck.h"
 #include "records/access/JetFileHeader.h"
+#include "records/ui/AccessMessages.h"
 #include "records/ui/StoreMessages.h"
 
 #include <QCryptographicHash>
@@ -219,6 +220,41 @@ TEST_F(SqliteFileTest, shouldRefuseAHighestGroupNumberThatIsNoWholeNumber)
         EXPECT_TRUE(storeMessage(StoreTask::NextNumber, next.error(), config)
                         .contains(QStringLiteral("the highest group number, \"%1\", is not a group number").arg(QString::fromLatin1(c.says))));
     }
+}
+
+// The Access file check, run before the import reads a file, tells what it
+// found as data; the records file in our place is no Access file.
+TEST_F(SqliteFileTest, shouldTellWhatIsWrongWithAnAccessFileByItsKind)
+{
+    using Kind = JetFileProblem::Kind;
+    const auto jet = [](char version, int bytes) {
+        QByteArray b(bytes, '\0');
+        b.replace(0, 19, QByteArray("\x00\x01\x00\x00Standard Jet DB", 19));
+        b[0x14] = version;
+        return b;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;   // null: nothing is written there
+        Kind kind;
+    } cases[] = {
+        {"missing.mdb", QByteArray(), Kind::Missing},
+        {"text.mdb", QByteArray("GID;Time\n"), Kind::NotJet},
+        {"newer.mdb", jet(9, 3 * 4096), Kind::UnknownVersion},
+        {"cut.mdb", jet(1, 3 * 4096 + 100), Kind::NotWholePages},
+        {"blank.mdb", jet(1, 3 * 4096), Kind::DefinitionMisplaced},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isNull())
+            writeFile(QString::fromLatin1(c.name), c.bytes);
+        const JetFileProblem p = checkJetFile(dir.filePath(QString::fromLatin1(c.name)));
+        EXPECT_EQ(p.kind, c.kind);
+        EXPECT_EQ(p.path, dir.filePath(QString::fromLatin1(c.name)));
+    }
+    EXPECT_EQ(checkJetFile(dir.path()).kind, Kind::NotAFile);
+    const DatabaseConfig records = fileWithOneGroup(QStringLiteral("Qr.mdb"), 1);
+    EXPECT_EQ(checkJetFile(records.file).kind, Kind::NotJet);
 }
 
 TEST_F(SqliteFileTest, shouldKeepOtherWritersOutWhileOpen)

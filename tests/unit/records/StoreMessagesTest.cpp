@@ -2,6 +2,7 @@
 // of what was asked for, naming the group and the numbers involved.
 
 #include "records/RecordsStore.h"
+#include "records/ui/AccessMessages.h"
 #include "records/ui/SchemaMessages.h"
 #include "records/ui/StoreMessages.h"
 
@@ -167,6 +168,50 @@ TEST(StoreMessagesTest, shouldSayWhatMakingADatabaseCameTo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(initMessage(c.outcome, c.config), c.says);
+    }
+}
+
+// What an Access file that cannot be imported is called, kind by kind.
+TEST(StoreMessagesTest, shouldSayWhatIsWrongWithAnAccessFile)
+{
+    using Kind = JetFileProblem::Kind;
+    const auto problem = [](Kind kind) {
+        JetFileProblem p;
+        p.kind = kind;
+        p.path = QStringLiteral("/old/Qr.mdb");
+        return p;
+    };
+    JetFileProblem unreadable = problem(Kind::Unreadable);
+    unreadable.systemText = QStringLiteral("Permission denied");
+    JetFileProblem newer = problem(Kind::UnknownVersion);
+    newer.version = 9;
+    JetFileProblem cut = problem(Kind::NotWholePages);
+    cut.size = 5000;
+    cut.pageSize = 4096;
+    cut.fewestPages = 3;
+    const struct {
+        const char* name;
+        JetFileProblem problem;
+        QString says;
+    } cases[] = {
+        {"none", problem(Kind::None), QString()},
+        {"missing", problem(Kind::Missing), QStringLiteral("The file \"/old/Qr.mdb\" does not exist.")},
+        {"no file", problem(Kind::NotAFile), QStringLiteral("\"/old/Qr.mdb\" is not a file.")},
+        {"unreadable", unreadable, QStringLiteral("The file \"/old/Qr.mdb\" cannot be read: Permission denied")},
+        {"not Jet", problem(Kind::NotJet), QStringLiteral("The file \"/old/Qr.mdb\" is not an Access (Jet) database.")},
+        {"unknown version", newer,
+         QStringLiteral("The file \"/old/Qr.mdb\" is an Access database of a version this program does not know (9).")},
+        {"cut short", cut,
+         QStringLiteral("The Access database \"/old/Qr.mdb\" is damaged: it holds 5000 bytes, which is not a whole number "
+                        "of its pages of 4096 bytes (at least 3 of them). It may have been cut short while it was copied.")},
+        {"definition misplaced", problem(Kind::DefinitionMisplaced),
+         QStringLiteral("The Access database \"/old/Qr.mdb\" is damaged: the definition of a table is not where it belongs.")},
+        {"page map broken", problem(Kind::PageMapBroken),
+         QStringLiteral("The Access database \"/old/Qr.mdb\" is damaged: the map of a table's pages is broken.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(jetProblemText(c.problem), c.says);
     }
 }
 
