@@ -1,8 +1,7 @@
 #include "records/access/ImportPlan.h"
 
 #include "platform/DateTimeText.h"
-
-#include <QCoreApplication>
+#include "platform/LogCategories.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,33 +17,37 @@ bool fitsInt(qint64 v)
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
-// Why a group row cannot be loaded; empty when it can. The order of the
-// checks is the order a load reads the fields in.
-QString unloadable(const OldGroupRow& g)
+ImportRemark remark(ImportRemark::Kind kind, int row, std::optional<qint64> gid)
 {
-    if (!g.gid)
-        return QCoreApplication::translate("AccessImport", "it has no group number (\u5e8f\u53f7)");
-    if (!fitsInt(*g.gid))
-        return QCoreApplication::translate("AccessImport", "its group number %1 is too large").arg(*g.gid);
-    if (!g.probeType || *g.probeType < 0 || *g.probeType > 255)
-        return QCoreApplication::translate("AccessImport", "it has no probe type (\u63a2\u5934)");
-    if (!g.comment)
-        return QCoreApplication::translate("AccessImport", "it has no comment (\u5907\u6ce8)");
-    if (!g.time || !std::isfinite(*g.time) || std::fabs(*g.time) > 3.0e6 || !dateTimeFromDays(*g.time).isValid())
-        return QCoreApplication::translate("AccessImport", "it has no valid date-time (\u65f6\u95f4)");
-    return QString();
+    ImportRemark r;
+    r.kind = kind;
+    r.row = row;
+    r.gid = gid;
+    return r;
 }
 
-QString groupRowText(const OldGroupRow& g)
+// Why a group row cannot be loaded; none when it can. The order of the
+// checks is the order a load reads the fields in.
+std::optional<ImportRemark::Kind> unloadable(const OldGroupRow& g)
 {
-    return g.gid ? QCoreApplication::translate("AccessImport", "group row %1 (group %2)").arg(g.row).arg(*g.gid)
-                 : QCoreApplication::translate("AccessImport", "group row %1").arg(g.row);
+    using Kind = ImportRemark::Kind;
+    if (!g.gid)
+        return Kind::GroupRowNoNumber;
+    if (!fitsInt(*g.gid))
+        return Kind::GroupRowNumberTooLarge;
+    if (!g.probeType || *g.probeType < 0 || *g.probeType > 255)
+        return Kind::GroupRowNoProbeType;
+    if (!g.comment)
+        return Kind::GroupRowNoComment;
+    if (!g.time || !std::isfinite(*g.time) || std::fabs(*g.time) > 3.0e6 || !dateTimeFromDays(*g.time).isValid())
+        return Kind::GroupRowNoTime;
+    return std::nullopt;
 }
 
 struct Collected {
     size_t planIndex = 0;
     std::vector<const OldReadingRow*> rows;
-    QString fault;   // why the whole group is left out
+    std::optional<ImportRemark> fault;   // why the whole group is left out
 };
 
 } // namespace
@@ -57,15 +60,12 @@ ImportPlan planImport(const OldRecords& old)
     for (const OldGroupRow& g : old.groups) {
         if (g.gid)
             firstRowOf.emplace(*g.gid, g.row);
-        if (const QString why = unloadable(g); !why.isEmpty()) {
-            plan.skipped << QCoreApplication::translate("AccessImport", "%1: %2, so it cannot be loaded.")
-                                .arg(groupRowText(g), why);
+        if (const auto why = unloadable(g)) {
+            plan.skipped.push_back(remark(*why, g.row, g.gid));
             continue;
         }
         if (const auto k = kept.find(*g.gid); k != kept.end()) {
-            plan.skipped << QCoreApplication::translate("AccessImport", "%1: the group number %2 is used by an earlier "
-                                                                        "group row, which was imported with the readings.")
-                                .arg(groupRowText(g)).arg(*g.gid);
+            plan.skipped.push_back(remark(ImportRemark::Kind::GroupRowNumberUsed, g.row, g.gid));
             continue;
         }
         kept[*g.gid].planIndex = plan.groups.size();
@@ -79,30 +79,27 @@ ImportPlan planImport(const OldRecords& old)
 
     for (const OldReadingRow& r : old.readings) {
         if (!r.gid || !firstRowOf.count(*r.gid)) {
-            plan.skipped << (r.gid ? QCoreApplication::translate("AccessImport", "reading row %1: there is no group %2.")
-                                         .arg(r.row).arg(*r.gid)
-                                   : QCoreApplication::translate("AccessImport", "reading row %1: it has no group number.")
-                                         .arg(r.row));
+            plan.skipped.push_back(remark(r.gid ? ImportRemark::Kind::ReadingRowNoGroup : ImportRemark::Kind::ReadingRowNoNumber,
+                                          r.row, r.gid));
             continue;
         }
         const auto k = kept.find(*r.gid);
         if (k == kept.end())
             continue;   // its group was left out and is reported already
         Collected& c = k->second;
-        if (c.fault.isEmpty()) {
+        if (!c.fault) {
             if (!r.data || !std::isfinite(*r.data))
-                c.fault = QCoreApplication::translate("AccessImport", "its reading row %1 has no value").arg(r.row);
+                c.fault = remark(ImportRemark::Kind::GroupReadingNoValue, r.row, r.gid);
             else if (!r.did)
-                c.fault = QCoreApplication::translate("AccessImport", "its reading row %1 has no position (DID)").arg(r.row);
+                c.fault = remark(ImportRemark::Kind::GroupReadingNoPosition, r.row, r.gid);
         }
         c.rows.push_back(&r);
     }
 
     for (auto& [gid, c] : kept) {
         ImportedGroup& g = plan.groups[c.planIndex];
-        if (!c.fault.isEmpty()) {
-            plan.skipped << QCoreApplication::translate("AccessImport", "group %1: %2, so the group was left out.")
-                                .arg(gid).arg(c.fault);
+        if (c.fault) {
+            plan.skipped.push_back(*c.fault);
             g.oldGid = 0;
             g.readings.clear();
             g.time = QDateTime();
@@ -116,9 +113,7 @@ ImportPlan planImport(const OldRecords& old)
         for (size_t i = 0; i < c.rows.size(); ++i)
             renumber = renumber || !fitsInt(*c.rows[i]->did) || (i > 0 && *c.rows[i]->did == *c.rows[i - 1]->did);
         if (renumber)
-            plan.notes << QCoreApplication::translate("AccessImport", "group %1: positions (DID) of its readings repeat or are "
-                                                                      "too large, so they were numbered anew from 1 in their order.")
-                              .arg(gid);
+            plan.notes.push_back(remark(ImportRemark::Kind::GroupRenumbered, 0, gid));
         g.readings.reserve(c.rows.size());
         for (size_t i = 0; i < c.rows.size(); ++i)
             g.readings.push_back({renumber ? int(i + 1) : int(*c.rows[i]->did), *c.rows[i]->data});
@@ -126,6 +121,8 @@ ImportPlan planImport(const OldRecords& old)
     }
     // The groups left out above are marked by an invalid time.
     std::erase_if(plan.groups, [](const ImportedGroup& g) { return !g.time.isValid(); });
+    qCDebug(lcRecords) << "import plan:" << plan.groups.size() << "groups," << plan.readingCount << "readings,"
+                       << plan.skipped.size() << "left out," << plan.notes.size() << "notes";
     return plan;
 }
 

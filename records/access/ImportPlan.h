@@ -8,15 +8,35 @@
 #include "records/ImportedGroup.h"
 #include "records/access/OldRecords.h"
 
-#include <QStringList>
+#include <QtGlobal>
+#include <optional>
 #include <vector>
 
 namespace quorvel {
 
+// A row or group of the old file left out, or imported not quite as stored;
+// records/ui (AccessMessages) says it in a line.
+struct ImportRemark {
+    enum class Kind {
+        // A group row that cannot be loaded (row, gid when it has one):
+        GroupRowNoNumber, GroupRowNumberTooLarge, GroupRowNoProbeType, GroupRowNoComment, GroupRowNoTime,
+        GroupRowNumberUsed,       // an earlier group row with its number was imported
+        ReadingRowNoGroup,        // reading row `row` names group gid, which has no group row
+        ReadingRowNoNumber,       // reading row `row` has no group number
+        GroupReadingNoValue,      // group gid left out whole: its reading row `row` has no value
+        GroupReadingNoPosition,   //   or no position (DID)
+        GroupRenumbered,          // a note: the positions of group gid's readings were numbered anew
+    };
+    Kind kind = Kind::GroupRowNoNumber;
+    int row = 0;
+    std::optional<qint64> gid;
+    bool operator==(const ImportRemark&) const = default;
+};
+
 struct ImportPlan {
     std::vector<ImportedGroup> groups;   // in the order of the old file
-    QStringList skipped;                 // one line per row or group left out
-    QStringList notes;                   // what was imported, but not quite as stored
+    std::vector<ImportRemark> skipped;   // one per row or group left out
+    std::vector<ImportRemark> notes;     // what was imported, but not quite as stored
     int readingCount = 0;                // readings of the groups to import
 };
 

@@ -1,8 +1,91 @@
 #include "records/ui/AccessMessages.h"
 
+#include "records/ui/StoreMessages.h"
+
 #include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
 
 namespace quorvel {
+
+namespace {
+
+QString groupRowText(const ImportRemark& r)
+{
+    return r.gid ? QCoreApplication::translate("AccessImport", "group row %1 (group %2)").arg(r.row).arg(*r.gid)
+                 : QCoreApplication::translate("AccessImport", "group row %1").arg(r.row);
+}
+
+// Why a group row cannot be loaded.
+QString unloadable(const ImportRemark& r)
+{
+    using Kind = ImportRemark::Kind;
+    switch (r.kind) {
+    case Kind::GroupRowNoNumber:
+        return QCoreApplication::translate("AccessImport", "it has no group number (\u5e8f\u53f7)");
+    case Kind::GroupRowNumberTooLarge:
+        return QCoreApplication::translate("AccessImport", "its group number %1 is too large").arg(r.gid.value_or(0));
+    case Kind::GroupRowNoProbeType:
+        return QCoreApplication::translate("AccessImport", "it has no probe type (\u63a2\u5934)");
+    case Kind::GroupRowNoComment:
+        return QCoreApplication::translate("AccessImport", "it has no comment (\u5907\u6ce8)");
+    default:
+        break;
+    }
+    return QCoreApplication::translate("AccessImport", "it has no valid date-time (\u65f6\u95f4)");
+}
+
+// "1-4, 7, 9-10": runs of numbers in ascending order.
+QString numberRuns(std::vector<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    QStringList runs;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t j = i;
+        while (j + 1 < numbers.size() && qint64(numbers[j + 1]) == qint64(numbers[j]) + 1)
+            ++j;
+        runs << (j == i ? QString::number(numbers[i])
+                        : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
+        i = j + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString importRemarkText(const ImportRemark& r)
+{
+    using Kind = ImportRemark::Kind;
+    const qint64 gid = r.gid.value_or(0);
+    switch (r.kind) {
+    case Kind::GroupRowNoNumber:
+    case Kind::GroupRowNumberTooLarge:
+    case Kind::GroupRowNoProbeType:
+    case Kind::GroupRowNoComment:
+    case Kind::GroupRowNoTime:
+        return QCoreApplication::translate("AccessImport", "%1: %2, so it cannot be loaded.").arg(groupRowText(r), unloadable(r));
+    case Kind::GroupRowNumberUsed:
+        return QCoreApplication::translate("AccessImport", "%1: the group number %2 is used by an earlier "
+                                                           "group row, which was imported with the readings.")
+            .arg(groupRowText(r)).arg(gid);
+    case Kind::ReadingRowNoGroup:
+        return QCoreApplication::translate("AccessImport", "reading row %1: there is no group %2.").arg(r.row).arg(gid);
+    case Kind::ReadingRowNoNumber:
+        return QCoreApplication::translate("AccessImport", "reading row %1: it has no group number.").arg(r.row);
+    case Kind::GroupReadingNoValue:
+    case Kind::GroupReadingNoPosition: {
+        const QString fault = r.kind == Kind::GroupReadingNoValue
+            ? QCoreApplication::translate("AccessImport", "its reading row %1 has no value").arg(r.row)
+            : QCoreApplication::translate("AccessImport", "its reading row %1 has no position (DID)").arg(r.row);
+        return QCoreApplication::translate("AccessImport", "group %1: %2, so the group was left out.").arg(gid).arg(fault);
+    }
+    case Kind::GroupRenumbered:
+        return QCoreApplication::translate("AccessImport", "group %1: positions (DID) of its readings repeat or are "
+                                                           "too large, so they were numbered anew from 1 in their order.")
+            .arg(gid);
+    }
+    return QString();
+}
 
 QString jetProblemText(const JetFileProblem& p)
 {
@@ -33,6 +116,41 @@ QString jetProblemText(const JetFileProblem& p)
                                                            "pages is broken.").arg(p.path);
     }
     return QString();
+}
+
+QString importSummary(const QString& oldFile, const DatabaseConfig& config, const ImportPlan& plan)
+{
+    QStringList lines;
+    lines << QCoreApplication::translate("AccessImport", "Groups imported from \"%3\" into the records %4: %1 (readings: %2).")
+                 .arg(plan.groups.size()).arg(plan.readingCount).arg(oldFile, describeDatabase(config));
+    std::vector<int> kept;
+    QStringList renumbered;
+    std::vector<const ImportedGroup*> moved;
+    for (const ImportedGroup& g : plan.groups) {
+        if (g.newGid == g.oldGid)
+            kept.push_back(g.oldGid);
+        else
+            moved.push_back(&g);
+    }
+    std::sort(moved.begin(), moved.end(), [](auto* a, auto* b) { return a->oldGid < b->oldGid; });
+    for (const ImportedGroup* g : moved)
+        renumbered << QStringLiteral("%1 \u2192 %2").arg(g->oldGid).arg(g->newGid);
+    if (!kept.empty())
+        lines << QCoreApplication::translate("AccessImport", "Kept their numbers: %1").arg(numberRuns(kept));
+    if (!renumbered.isEmpty())
+        lines << QCoreApplication::translate("AccessImport", "Renumbered (old \u2192 new), as their numbers were taken: %1")
+                     .arg(renumbered.join(QStringLiteral(", ")));
+    if (!plan.notes.empty())
+        lines << QCoreApplication::translate("AccessImport", "Imported with a change:");
+    for (const ImportRemark& n : plan.notes)
+        lines << QStringLiteral("  ") + importRemarkText(n);
+    if (plan.skipped.empty())
+        lines << QCoreApplication::translate("AccessImport", "Nothing was left out.");
+    else
+        lines << QCoreApplication::translate("AccessImport", "Left out (%1):").arg(plan.skipped.size());
+    for (const ImportRemark& s : plan.skipped)
+        lines << QStringLiteral("  ") + importRemarkText(s);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace quorvel

@@ -2,11 +2,20 @@
 // The sentences about an old Access (Jet) file that cannot be read: what is
 // wrong with it, naming the file.
 
+#include "records/DatabaseConfig.h"
+#include "records/access/ImportPlan.h"
 #include "records/access/JetFileHeader.h"
 
 #include <QString>
 
 namespace quorvel {
+
+// What an import brought into the records database config: how many groups
+// and readings, under which numbers, what was left out and why.
+QString importSummary(const QString& oldFile, const DatabaseConfig& config, const ImportPlan& plan);
+
+// One line of the import's summary: a row or group left out, or a note.
+QString importRemarkText(const ImportRemark& remark);
 
 // One sentence naming the file and what is wrong; empty when nothing is.
 QString jetProblemText(const JetFileProblem& problem);

@@ -3,6 +3,7 @@
 // as strings and a difference shows where it lies.
 
 #include "records/access/ImportPlan.h"
+#include "records/ui/AccessMessages.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,10 +28,10 @@ inline QString importPlanText(const ImportPlan& plan)
         lines << QStringLiteral("  ") + values.join(QLatin1Char(' '));
     }
     lines << QStringLiteral("readings %1").arg(plan.readingCount);
-    for (const QString& s : plan.skipped)
-        lines << QStringLiteral("skipped: ") + s;
-    for (const QString& n : plan.notes)
-        lines << QStringLiteral("note: ") + n;
+    for (const ImportRemark& s : plan.skipped)
+        lines << QStringLiteral("skipped: ") + importRemarkText(s);
+    for (const ImportRemark& n : plan.notes)
+        lines << QStringLiteral("note: ") + importRemarkText(n);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -215,6 +215,54 @@ TEST(StoreMessagesTest, shouldSayWhatIsWrongWithAnAccessFile)
     }
 }
 
+// Each row or group an import leaves out, and each change, in one line
+// naming the rows and numbers concerned.
+TEST(StoreMessagesTest, shouldSayWhatAnImportLeftOutAndWhy)
+{
+    using Kind = ImportRemark::Kind;
+    const auto remark = [](Kind kind, int row, std::optional<qint64> gid) {
+        ImportRemark r;
+        r.kind = kind;
+        r.row = row;
+        r.gid = gid;
+        return r;
+    };
+    const struct {
+        const char* name;
+        ImportRemark remark;
+        QString says;
+    } cases[] = {
+        {"group row, no number", remark(Kind::GroupRowNoNumber, 3, std::nullopt),
+         QStringLiteral("group row 3: it has no group number (\u5e8f\u53f7), so it cannot be loaded.")},
+        {"group row, number too large", remark(Kind::GroupRowNumberTooLarge, 4, 3000000000LL),
+         QStringLiteral("group row 4 (group 3000000000): its group number 3000000000 is too large, so it cannot be loaded.")},
+        {"group row, no probe type", remark(Kind::GroupRowNoProbeType, 5, 7),
+         QStringLiteral("group row 5 (group 7): it has no probe type (\u63a2\u5934), so it cannot be loaded.")},
+        {"group row, no comment", remark(Kind::GroupRowNoComment, 6, 8),
+         QStringLiteral("group row 6 (group 8): it has no comment (\u5907\u6ce8), so it cannot be loaded.")},
+        {"group row, no time", remark(Kind::GroupRowNoTime, 7, 9),
+         QStringLiteral("group row 7 (group 9): it has no valid date-time (\u65f6\u95f4), so it cannot be loaded.")},
+        {"group row, number used", remark(Kind::GroupRowNumberUsed, 8, 2),
+         QStringLiteral("group row 8 (group 2): the group number 2 is used by an earlier group row, which was imported "
+                        "with the readings.")},
+        {"reading row, no group", remark(Kind::ReadingRowNoGroup, 40, 12),
+         QStringLiteral("reading row 40: there is no group 12.")},
+        {"reading row, no number", remark(Kind::ReadingRowNoNumber, 41, std::nullopt),
+         QStringLiteral("reading row 41: it has no group number.")},
+        {"group, reading without value", remark(Kind::GroupReadingNoValue, 42, 5),
+         QStringLiteral("group 5: its reading row 42 has no value, so the group was left out.")},
+        {"group, reading without position", remark(Kind::GroupReadingNoPosition, 43, 5),
+         QStringLiteral("group 5: its reading row 43 has no position (DID), so the group was left out.")},
+        {"group renumbered", remark(Kind::GroupRenumbered, 0, 6),
+         QStringLiteral("group 6: positions (DID) of its readings repeat or are too large, so they were numbered anew "
+                        "from 1 in their order.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(importRemarkText(c.remark), c.says);
+    }
+}
+
 TEST(StoreMessagesTest, shouldSayHowManyReadingsOfAnOversizedGroupWereLoaded)
 {
     LoadedGroup g;
