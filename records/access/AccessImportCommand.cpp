@@ -1,12 +1,13 @@
 #include "records/access/AccessImportCommand.h"
 
-#include "records/ui/SchemaMessages.h"
+#include "platform/LogCategories.h"
 #include "records/RecordsStore.h"
-#include "records/ui/StoreMessages.h"
 #include "records/access/AccessImport.h"
 #include "records/access/JetFileHeader.h"
+#include "records/ui/AccessMessages.h"
+#include "records/ui/SchemaMessages.h"
+#include "records/ui/StoreMessages.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -62,24 +63,19 @@ AccessImportRun importIntoNewFile(const QString& oldFile, ImportPlan& plan, cons
         kept = freeName(target, QStringLiteral(".access"));
         if (!QFile::rename(target, kept)) {
             removeDatabaseFile(temporary);
-            return failed(QCoreApplication::translate("AccessImport", "The Access file \"%1\" could not be renamed to \"%2\"; "
-                                                                      "nothing was changed.").arg(target, kept));
+            return failed(importFileText(ImportFileEvent::AccessNotRenamed, target, kept));
         }
     }
     if (!QFile::rename(temporary, target)) {
         if (replacesAccess)
             QFile::rename(kept, target);
         removeDatabaseFile(temporary);
-        return failed(QCoreApplication::translate("AccessImport", "The new records database could not be named \"%1\"; "
-                                                                  "nothing was changed.").arg(target));
+        return failed(importFileText(ImportFileEvent::NewNotNamed, target));
     }
     summary.replace(temporary, target);
-    if (replacesAccess)
-        summary += QLatin1Char('\n') + QCoreApplication::translate("AccessImport", "\"%1\" is now a new records database "
-                                       "holding these groups; the Access file was kept as \"%2\".").arg(target, kept);
-    else
-        summary += QLatin1Char('\n') + QCoreApplication::translate("AccessImport", "The records database \"%1\" was created for them.")
-                                           .arg(target);
+    const ImportFileEvent done = replacesAccess ? ImportFileEvent::ReplacedAccessFile : ImportFileEvent::CreatedDatabase;
+    qCDebug(lcRecords) << "import: new records database" << target << "kept Access file:" << kept;
+    summary += QLatin1Char('\n') + importFileText(done, target, kept);
     return {0, summary, QString()};
 }
 
@@ -109,9 +105,7 @@ AccessImportRun runAccessImport(const QString& oldFile, const DatabaseConfig& ta
         const QFileInfo info(path);
         if (info.isFile() && hasJetSignature(path)) {
             if (!sameFile(path, oldFile))
-                return failed(QCoreApplication::translate("AccessImport", "The records database \"%1\" is itself an Access "
-                                                                          "file. Import it first (quorvel --import-access "
-                                                                          "\"%1\"), then import \"%2\".").arg(path, oldFile));
+                return failed(importFileText(ImportFileEvent::TargetIsAnotherAccessFile, path, oldFile));
             return importIntoNewFile(oldFile, plan, path, true);
         }
         if (!info.exists() && !info.isSymLink() && targetIsDefault)

@@ -10,6 +10,16 @@
 
 namespace quorvel {
 
+// What the import did with the files at the database's place, or why it
+// stopped there; records/ui (AccessMessages) says it, naming target and other.
+enum class ImportFileEvent {
+    AccessNotRenamed,           // the Access file target could not move aside to other
+    NewNotNamed,                // the new database could not take the name target
+    TargetIsAnotherAccessFile,  // target is an Access file, not the one imported (other)
+    ReplacedAccessFile,         // target is now the new database; the Access file is kept as other
+    CreatedDatabase,            // target was made for the imported groups
+};
+
 struct AccessImportRun {
     int exitCode = 1;   // 0 imported, 1 failed
     QString summary;    // for stdout

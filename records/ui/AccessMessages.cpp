@@ -153,4 +153,26 @@ QString importSummary(const QString& oldFile, const DatabaseConfig& config, cons
     return lines.join(QLatin1Char('\n'));
 }
 
+QString importFileText(ImportFileEvent event, const QString& target, const QString& other)
+{
+    switch (event) {
+    case ImportFileEvent::AccessNotRenamed:
+        return QCoreApplication::translate("AccessImport", "The Access file \"%1\" could not be renamed to \"%2\"; "
+                                                           "nothing was changed.").arg(target, other);
+    case ImportFileEvent::NewNotNamed:
+        return QCoreApplication::translate("AccessImport", "The new records database could not be named \"%1\"; "
+                                                           "nothing was changed.").arg(target);
+    case ImportFileEvent::TargetIsAnotherAccessFile:
+        return QCoreApplication::translate("AccessImport", "The records database \"%1\" is itself an Access "
+                                                           "file. Import it first (quorvel --import-access "
+                                                           "\"%1\"), then import \"%2\".").arg(target, other);
+    case ImportFileEvent::ReplacedAccessFile:
+        return QCoreApplication::translate("AccessImport", "\"%1\" is now a new records database "
+                                                           "holding these groups; the Access file was kept as \"%2\".").arg(target, other);
+    case ImportFileEvent::CreatedDatabase:
+        return QCoreApplication::translate("AccessImport", "The records database \"%1\" was created for them.").arg(target);
+    }
+    return QString();
+}
+
 } // namespace quorvel

@@ -263,6 +263,36 @@ TEST(StoreMessagesTest, shouldSayWhatAnImportLeftOutAndWhy)
     }
 }
 
+// What the import did with the files at the database's place, each event
+// naming the files in their roles.
+TEST(StoreMessagesTest, shouldSayWhatAnImportDidWithTheFiles)
+{
+    const QString target = QStringLiteral("/data/Qr.mdb");
+    const QString other = QStringLiteral("/data/Qr.mdb.access");
+    const struct {
+        const char* name;
+        ImportFileEvent event;
+        QString says;
+    } cases[] = {
+        {"access file not renamed", ImportFileEvent::AccessNotRenamed,
+         QStringLiteral("The Access file \"/data/Qr.mdb\" could not be renamed to \"/data/Qr.mdb.access\"; nothing was changed.")},
+        {"new database not named", ImportFileEvent::NewNotNamed,
+         QStringLiteral("The new records database could not be named \"/data/Qr.mdb\"; nothing was changed.")},
+        {"target another access file", ImportFileEvent::TargetIsAnotherAccessFile,
+         QStringLiteral("The records database \"/data/Qr.mdb\" is itself an Access file. Import it first (quorvel "
+                        "--import-access \"/data/Qr.mdb\"), then import \"/data/Qr.mdb.access\".")},
+        {"access file replaced", ImportFileEvent::ReplacedAccessFile,
+         QStringLiteral("\"/data/Qr.mdb\" is now a new records database holding these groups; the Access file was kept "
+                        "as \"/data/Qr.mdb.access\".")},
+        {"database created", ImportFileEvent::CreatedDatabase,
+         QStringLiteral("The records database \"/data/Qr.mdb\" was created for them.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(importFileText(c.event, target, other), c.says);
+    }
+}
+
 TEST(StoreMessagesTest, shouldSayHowManyReadingsOfAnOversizedGroupWereLoaded)
 {
     LoadedGroup g;
