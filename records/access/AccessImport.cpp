@@ -7,24 +7,25 @@
 #include "records/access/JetFileHeader.h"
 #include "records/access/OldRecordsReader.h"
 
-#include <QCoreApplication>
-
 namespace quorvel {
 
 bool readAccessFile(const QString& oldFile, ImportPlan* plan, QString* error)
 {
-    if (!accessReadingAvailable()) {
-        OldRecords none;
-        readOldRecords(oldFile, &none, error);
-        return false;
-    }
-    if (const QString problem = jetFileProblem(oldFile); !problem.isEmpty()) {
-        *error = problem + QCoreApplication::translate("AccessImport", " Nothing was imported.");
-        return false;
-    }
     OldRecords old;
-    if (!readOldRecords(oldFile, &old, error))
+    OldRecordsProblem problem;
+    if (!accessReadingAvailable()) {
+        problem = readOldRecords(oldFile, &old);
+    } else if (JetFileProblem jet = checkJetFile(oldFile); jet.found()) {
+        problem.kind = OldRecordsProblem::Kind::FileCheck;
+        problem.path = oldFile;
+        problem.jet = std::move(jet);
+    } else {
+        problem = readOldRecords(oldFile, &old);
+    }
+    if (problem.failed()) {
+        *error = oldRecordsProblemText(problem);
         return false;
+    }
     *plan = planImport(old);
     return true;
 }

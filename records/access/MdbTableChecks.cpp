@@ -1,6 +1,7 @@
 #include "records/access/MdbTableChecks.h"
 
-#include <QCoreApplication>
+#include "platform/LogCategories.h"
+
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -20,9 +21,14 @@ struct TableDefFree {
 
 } // namespace
 
-QString damagedAccessFile(const QString& path)
+OldRecordsProblem oldRecordsProblem(OldRecordsProblem::Kind kind, const QString& path, const QString& table)
 {
-    return QCoreApplication::translate("AccessImport", "The Access database \"%1\" is damaged: ").arg(path);
+    OldRecordsProblem p;
+    p.kind = kind;
+    p.path = path;
+    p.table = table;
+    qCDebug(lcRecords) << "Access file not read:" << path << "problem" << int(kind) << table;
+    return p;
 }
 
 MdbTableDef* readTableDefinition(MdbCatalogEntry* entry)
@@ -35,17 +41,17 @@ MdbTableDef* readTableDefinition(MdbCatalogEntry* entry)
     return table;
 }
 
-QString rowCountMismatch(const QString& path, const QString& tableName, unsigned stored, int read)
+OldRecordsProblem rowCountMismatch(const QString& path, const QString& tableName, unsigned stored, int read)
 {
-    return damagedAccessFile(path)
-           + (read < 0 ? QCoreApplication::translate("AccessImport", "the table \"%1\" holds rows, but its definition "
-                                                                     "says it is empty.").arg(tableName)
-                       : QCoreApplication::translate("AccessImport", "the table \"%1\" should hold %2 rows, but %3 "
-                                                                     "could be read.").arg(tableName).arg(stored).arg(read));
+    using Kind = OldRecordsProblem::Kind;
+    OldRecordsProblem p = oldRecordsProblem(read < 0 ? Kind::RowsInEmptyTable : Kind::RowCountMismatch, path, tableName);
+    p.stored = stored;
+    p.read = read;
+    return p;
 }
 
 bool tablePagesReadable(MdbHandle* mdb, MdbTableDef* table, const QString& path, const QString& tableName,
-                        QString* error)
+                        OldRecordsProblem* problem)
 {
     const auto pageSize = mdb->fmt->pg_size;
     const int rowCountAt = mdb->fmt->row_count_offset;
@@ -58,11 +64,9 @@ bool tablePagesReadable(MdbHandle* mdb, MdbTableDef* table, const QString& path,
     // The map names its pages in rising order, so the walk ends.
     for (gint32 page = map(0); page != 0; page = map(guint32(page))) {
         if (page < 0 || page >= pages || mdb_read_pg(mdb, gulong(page)) != pageSize) {
-            *error = damagedAccessFile(path)
-                     + (page < 0 ? QCoreApplication::translate("AccessImport", "the map of the pages of the table \"%1\" "
-                                                                               "cannot be read.").arg(tableName)
-                                 : QCoreApplication::translate("AccessImport", "page %1 of the table \"%2\" cannot be read.")
-                                       .arg(page).arg(tableName));
+            using Kind = OldRecordsProblem::Kind;
+            *problem = oldRecordsProblem(page < 0 ? Kind::PageMapUnreadable : Kind::PageUnreadable, path, tableName);
+            problem->page = page;
             return false;
         }
         if (table->num_rows != 0 || mdb->pg_buf[0] != MDB_PAGE_DATA
@@ -71,7 +75,7 @@ bool tablePagesReadable(MdbHandle* mdb, MdbTableDef* table, const QString& path,
         const int rows = qFromLittleEndian<quint16>(mdb->pg_buf + rowCountAt);
         for (int r = 0; r < rows && rowCountAt + 2 + 2 * r + 2 <= pageSize; ++r) {
             if (!(qFromLittleEndian<quint16>(mdb->pg_buf + rowCountAt + 2 + 2 * r) & kDeletedRow)) {
-                *error = rowCountMismatch(path, tableName, 0, -1);
+                *problem = rowCountMismatch(path, tableName, 0, -1);
                 return false;
             }
         }
@@ -80,7 +84,7 @@ bool tablePagesReadable(MdbHandle* mdb, MdbTableDef* table, const QString& path,
     return true;
 }
 
-bool catalogReadsWhole(MdbHandle* mdb, const QString& path, QString* error)
+bool catalogReadsWhole(MdbHandle* mdb, const QString& path, OldRecordsProblem* problem)
 {
     MdbCatalogEntry entry{};
     entry.mdb = mdb;
@@ -90,17 +94,16 @@ bool catalogReadsWhole(MdbHandle* mdb, const QString& path, QString* error)
     const QString name = QString::fromLatin1(entry.object_name);
     const std::unique_ptr<MdbTableDef, TableDefFree> catalog(readTableDefinition(&entry));
     if (!catalog) {
-        *error = damagedAccessFile(path)
-                 + QCoreApplication::translate("AccessImport", "the definition of the table \"%1\" cannot be read.").arg(name);
+        *problem = oldRecordsProblem(OldRecordsProblem::Kind::DefinitionUnreadable, path, name);
         return false;
     }
-    if (!tablePagesReadable(mdb, catalog.get(), path, name, error))
+    if (!tablePagesReadable(mdb, catalog.get(), path, name, problem))
         return false;
     unsigned rows = 0;
     while (mdb_fetch_row(catalog.get()))
         ++rows;
     if (rows != catalog->num_rows) {
-        *error = rowCountMismatch(path, name, catalog->num_rows, int(rows));
+        *problem = rowCountMismatch(path, name, catalog->num_rows, int(rows));
         return false;
     }
     return true;

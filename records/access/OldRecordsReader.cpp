@@ -6,10 +6,8 @@
 
 #include "records/HeldSqliteFiles.h"
 #include "records/access/JetFileHeader.h"
-#include "records/ui/AccessMessages.h"
 #include "records/access/MdbTableChecks.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -44,11 +42,6 @@ const WantedColumn kReadingColumns[] = {
     {"Data", "", Kind::Number},
 };
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("AccessImport", text);
-}
-
 bool fits(Kind kind, int type)
 {
     const bool whole = type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT;
@@ -61,42 +54,41 @@ bool fits(Kind kind, int type)
     return false;
 }
 
-QString kindText(Kind kind)
+using ColumnKind = OldRecordsProblem::ColumnKind;
+
+ColumnKind wantedKind(Kind kind)
 {
     switch (kind) {
-    case Kind::WholeNumber: return QCoreApplication::translate("AccessImport", "a whole number");
-    case Kind::Number: return QCoreApplication::translate("AccessImport", "a number");
-    case Kind::DateTime: return QCoreApplication::translate("AccessImport", "a date-time");
-    case Kind::Text: return QCoreApplication::translate("AccessImport", "text");
+    case Kind::WholeNumber: return ColumnKind::WholeNumber;
+    case Kind::Number: return ColumnKind::Number;
+    case Kind::DateTime: return ColumnKind::DateTime;
+    case Kind::Text: return ColumnKind::Text;
     }
-    return QString();
+    return ColumnKind::Other;
 }
 
-// Fits after "is".
-QString typeText(int type)
+ColumnKind foundKind(int type)
 {
     switch (type) {
-    case MDB_BOOL: return QCoreApplication::translate("AccessImport", "a yes/no value");
-    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return QCoreApplication::translate("AccessImport", "a whole number");
-    case MDB_FLOAT: case MDB_DOUBLE: case MDB_MONEY: case MDB_NUMERIC: return QCoreApplication::translate("AccessImport", "a number with a fraction");
-    case MDB_DATETIME: return QCoreApplication::translate("AccessImport", "a date-time");
-    case MDB_TEXT: return QCoreApplication::translate("AccessImport", "text");
-    case MDB_MEMO: return QCoreApplication::translate("AccessImport", "long text (memo)");
-    default: return QCoreApplication::translate("AccessImport", "of another kind (%1)").arg(type);
+    case MDB_BOOL: return ColumnKind::YesNo;
+    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return ColumnKind::WholeNumber;
+    case MDB_FLOAT: case MDB_DOUBLE: case MDB_MONEY: case MDB_NUMERIC: return ColumnKind::Fraction;
+    case MDB_DATETIME: return ColumnKind::DateTime;
+    case MDB_TEXT: return ColumnKind::Text;
+    case MDB_MEMO: return ColumnKind::Memo;
+    default: return ColumnKind::Other;
     }
 }
 
-QString columnName(const QString& table, const WantedColumn& c)
+// A column that is missing or of the wrong kind: named with its label.
+OldRecordsProblem columnProblem(OldRecordsProblem::Kind kind, const QString& path, const QString& table,
+                                const WantedColumn& c)
 {
-    return *c.label ? QCoreApplication::translate("AccessImport", "the column \"%1\" (%2) of the table \"%3\"")
-                          .arg(QLatin1String(c.name), QString::fromUtf8(c.label), table)
-                    : QCoreApplication::translate("AccessImport", "the column \"%1\" of the table \"%2\"")
-                          .arg(QLatin1String(c.name), table);
-}
-
-QString nothingImported(const QString& path)
-{
-    return QCoreApplication::translate("AccessImport", "Nothing was imported from \"%1\": ").arg(path);
+    OldRecordsProblem p = oldRecordsProblem(kind, path, table);
+    p.column = QLatin1String(c.name);
+    p.label = QString::fromUtf8(c.label);
+    p.wanted = wantedKind(c.kind);
+    return p;
 }
 
 class MdbFile {
@@ -140,25 +132,25 @@ struct OpenedTable {
 
 // Null when there is no such table, or (with damaged set) when its
 // definition cannot be trusted to libmdb.
-MdbTableDef* findTable(MdbHandle* mdb, const QString& path, const char* name, QString* damaged)
+MdbTableDef* findTable(MdbHandle* mdb, const QString& path, const char* name, OldRecordsProblem* damaged)
 {
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, name);
     if (!entry || entry->object_type != MDB_TABLE)
         return nullptr;
-    *damaged = jetTableProblem(path, quint32(entry->table_pg));
-    if (!damaged->isEmpty())
+    if (JetFileProblem jet = checkJetTable(path, quint32(entry->table_pg)); jet.found()) {
+        *damaged = oldRecordsProblem(OldRecordsProblem::Kind::FileCheck, path, QLatin1String(name));
+        damaged->jet = std::move(jet);
         return nullptr;
+    }
     MdbTableDef* table = readTableDefinition(entry);
     if (!table)
-        *damaged = damagedAccessFile(path)
-                   + QCoreApplication::translate("AccessImport", "the definition of the table \"%1\" cannot be read.")
-                         .arg(QLatin1String(name));
+        *damaged = oldRecordsProblem(OldRecordsProblem::Kind::DefinitionUnreadable, path, QLatin1String(name));
     return table;
 }
 
 template <size_t N>
 bool matchColumns(MdbTableDef* table, const QString& path, const QString& tableName, const WantedColumn (&wanted)[N],
-                  OpenedTable* opened, QString* error)
+                  OpenedTable* opened, OldRecordsProblem* problem)
 {
     opened->name = tableName;
     for (const WantedColumn& w : wanted) {
@@ -169,18 +161,14 @@ bool matchColumns(MdbTableDef* table, const QString& path, const QString& tableN
                 found = int(i);
         }
         if (found < 0) {
-            *error = nothingImported(path)
-                     + QCoreApplication::translate("AccessImport", "%1 is missing.").arg(columnName(tableName, w));
+            *problem = columnProblem(OldRecordsProblem::Kind::MissingColumn, path, tableName, w);
             return false;
         }
         const int type = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, found))->col_type;
         if (!fits(w.kind, type)) {
-            // Said the way the old program's platform said it, naming the field by its label.
-            const QString field = *w.label ? QString::fromUtf8(w.label) : QLatin1String(w.name);
-            *error = nothingImported(path)
-                     + QCoreApplication::translate("AccessImport", "Type mismatch for field '%1': the column \"%2\" of the "
-                                                                   "table \"%3\" is %4, expecting %5.")
-                           .arg(field, QLatin1String(w.name), tableName, typeText(type), kindText(w.kind));
+            *problem = columnProblem(OldRecordsProblem::Kind::WrongColumnKind, path, tableName, w);
+            problem->found = foundKind(type);
+            problem->foundCode = type;
             return false;
         }
         opened->columnIndex.push_back(found);
@@ -252,17 +240,15 @@ bool text(MdbHandle* mdb, const Cell& c, std::optional<QString>* out)
 // Walks the rows; cells(row, values) gets the wanted columns of each.
 template <typename Row>
 bool walkRows(MdbHandle* mdb, MdbTableDef* table, const OpenedTable& opened, const QString& path, Row onRow,
-              QString* error)
+              OldRecordsProblem* problem)
 {
     // libmdb fills one field per column of the table and returns the count
     // the row itself claims, which a damaged row may overstate.
     std::vector<MdbField> fields(std::max<size_t>(MDB_MAX_COLS, table->num_cols));
     const int pageSize = int(mdb->fmt->pg_size);
     const int rowCountAt = mdb->fmt->row_count_offset;
-    if (!tablePagesReadable(mdb, table, path, opened.name, error)) {
-        *error += translate(" Nothing was imported.");
+    if (!tablePagesReadable(mdb, table, path, opened.name, problem))
         return false;
-    }
     int rowNumber = 0;
     while (mdb_fetch_row(table)) {
         ++rowNumber;
@@ -289,14 +275,13 @@ bool walkRows(MdbHandle* mdb, MdbTableDef* table, const OpenedTable& opened, con
             }
         }
         if (!intact || !onRow(rowNumber, cells)) {
-            *error = nothingImported(path)
-                     + QCoreApplication::translate("AccessImport", "the row %1 of the table \"%2\" is damaged.")
-                           .arg(rowNumber).arg(opened.name);
+            *problem = oldRecordsProblem(OldRecordsProblem::Kind::RowDamaged, path, opened.name);
+            problem->row = rowNumber;
             return false;
         }
     }
     if (unsigned(rowNumber) != table->num_rows) {
-        *error = rowCountMismatch(path, opened.name, table->num_rows, rowNumber) + translate(" Nothing was imported.");
+        *problem = rowCountMismatch(path, opened.name, table->num_rows, rowNumber);
         return false;
     }
     return true;
@@ -309,52 +294,39 @@ bool accessReadingAvailable()
     return true;
 }
 
-bool readOldRecords(const QString& path, OldRecords* records, QString* error)
+OldRecordsProblem readOldRecords(const QString& path, OldRecords* records)
 {
+    using Kind = OldRecordsProblem::Kind;
     *records = {};
     // libmdb converts texts into the charset named by MDBICONV (UTF-8 when
     // unset); we read UTF-8, whatever the environment asked for. Jet 3 texts
     // are converted from the code page the file names.
     qputenv("MDBICONV", "UTF-8");
     // Never opened while a connection of ours holds it: closing would drop its locks.
-    if (heldByThisProcess(path)) {
-        *error = nothingImported(path) + translate("it cannot be opened as an Access database.");
-        return false;
-    }
+    if (heldByThisProcess(path))
+        return oldRecordsProblem(Kind::CannotOpen, path);
     MdbFile file(path);
     MdbHandle* mdb = file.handle();
-    if (!mdb) {
-        *error = nothingImported(path) + translate("it cannot be opened as an Access database.");
-        return false;
-    }
-    if (!mdb_read_catalog(mdb, MDB_TABLE)) {
-        *error = nothingImported(path) + translate("its list of tables cannot be read; the file is damaged.");
-        return false;
-    }
-    if (!catalogReadsWhole(mdb, path, error)) {
-        *error += translate(" Nothing was imported.");
-        return false;
-    }
-    QString damaged;
-    TableDef groupTable(findTable(mdb, path, "group", &damaged));
-    TableDef readingTable(damaged.isEmpty() ? findTable(mdb, path, "data", &damaged) : nullptr);
-    if (!damaged.isEmpty()) {
-        *error = damaged + translate(" Nothing was imported.");
-        return false;
-    }
+    if (!mdb)
+        return oldRecordsProblem(Kind::CannotOpen, path);
+    if (!mdb_read_catalog(mdb, MDB_TABLE))
+        return oldRecordsProblem(Kind::NoTableList, path);
+    OldRecordsProblem problem;
+    if (!catalogReadsWhole(mdb, path, &problem))
+        return problem;
+    TableDef groupTable(findTable(mdb, path, "group", &problem));
+    TableDef readingTable(!problem.failed() ? findTable(mdb, path, "data", &problem) : nullptr);
+    if (problem.failed())
+        return problem;
     for (const auto& [table, name] : {std::pair{groupTable.get(), "group"}, std::pair{readingTable.get(), "data"}}) {
-        if (!table) {
-            *error = nothingImported(path)
-                     + QCoreApplication::translate("AccessImport", "it has no table \"%1\", so it is not a records "
-                                                                   "file of the old program.").arg(QLatin1String(name));
-            return false;
-        }
+        if (!table)
+            return oldRecordsProblem(Kind::NoSuchTable, path, QLatin1String(name));
     }
     OpenedTable groups;
     OpenedTable readings;
-    if (!matchColumns(groupTable.get(), path, QStringLiteral("group"), kGroupColumns, &groups, error)
-        || !matchColumns(readingTable.get(), path, QStringLiteral("data"), kReadingColumns, &readings, error))
-        return false;
+    if (!matchColumns(groupTable.get(), path, QStringLiteral("group"), kGroupColumns, &groups, &problem)
+        || !matchColumns(readingTable.get(), path, QStringLiteral("data"), kReadingColumns, &readings, &problem))
+        return problem;
 
     const bool groupsRead = walkRows(mdb, groupTable.get(), groups, path, [&](int row, const std::vector<Cell>& c) {
         OldGroupRow r;
@@ -363,10 +335,10 @@ bool readOldRecords(const QString& path, OldRecords* records, QString* error)
                         && wholeNumber(c[2], groups.columnType[2], &r.probeType) && text(mdb, c[3], &r.comment);
         records->groups.push_back(std::move(r));
         return ok;
-    }, error);
+    }, &problem);
     if (!groupsRead)
-        return false;
-    return walkRows(mdb, readingTable.get(), readings, path, [&](int row, const std::vector<Cell>& c) {
+        return problem;
+    walkRows(mdb, readingTable.get(), readings, path, [&](int row, const std::vector<Cell>& c) {
         OldReadingRow r;
         r.row = row;
         const bool ok = wholeNumber(c[0], readings.columnType[0], &r.gid)
@@ -374,7 +346,8 @@ bool readOldRecords(const QString& path, OldRecords* records, QString* error)
                         && number(c[2], readings.columnType[2], &r.data);
         records->readings.push_back(r);
         return ok;
-    }, error);
+    }, &problem);
+    return problem;
 }
 
 } // namespace quorvel

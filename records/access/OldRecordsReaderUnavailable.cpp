@@ -2,8 +2,6 @@
 
 #include "records/access/OldRecordsReader.h"
 
-#include <QCoreApplication>
-
 namespace quorvel {
 
 bool accessReadingAvailable()
@@ -11,11 +9,12 @@ bool accessReadingAvailable()
     return false;
 }
 
-bool readOldRecords(const QString&, OldRecords*, QString* error)
+OldRecordsProblem readOldRecords(const QString& path, OldRecords*)
 {
-    *error = QCoreApplication::translate("AccessImport", "Importing Access files is not available in this build of the "
-                                                         "program (it was built without libmdb).");
-    return false;
+    OldRecordsProblem p;
+    p.kind = OldRecordsProblem::Kind::Unavailable;
+    p.path = path;
+    return p;
 }
 
 } // namespace quorvel

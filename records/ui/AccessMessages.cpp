@@ -175,4 +175,105 @@ QString importFileText(ImportFileEvent event, const QString& target, const QStri
     return QString();
 }
 
+namespace {
+
+QString nothingImported(const QString& path)
+{
+    return QCoreApplication::translate("AccessImport", "Nothing was imported from \"%1\": ").arg(path);
+}
+
+// "The Access database "PATH" is damaged: ", for a sentence to follow.
+QString damagedAccessFile(const QString& path)
+{
+    return QCoreApplication::translate("AccessImport", "The Access database \"%1\" is damaged: ").arg(path);
+}
+
+QString nothingImportedAfter(const QString& sentence)
+{
+    return sentence + QCoreApplication::translate("AccessImport", " Nothing was imported.");
+}
+
+// Fits after "is".
+QString columnKindText(OldRecordsProblem::ColumnKind kind, int code)
+{
+    using Kind = OldRecordsProblem::ColumnKind;
+    switch (kind) {
+    case Kind::YesNo: return QCoreApplication::translate("AccessImport", "a yes/no value");
+    case Kind::WholeNumber: return QCoreApplication::translate("AccessImport", "a whole number");
+    case Kind::Number: return QCoreApplication::translate("AccessImport", "a number");
+    case Kind::Fraction: return QCoreApplication::translate("AccessImport", "a number with a fraction");
+    case Kind::DateTime: return QCoreApplication::translate("AccessImport", "a date-time");
+    case Kind::Text: return QCoreApplication::translate("AccessImport", "text");
+    case Kind::Memo: return QCoreApplication::translate("AccessImport", "long text (memo)");
+    case Kind::Other: break;
+    }
+    return QCoreApplication::translate("AccessImport", "of another kind (%1)").arg(code);
+}
+
+QString columnName(const OldRecordsProblem& p)
+{
+    return !p.label.isEmpty() ? QCoreApplication::translate("AccessImport", "the column \"%1\" (%2) of the table \"%3\"")
+                                    .arg(p.column, p.label, p.table)
+                              : QCoreApplication::translate("AccessImport", "the column \"%1\" of the table \"%2\"")
+                                    .arg(p.column, p.table);
+}
+
+} // namespace
+
+QString oldRecordsProblemText(const OldRecordsProblem& p)
+{
+    using Kind = OldRecordsProblem::Kind;
+    switch (p.kind) {
+    case Kind::None:
+        break;
+    case Kind::Unavailable:
+        return QCoreApplication::translate("AccessImport", "Importing Access files is not available in this build of the "
+                                                           "program (it was built without libmdb).");
+    case Kind::FileCheck:
+        return nothingImportedAfter(jetProblemText(p.jet));
+    case Kind::CannotOpen:
+        return nothingImported(p.path) + QCoreApplication::translate("AccessImport", "it cannot be opened as an Access database.");
+    case Kind::NoTableList:
+        return nothingImported(p.path)
+               + QCoreApplication::translate("AccessImport", "its list of tables cannot be read; the file is damaged.");
+    case Kind::DefinitionUnreadable:
+        return nothingImportedAfter(damagedAccessFile(p.path)
+                                    + QCoreApplication::translate("AccessImport", "the definition of the table \"%1\" cannot be read.")
+                                          .arg(p.table));
+    case Kind::PageMapUnreadable:
+        return nothingImportedAfter(damagedAccessFile(p.path)
+                                    + QCoreApplication::translate("AccessImport", "the map of the pages of the table \"%1\" "
+                                                                                  "cannot be read.").arg(p.table));
+    case Kind::PageUnreadable:
+        return nothingImportedAfter(damagedAccessFile(p.path)
+                                    + QCoreApplication::translate("AccessImport", "page %1 of the table \"%2\" cannot be read.")
+                                          .arg(p.page).arg(p.table));
+    case Kind::RowsInEmptyTable:
+        return nothingImportedAfter(damagedAccessFile(p.path)
+                                    + QCoreApplication::translate("AccessImport", "the table \"%1\" holds rows, but its definition "
+                                                                                  "says it is empty.").arg(p.table));
+    case Kind::RowCountMismatch:
+        return nothingImportedAfter(damagedAccessFile(p.path)
+                                    + QCoreApplication::translate("AccessImport", "the table \"%1\" should hold %2 rows, but %3 "
+                                                                                  "could be read.").arg(p.table).arg(p.stored).arg(p.read));
+    case Kind::NoSuchTable:
+        return nothingImported(p.path)
+               + QCoreApplication::translate("AccessImport", "it has no table \"%1\", so it is not a records "
+                                                             "file of the old program.").arg(p.table);
+    case Kind::MissingColumn:
+        return nothingImported(p.path) + QCoreApplication::translate("AccessImport", "%1 is missing.").arg(columnName(p));
+    case Kind::WrongColumnKind:
+        // Said the way the old program's platform said it, naming the field by its label.
+        return nothingImported(p.path)
+               + QCoreApplication::translate("AccessImport", "Type mismatch for field '%1': the column \"%2\" of the "
+                                                             "table \"%3\" is %4, expecting %5.")
+                     .arg(p.label.isEmpty() ? p.column : p.label, p.column, p.table, columnKindText(p.found, p.foundCode),
+                          columnKindText(p.wanted, 0));
+    case Kind::RowDamaged:
+        return nothingImported(p.path)
+               + QCoreApplication::translate("AccessImport", "the row %1 of the table \"%2\" is damaged.").arg(p.row).arg(p.table);
+    }
+    return QString();
+}
+
 } // namespace quorvel

@@ -6,6 +6,7 @@
 #include "records/access/AccessImportCommand.h"
 #include "records/access/ImportPlan.h"
 #include "records/access/JetFileHeader.h"
+#include "records/access/OldRecordsReader.h"
 
 #include <QString>
 
@@ -21,6 +22,10 @@ QString importFileText(ImportFileEvent event, const QString& target, const QStri
 
 // One line of the import's summary: a row or group left out, or a note.
 QString importRemarkText(const ImportRemark& remark);
+
+// Why nothing was imported from an old records file, naming it; empty when
+// nothing is wrong.
+QString oldRecordsProblemText(const OldRecordsProblem& problem);
 
 // One sentence naming the file and what is wrong; empty when nothing is.
 QString jetProblemText(const JetFileProblem& problem);

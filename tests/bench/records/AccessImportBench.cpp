@@ -4,6 +4,7 @@
 #include "JetFileWriter.h"
 #include "OldRecordsFixtures.h"
 
+#include "records/ui/AccessMessages.h"
 #include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
@@ -37,9 +38,8 @@ void BM_ReadOldFile(benchmark::State& state)
     const QString path = oldFile();
     for (auto _ : state) {
         OldRecords records;
-        QString why;
-        if (!readOldRecords(path, &records, &why))
-            state.SkipWithError(qPrintable(why));
+        if (const OldRecordsProblem problem = readOldRecords(path, &records); problem.failed())
+            state.SkipWithError(qPrintable(oldRecordsProblemText(problem)));
         benchmark::DoNotOptimize(records.readings.size());
     }
     state.counters["readings"] = quorvel::test::kManyReadings;

@@ -293,6 +293,85 @@ TEST(StoreMessagesTest, shouldSayWhatAnImportDidWithTheFiles)
     }
 }
 
+// Why nothing was imported from an old records file, kind by kind: the
+// file, the table, the column by its label, and what was found.
+TEST(StoreMessagesTest, shouldSayWhyNothingWasImportedFromAnOldFile)
+{
+    using Kind = OldRecordsProblem::Kind;
+    using Column = OldRecordsProblem::ColumnKind;
+    const auto problem = [](Kind kind, const char* table = "") {
+        OldRecordsProblem p;
+        p.kind = kind;
+        p.path = QStringLiteral("/old/Qr.mdb");
+        p.table = QString::fromLatin1(table);
+        return p;
+    };
+    OldRecordsProblem jet = problem(Kind::FileCheck, "group");
+    jet.jet.kind = JetFileProblem::Kind::PageMapBroken;
+    jet.jet.path = QStringLiteral("/old/Qr.mdb");
+    OldRecordsProblem page = problem(Kind::PageUnreadable, "data");
+    page.page = 17;
+    OldRecordsProblem count = problem(Kind::RowCountMismatch, "data");
+    count.stored = 40;
+    count.read = 12;
+    OldRecordsProblem noComment = problem(Kind::MissingColumn, "group");
+    noComment.column = QStringLiteral("Rem");
+    noComment.label = QStringLiteral("\u5907\u6ce8");
+    OldRecordsProblem noPosition = problem(Kind::MissingColumn, "data");
+    noPosition.column = QStringLiteral("DID");
+    OldRecordsProblem memoTime = problem(Kind::WrongColumnKind, "group");
+    memoTime.column = QStringLiteral("Time");
+    memoTime.label = QStringLiteral("\u65f6\u95f4");
+    memoTime.found = Column::Memo;
+    memoTime.wanted = Column::DateTime;
+    OldRecordsProblem oddData = problem(Kind::WrongColumnKind, "data");
+    oddData.column = QStringLiteral("Data");
+    oddData.found = Column::Other;
+    oddData.foundCode = 11;
+    oddData.wanted = Column::Number;
+    OldRecordsProblem row = problem(Kind::RowDamaged, "group");
+    row.row = 3;
+    const QString nothing = QStringLiteral("Nothing was imported from \"/old/Qr.mdb\": ");
+    const QString damaged = QStringLiteral("The Access database \"/old/Qr.mdb\" is damaged: ");
+    const struct {
+        const char* name;
+        OldRecordsProblem problem;
+        QString says;
+    } cases[] = {
+        {"none", problem(Kind::None), QString()},
+        {"unavailable", problem(Kind::Unavailable),
+         QStringLiteral("Importing Access files is not available in this build of the program (it was built without libmdb).")},
+        {"file check", jet, damaged + QStringLiteral("the map of a table's pages is broken. Nothing was imported.")},
+        {"cannot open", problem(Kind::CannotOpen), nothing + QStringLiteral("it cannot be opened as an Access database.")},
+        {"no table list", problem(Kind::NoTableList),
+         nothing + QStringLiteral("its list of tables cannot be read; the file is damaged.")},
+        {"definition unreadable", problem(Kind::DefinitionUnreadable, "MSysObjects"),
+         damaged + QStringLiteral("the definition of the table \"MSysObjects\" cannot be read. Nothing was imported.")},
+        {"page map unreadable", problem(Kind::PageMapUnreadable, "data"),
+         damaged + QStringLiteral("the map of the pages of the table \"data\" cannot be read. Nothing was imported.")},
+        {"page unreadable", page, damaged + QStringLiteral("page 17 of the table \"data\" cannot be read. Nothing was imported.")},
+        {"rows in an empty table", problem(Kind::RowsInEmptyTable, "group"),
+         damaged + QStringLiteral("the table \"group\" holds rows, but its definition says it is empty. Nothing was imported.")},
+        {"row count", count, damaged + QStringLiteral("the table \"data\" should hold 40 rows, but 12 could be read. Nothing was imported.")},
+        {"no such table", problem(Kind::NoSuchTable, "data"),
+         nothing + QStringLiteral("it has no table \"data\", so it is not a records file of the old program.")},
+        {"missing group field", noComment,
+         nothing + QStringLiteral("the column \"Rem\" (\u5907\u6ce8) of the table \"group\" is missing.")},
+        {"missing readings column", noPosition, nothing + QStringLiteral("the column \"DID\" of the table \"data\" is missing.")},
+        {"group field of the wrong kind", memoTime,
+         nothing + QStringLiteral("Type mismatch for field '\u65f6\u95f4': the column \"Time\" of the table \"group\" is "
+                                  "long text (memo), expecting a date-time.")},
+        {"readings column of another kind", oddData,
+         nothing + QStringLiteral("Type mismatch for field 'Data': the column \"Data\" of the table \"data\" is of another "
+                                  "kind (11), expecting a number.")},
+        {"row damaged", row, nothing + QStringLiteral("the row 3 of the table \"group\" is damaged.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(oldRecordsProblemText(c.problem), c.says);
+    }
+}
+
 TEST(StoreMessagesTest, shouldSayHowManyReadingsOfAnOversizedGroupWereLoaded)
 {
     LoadedGroup g;
