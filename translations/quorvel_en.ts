@@ -188,6 +188,14 @@
         <translation>Nothing was imported from &quot;%1&quot;: </translation>
     </message>
     <message>
+        <source>it cannot be opened as an Access database.</source>
+        <translation>it cannot be opened as an Access database.</translation>
+    </message>
+    <message>
+        <source>its list of tables cannot be read; the file is damaged.</source>
+        <translation>its list of tables cannot be read; the file is damaged.</translation>
+    </message>
+    <message>
         <source>%1 is missing.</source>
         <translation>%1 is missing.</translation>
     </message>

@@ -188,6 +188,14 @@
         <translation>未从“%1”导入任何记录：</translation>
     </message>
     <message>
+        <source>it cannot be opened as an Access database.</source>
+        <translation>无法将其作为 Access 数据库打开。</translation>
+    </message>
+    <message>
+        <source>its list of tables cannot be read; the file is damaged.</source>
+        <translation>其表列表无法读取；文件已损坏。</translation>
+    </message>
+    <message>
         <source>%1 is missing.</source>
         <translation>缺少%1。</translation>
     </message>
