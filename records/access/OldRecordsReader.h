@@ -1,7 +1,7 @@
 #pragma once
 // Reads the tables "group" and "data" of an Access (Jet 3 or Jet 4) file,
 // opened for reading only. The file's first page must have been checked
-// (jetFileProblem) before: the reader underneath trusts the file.
+// (checkJetFile) before: the reader underneath trusts the file.
 
 #include "records/access/JetFileHeader.h"
 #include "records/access/OldRecords.h"

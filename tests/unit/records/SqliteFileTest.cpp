@@ -9,7 +9,7 @@
 #include "records/RecordsStore.h"
 #include "records/SqliteFileCheck.h"
 #include "records/access/JetFileHeader.h"
-#include "records/ui/AccessMessages.h"
+#include "records/access/OldRecordsReader.h"
 #include "records/ui/StoreMessages.h"
 
 #include <QCryptographicHash>
@@ -313,8 +313,13 @@ TEST_F(SqliteFileTest, shouldKeepAnotherProgramOutWhileASecondLookInThisProcessF
          }},
         {"the check of what stands at the path", [&] { EXPECT_FALSE(sqliteFileProblem(c.file).found()); }},
         {"the Access signature probe", [&] { EXPECT_FALSE(hasJetSignature(c.file)); }},
-        {"the Access file check", [&] { EXPECT_FALSE(jetFileProblem(c.file).isEmpty()); }},
-        {"the Access table check", [&] { EXPECT_FALSE(jetTableProblem(c.file, 2).isEmpty()); }},
+        {"the Access file check", [&] { EXPECT_EQ(checkJetFile(c.file).kind, JetFileProblem::Kind::NotJet); }},
+        {"the Access table check", [&] { EXPECT_TRUE(checkJetTable(c.file, 2).found()); }},
+        {"the Access reader",
+         [&] {
+             OldRecords old;
+             EXPECT_TRUE(readOldRecords(c.file, &old).failed());
+         }},
         {"making a database over it",
          [&] {
              QString why;
