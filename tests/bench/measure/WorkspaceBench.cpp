@@ -8,6 +8,7 @@
 #include "measure/ui/BarChart.h"
 #include "measure/ui/StatisticsWindow.h"
 #include "measure/ui/WorkspaceDisplay.h"
+#include "QtBenchmarkMain.h"
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -156,18 +157,7 @@ BENCHMARK(BM_PaintChartFullGroup)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// The application object lives on this stack and goes before main returns:
-// as a static it was destroyed after Qt's own statics at exit, and the
-// pointing device it then deleted crashed the program after its results.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quorvel::test::runQtBenchmarks<QApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "report/DataReport.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPdf.h"
+#include "QtBenchmarkMain.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -101,18 +102,7 @@ BENCHMARK(BM_PaintOnePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The application object lives on this stack and goes before main returns: as
-// a function-local static it was destroyed after Qt's own statics at exit,
-// which can crash the program after it has printed its results.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quorvel::test::runQtBenchmarks<QGuiApplication>(argc, argv);
 }

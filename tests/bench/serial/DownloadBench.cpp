@@ -3,6 +3,7 @@
 
 #include "GaugeSimProcess.h"
 #include "LinkRig.h"
+#include "QtBenchmarkMain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,15 +51,7 @@ BENCHMARK(BM_DownloadSixFullFilesAt2400Baud)->UseRealTime()->Iterations(2)->Unit
 
 } // namespace
 
-// The application object lives on this stack and goes before main returns,
-// never after Qt's own statics as a function-local static would.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quorvel::test::runQtBenchmarks<QCoreApplication>(argc, argv, false);
 }

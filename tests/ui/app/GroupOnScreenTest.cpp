@@ -18,6 +18,7 @@
 #include "Frames.h"
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
+#include "WindowRecordsSteps.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -62,31 +63,9 @@ protected:
             port.deliver(packetText('D', {t, 0x00}));
         window.onStartClicked();
     }
-    void save()
-    {
-        whenModal([](QWidget* w) {
-            auto* dlg = qobject_cast<SaveGroupDialog*>(w);
-            ASSERT_NE(dlg, nullptr);
-            dlg->timeEdit->setDateTime(kSaveTime);
-            QTest::mouseClick(dlg->saveButton, Qt::LeftButton);
-        });
-        QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
-    }
-    void loadFirstGroup()
-    {
-        whenModal([](QWidget* w) {
-            auto* dlg = qobject_cast<GroupBrowser*>(w);
-            ASSERT_NE(dlg, nullptr);
-            dlg->groupTable->selectRow(0);
-            QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
-        });
-        QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
-    }
-    int savedGroups()
-    {
-        const auto rows = test::rawSql(scratch.config(), QStringLiteral("select count(*) from \"group\""));
-        return rows && !rows->isEmpty() ? rows->front().front().toInt() : -1;
-    }
+    void save() { test::saveFromWindow(window, kSaveTime); }
+    void loadFirstGroup() { test::loadFirstGroup(window); }
+    int savedGroups() { return test::storedGroupCount(scratch.config()); }
     QString countShown() { return window.findChild<NumericDisplay*>(QStringLiteral("countDisplay"))->text(); }
     // What PRINT's preview shows: Memo4 and the row texts of the first page.
     std::pair<QString, QStringList> printed()

@@ -13,6 +13,7 @@
 #include "FakeMessages.h"
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
+#include "WindowRecordsSteps.h"
 #include "records/RecordsStore.h"
 #include "records/ui/GroupBrowser.h"
 #include "records/ui/SaveGroupDialog.h"
@@ -111,34 +112,19 @@ TEST_F(StatisticsFollowsTest, followsADownloadALoadAndASave)
     state->storedFiles[1].count = 5;
     state->storedFiles[1].values[5] = 77.7f;
     window.showFilesButton();
-    whenModal([](QWidget* w) {
-        w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(1);
-        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
-    });
-    window.onPickFileClicked();
+    test::pickFile(window, 1);
     ASSERT_EQ(state->currentGroup.count(), 5);
     EXPECT_EQ(count(), QStringLiteral("5"));
 
     // The file is still in its slot: nothing would be lost, nothing is asked.
-    whenModal([](QWidget* w) {
-        auto* dlg = qobject_cast<GroupBrowser*>(w);
-        ASSERT_NE(dlg, nullptr);
-        dlg->groupTable->selectRow(0);
-        QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
+    test::loadFirstGroup(window);
     ASSERT_EQ(state->currentGroup.count(), 3);
     EXPECT_EQ(count(), QStringLiteral("3"));
     EXPECT_TRUE(window.statisticsWindow()->figureText(Figure::Mean).startsWith(QStringLiteral("2.5")));
 
     // A save (here a copy of the loaded group) leaves the same readings on
     // screen, now as the newly stored group.
-    whenModal([](QWidget* w) {
-        auto* dlg = qobject_cast<SaveGroupDialog*>(w);
-        ASSERT_NE(dlg, nullptr);
-        QTest::mouseClick(dlg->saveButton, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.button(Button::Save), Qt::LeftButton);
+    test::saveFromWindow(window);
     ASSERT_EQ(state->currentGroup.storedGroupNumber(), 2);
     EXPECT_EQ(count(), QStringLiteral("3"));
     EXPECT_TRUE(messages.shown.empty());

@@ -11,6 +11,7 @@
 #include "Frames.h"
 #include "StoreTestSupport.h"
 #include "WhenModal.h"
+#include "WindowRecordsSteps.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 #include "records/ui/GroupBrowser.h"
@@ -65,24 +66,8 @@ protected:
         for (int i = 0; i < n; ++i)
             window.liveReading(float(100 + i) / 10.0f);
     }
-    void pickFile(int index)
-    {
-        whenModal([index](QWidget* w) {
-            w->findChild<QComboBox*>(QStringLiteral("fileBox"))->setCurrentIndex(index);
-            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
-        });
-        window.onPickFileClicked();
-    }
-    void loadFirstGroup()
-    {
-        whenModal([](QWidget* w) {
-            auto* dlg = qobject_cast<GroupBrowser*>(w);
-            ASSERT_NE(dlg, nullptr);
-            dlg->groupTable->selectRow(0);
-            QTest::mouseClick(dlg->loadButton, Qt::LeftButton);
-        });
-        QTest::mouseClick(window.button(Button::Load), Qt::LeftButton);
-    }
+    void pickFile(int index) { test::pickFile(window, index); }
+    void loadFirstGroup() { test::loadFirstGroup(window); }
     int savedGroups()
     {
         RecordsStore store(scratch.config());
