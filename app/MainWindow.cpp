@@ -13,6 +13,7 @@
 #include "measure/ui/BarChart.h"
 #include "measure/ui/StatisticsWindow.h"
 #include "measure/ui/WorkspaceDisplay.h"
+#include "records/BackgroundFileCheck.h"
 #include "records/ui/RecordsCommands.h"
 #include "report/ui/PrintCurrentGroup.h"
 #include "platform/DateTimeText.h"
@@ -143,6 +144,14 @@ void MainWindow::shutDown()
 {
     m_link->closeLink();
     m_connectingNotice->hide();
+    m_recordsCheck.reset();
+}
+
+void MainWindow::checkRecordsInBackground()
+{
+    if (m_db.isPostgres() || !m_recordsUnavailable.isEmpty())
+        return;
+    m_recordsCheck = std::make_unique<BackgroundFileCheck>(m_db.resolvedFile());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

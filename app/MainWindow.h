@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace quorvel {
 
+class BackgroundFileCheck;
 class ComPort;
 class Messages;
 class ReplyTimer;
@@ -61,6 +62,12 @@ public:
     // SAVE and LOAD then only show why, and open no database anywhere else
     // (the data folder could not be used).
     void setRecordsUnavailable(const QString& why) { m_recordsUnavailable = why; }
+    // Once the window is up: SQLite's check of the records file runs on a
+    // thread of its own, so that the first SAVE or LOAD finds it checked. Not
+    // for a server, nor when SAVE and LOAD may open no database. Closing the
+    // window stops it.
+    void checkRecordsInBackground();
+    const BackgroundFileCheck* recordsCheck() const { return m_recordsCheck.get(); }
 
     // A later start of the program asked for this window: restore it when
     // minimised, then raise and activate it. The devices that start named
@@ -167,6 +174,7 @@ private:
     bool m_centred = false;
     DatabaseConfig m_db;
     QString m_recordsUnavailable;
+    std::unique_ptr<BackgroundFileCheck> m_recordsCheck;
     UnsavedReadingsGuard m_unsaved;
     static constexpr int kActivityPanel = 1;
     QString m_activity;   // the running task's text in the activity panel

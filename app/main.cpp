@@ -181,6 +181,7 @@ int main(int argc, char** argv)
 
     window.show();
     qCDebug(lcApp) << "window shown; database" << (db->isPostgres() ? "on a server" : qPrintable(db->file));
+    window.checkRecordsInBackground();
     if (!dataFolderProblem.isEmpty())
         window.setStatusText(1, dataFolderProblem);
     if (!options.screenshotFile.isEmpty())

@@ -1,6 +1,7 @@
 #include "records/RecordsStore.h"
 
 #include "platform/LogCategories.h"
+#include "records/BackgroundFileCheck.h"
 #include "records/SqliteFileCheck.h"
 #include "records/StoreConnection.h"
 #include "records/StoreSchema.h"
@@ -124,6 +125,10 @@ StoreError RecordsStore::open()
 {
     close();
     m_sawDamage = false;
+    // The check started with the window holds the file locked while it runs;
+    // once it ends, the file is usually found checked and opens at once.
+    if (!m_config.isPostgres())
+        waitForBackgroundChecks();
     StoreError e;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(m_dialect.driver(), m_connectionName);

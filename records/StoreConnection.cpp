@@ -8,10 +8,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <atomic>
 
 namespace quorvel {
 
 namespace {
+
+std::atomic<int> quickChecksStarted{0};
 
 // What an error of the engine while opening means.
 StoreError cannotOpen(const QSqlError& e)
@@ -25,6 +28,7 @@ StoreError cannotOpen(const QSqlError& e)
 // SQLite's quick check; the first problems it lists, or the error that stopped it.
 StoreError quickCheck(QSqlDatabase& d)
 {
+    ++quickChecksStarted;
     QSqlQuery q(d);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("PRAGMA quick_check(5)")))
@@ -43,7 +47,13 @@ StoreError quickCheck(QSqlDatabase& d)
 
 } // namespace
 
-StoreError openSqliteConnection(QSqlDatabase& d, const QString& path, std::unique_ptr<HeldSqliteFile>* held)
+int sqliteQuickChecksStarted()
+{
+    return quickChecksStarted.load();
+}
+
+StoreError openSqliteConnection(QSqlDatabase& d, const QString& path, std::unique_ptr<HeldSqliteFile>* held,
+                                const std::function<bool()>& mayCheck)
 {
     if (FileProblem problem = sqliteFileProblem(path); problem.found()) {
         StoreError refused = storeError(StoreErrorKind::FileRefused);
@@ -68,6 +78,12 @@ StoreError openSqliteConnection(QSqlDatabase& d, const QString& path, std::uniqu
     if (checkedEarlier(path)) {
         qCDebug(lcRecords) << "opened" << path << "(checked earlier in this run)";
         return {};
+    }
+    if (mayCheck && !mayCheck()) {
+        qCDebug(lcRecords) << "quick check of" << path << "not started: stopped";
+        StoreError stopped = storeError(StoreErrorKind::CannotOpen);
+        stopped.engineText = QStringLiteral("stopped before the quick check");
+        return stopped;
     }
     if (StoreError e = quickCheck(d); e.failed()) {
         forgetChecked(path);

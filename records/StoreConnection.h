@@ -7,6 +7,7 @@
 #include "records/StoreError.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QSqlDatabase;
@@ -19,7 +20,15 @@ namespace quorvel {
 // open. InUse when another connection holds the file. held marks the file as
 // held by this process from before the connection opens it; the caller keeps
 // it until the connection is closed and removed.
-StoreError openSqliteConnection(QSqlDatabase& db, const QString& path, std::unique_ptr<HeldSqliteFile>* held);
+// mayCheck, when given, runs with the file locked just before the quick
+// check is started (not when the file was checked earlier); false skips the
+// check and fails the open (CannotOpen), as for a check that was stopped.
+StoreError openSqliteConnection(QSqlDatabase& db, const QString& path, std::unique_ptr<HeldSqliteFile>* held,
+                                const std::function<bool()>& mayCheck = {});
+
+// How many quick checks this process has started, for the log and for tests
+// that show a check was not run again.
+int sqliteQuickChecksStarted();
 
 // PostgreSQL: lock, statement and idle-in-save time-outs on the session and
 // TCP keep-alive on both ends, so no wait on another station or on a lost

@@ -11,7 +11,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libqt6sql6-sqlite libqt6sql6-psql libgl1-mesa-dev
+  libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libgl1-mesa-dev
   mdbtools-dev
   fonts-wqy-microhei fonts-dejavu-core
 )
