@@ -116,7 +116,7 @@ void runCheck(const std::shared_ptr<State>& s)
     }
     QSqlDatabase::removeDatabase(name);
     held.reset();   // only now has SQLite let go of the file
-    qCDebug(lcRecords) << "background check of" << s->path << (e.failed() ? debugText(e) : QStringLiteral("found it sound"));
+    qCDebug(lcRecords) << "background check of" << s->path << "ended:" << qPrintable(e.failed() ? debugText(e) : QStringLiteral("sound"));
     QMutexLocker lock(&c.mutex);
     s->finished = true;
     s->sound = !e.failed();

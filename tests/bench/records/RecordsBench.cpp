@@ -4,6 +4,7 @@
 // large file the way the data management dialog does.
 
 #include "records/ui/SchemaMessages.h"
+#include "records/BackgroundFileCheck.h"
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 #include "StoreTestSupport.h"
@@ -15,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -168,7 +170,9 @@ BENCHMARK(BM_PostgresSaveInBatches)->Unit(benchmark::kMillisecond)->Iterations(5
 // A file of 1001 groups of 1070 readings (about 39 MB): the data management
 // dialog opens the store and lists the groups. Arg 1: the file was changed by
 // another program before each open (as on the first open of a run); Arg 0:
-// it was not (the dialog opened again later in the same run).
+// it was not (the dialog opened again later in the same run); Arg 2: it was,
+// and the window's check at start-up has run since (the first open of a run
+// now), untimed.
 void BM_OpenAndListLargeFile(benchmark::State& state)
 {
     static Scratch s;
@@ -187,12 +191,22 @@ void BM_OpenAndListLargeFile(benchmark::State& state)
         state.SkipWithError("the large file could not be filled");
         return;
     }
-    const bool changedBefore = state.range(0) == 1;
+    const bool changedBefore = state.range(0) >= 1;
+    const bool checkedAtStart = state.range(0) == 2;
     int marker = 0;
     for (auto _ : state) {
         if (changedBefore) {
             state.PauseTiming();
             test::rawSql(s.config, QStringLiteral("UPDATE \"group\" SET \"Rem\" = '%1' WHERE \"GID\" = 1").arg(++marker));
+            if (checkedAtStart) {
+                // A check right after a change proves nothing; at start-up the
+                // file is older than that.
+                QThread::msleep(60);
+                BackgroundFileCheck check(s.config.resolvedFile());
+                waitForBackgroundChecks();
+                if (!check.foundSound())
+                    state.SkipWithError("the check at start-up did not find the file sound");
+            }
             state.ResumeTiming();
         }
         RecordsStore store(s.config);
@@ -206,7 +220,7 @@ void BM_OpenAndListLargeFile(benchmark::State& state)
     }
     state.counters["file_MB"] = QFileInfo(s.config.resolvedFile()).size() / 1e6;
 }
-BENCHMARK(BM_OpenAndListLargeFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenAndListLargeFile)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One statement per reading, values written into the text, autocommitted.
 // full_group_s is the time for all 65530 readings (scaled up when a prefix ran).
