@@ -57,7 +57,6 @@ MainWindow::MainWindow(RunState& state, ComPort& port, std::unique_ptr<ReplyTime
     m_w = buildMainWidgets(this);
     // The statistics displays sit in window coordinates, under the buttons.
     m_display = new WorkspaceDisplay(m_state.currentGroup, m_state.limits, m_w.chartPanel, m_w.columnPanel, this, this);
-    connect(m_display, &WorkspaceDisplay::groupShown, this, &MainWindow::currentGroupChanged);
     connect(&m_state.currentGroup, &CurrentGroup::changed, this, &MainWindow::groupChanged);
     m_ownReplyTimer = std::move(ownTimer);
     m_link = std::make_unique<LinkMachine>(m_state.link, m_state.storedFiles, port,
@@ -349,12 +348,6 @@ void MainWindow::setStatusText(int panel, const QString& text)
         m_w.statusPanels[size_t(panel)]->setText(text);
 }
 
-void MainWindow::showGroupInStatusBar()
-{
-    m_activity.clear();
-    showGroupOrActivity();
-}
-
 void MainWindow::showGroupOrActivity()
 {
     if (!m_activity.isEmpty())
@@ -408,13 +401,12 @@ void MainWindow::retrying()
 
 void MainWindow::liveReading(float micrometres)
 {
-    takeLiveReading(micrometres);
+    m_state.currentGroup.appendLive(micrometres);   // the displays follow the group
 }
 
 void MainWindow::downloadFinished(const QStringList& notes)
 {
-    m_filesDownloaded = true;
-    applyCommandRow();
+    showFilesButton();
     const LinkNotice notice = downloadFinishedNotice(notes);
     showNoticeLater(notice.caption, notice.text, notice.icon);
 }
@@ -430,11 +422,6 @@ void MainWindow::failed(const LinkFailure& failure)
 void MainWindow::showNoticeLater(const QString& caption, const QString& text, MsgIcon icon)
 {
     QTimer::singleShot(0, this, [this, caption, text, icon] { m_messages.show(caption, text, icon); });
-}
-
-void MainWindow::takeLiveReading(float micrometres)
-{
-    m_state.currentGroup.appendLive(micrometres);   // the displays follow the group
 }
 
 // ---- the workspace display and the other commands ------------------------
@@ -487,7 +474,6 @@ bool MainWindow::runSave()
     if (saved.number > 0) {
         qCDebug(lcApp) << "group saved as" << saved.number << "with" << group.count() << "readings";
         group.markStored(saved.number, saved.time, saved.probeType, saved.comment);
-        emit currentGroupChanged();   // the same readings, now a stored group
     }
     return closed;
 }

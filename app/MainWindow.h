@@ -51,10 +51,6 @@ public:
     QString statusText(int panel) const;
     // Panel 0: the connection; panel 1: the activity, or a notice until the next.
     void setStatusText(int panel, const QString& text);
-    // The status bar's second panel names the stored group on screen (after
-    // LOAD and SAVE), or is empty; a task's activity text replaces it until
-    // the task ends, which this ends too.
-    void showGroupInStatusBar();
     ConnectingNotice* connectingNotice() const { return m_connectingNotice; }
 
     // Where SAVE and LOAD keep their groups (the default file until set).
@@ -100,11 +96,6 @@ public:
     void downloadFinished(const QStringList& notes) override;
     void failed(const LinkFailure& failure) override;
 
-signals:
-    // The current group or the limits changed: after every redraw of the
-    // group (a live reading, CLEAR, a load, a download, LIMIT) and after a save.
-    void currentGroupChanged();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -141,8 +132,6 @@ private:
     void showGroupOrActivity();
 
     // The workspace display and the commands of the other layers.
-    // A reading the gauge sent during a live measurement, in micrometres.
-    void takeLiveReading(float micrometres);
     void onClearClicked();
     void onLimitClicked();
     void onSaveClicked();

@@ -140,16 +140,13 @@ void WorkspaceDisplay::clearDisplay()
     m_top = 0;
     for (NumericDisplay* d : {m_average, m_sdev, m_max, m_min, m_counter})
         d->setValue(0.0);
-    emit groupShown();
 }
 
 void WorkspaceDisplay::showAll()
 {
     const int count = m_data.count();
-    if (count == 0) {
-        emit groupShown();   // nothing redrawn here, but the group did change
+    if (count == 0)
         return;
-    }
     m_chart->clear();
     m_chart->setWindow(kFirstWindowMin, kFirstWindowMax);
     for (int i = 1; i <= count; ++i) {
@@ -159,7 +156,6 @@ void WorkspaceDisplay::showAll()
     m_top = std::min(count, 10);
     showColumn(uint16_t(m_top));
     showStatistics();
-    emit groupShown();
 }
 
 void WorkspaceDisplay::showLatest()
@@ -183,7 +179,6 @@ void WorkspaceDisplay::showLatest()
         m_chart->setWindow(b - 10.0, b);
     showColumn(uint16_t(count));
     showStatistics();
-    emit groupShown();
 }
 
 void WorkspaceDisplay::showColumn(uint16_t n)
@@ -245,10 +240,8 @@ void WorkspaceDisplay::scrollUp()
 
 void WorkspaceDisplay::recolourAfterLimit()
 {
-    if (!m_limits.markingOn || m_data.count() < 1) {
-        emit groupShown();   // the limits may have changed all the same
+    if (!m_limits.markingOn || m_data.count() < 1)
         return;
-    }
     showColumn(uint16_t(m_top));
     for (int i = 1; i <= m_data.count(); ++i)
         colourBar(i);
@@ -256,7 +249,6 @@ void WorkspaceDisplay::recolourAfterLimit()
     // newest reading.
     if (m_chart->barCount() > m_data.count())
         colourNewBar(m_chart->barCount() - 1);
-    emit groupShown();
 }
 
 void WorkspaceDisplay::showStatistics()

@@ -53,13 +53,6 @@ public:
     // The reading (counted from 1) in the column's top slot; 0 while the group is empty.
     int top() const { return m_top; }
 
-signals:
-    // After every redraw of the group (clearDisplay, showAll, showLatest and
-    // the LIMIT redraw), whether or not it changed anything on screen: what
-    // else shows the group follows it from here.
-    void groupShown();
-
-public:
     // Slot 1 is seg1 at the bottom, slot 10 is seg10 at the top.
     SevenSegmentDisplay* slot(int index) const { return m_slots[size_t(index)]; }
 
