@@ -49,51 +49,64 @@ bool listening(const QString& name)
     return probe.waitForConnected(100);
 }
 
-TEST(SingleInstanceTest, secondStartActivatesTheRunningCopyAndEndsAtOnce)
-{
-    const QString name = uniqueName();
-    QProcess first;
-    startProgram(first, name);
-    ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listening(name); }, 10000)) << "the first copy never listened";
+// A first copy of the program, running and listening under its name, ended
+// when the test ends.
+struct RunningCopy {
+    QString name = uniqueName();
+    QProcess process;
 
-    QProcess second;
-    startProgram(second, name);
+    ::testing::AssertionResult start()
+    {
+        startProgram(process, name);
+        if (!process.waitForStarted(5000))
+            return ::testing::AssertionFailure() << "the first copy did not start";
+        if (!QTest::qWaitFor([&] { return listening(name); }, 10000))
+            return ::testing::AssertionFailure() << "the first copy never listened";
+        return ::testing::AssertionSuccess();
+    }
+    ~RunningCopy()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+};
+
+// A second start under the first copy's name, which ends at once with 0.
+void startSecondCopy(QProcess& second, const RunningCopy& first, const QStringList& more = {})
+{
+    startProgram(second, first.name, more);
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+TEST(SingleInstanceTest, secondStartActivatesTheRunningCopyAndEndsAtOnce)
+{
+    RunningCopy first;
+    ASSERT_TRUE(first.start());
+
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(startSecondCopy(second, first));
 
     QByteArray firstErr;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            firstErr += first.readAllStandardError();
+            firstErr += first.process.readAllStandardError();
             return firstErr.contains("activated by a second start");
         },
         10000));
-    EXPECT_EQ(first.state(), QProcess::Running);
-
-    first.kill();
-    first.waitForFinished(5000);
+    EXPECT_EQ(first.process.state(), QProcess::Running);
 }
 
 TEST(SingleInstanceTest, secondStartHandsItsPortToTheRunningCopyAndSaysSo)
 {
-    const QString name = uniqueName();
-    QProcess first;
-    startProgram(first, name);
-    ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listening(name); }, 10000)) << "the first copy never listened";
+    RunningCopy first;
+    ASSERT_TRUE(first.start());
 
     QProcess second;
-    startProgram(second, name, {QStringLiteral("--port"), QStringLiteral("/dev/pts/3")});
-    ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(startSecondCopy(second, first, {QStringLiteral("--port"), QStringLiteral("/dev/pts/3")}));
     EXPECT_TRUE(second.readAllStandardError().contains("port dialog now offers /dev/pts/3"));
-    EXPECT_EQ(first.state(), QProcess::Running);
-
-    first.kill();
-    first.waitForFinished(5000);
+    EXPECT_EQ(first.process.state(), QProcess::Running);
 }
 
 // A copy that takes the connection and hangs up, as one that is shutting down.
