@@ -83,6 +83,17 @@ void CurrentGroup::replaceWithStored(int number, std::span<const float> values, 
     emit changed(GroupChange::Replaced);
 }
 
+void CurrentGroup::restoreUnsaved(std::span<const float> values, int firstPart, ReadingOrigin firstOrigin)
+{
+    const bool stored = firstOrigin.source == ReadingSource::StoredGroup && firstPart > 0;
+    replace(values, stored ? firstOrigin : ReadingOrigin{});
+    m_firstPart = stored ? std::min(firstPart, count()) : 0;
+    m_storedNumber = 0;
+    qCDebug(lcMeasure) << "the group is" << count() << "readings restored from the journal," << unstoredCount()
+                       << "of them unsaved";
+    emit changed(GroupChange::Replaced);
+}
+
 void CurrentGroup::markStored(int number, const QDateTime& time, int probeType, const QString& comment)
 {
     m_firstPart = count();

@@ -79,6 +79,11 @@ public:
     // Stored group number from the records database, at most kMaxCount readings.
     void replaceWithStored(int number, std::span<const float> values, const QDateTime& time, const QString& comment,
                            int probeType);
+    // Readings an earlier run kept in its journal because it ended before they
+    // were saved: the first firstPart came from firstOrigin (a stored group
+    // keeps its number; a downloaded file's slot did not outlive the run, so
+    // its readings count as the gauge's), the rest were measured live.
+    void restoreUnsaved(std::span<const float> values, int firstPart, ReadingOrigin firstOrigin);
     // SAVE stored the whole group as group number, with these details.
     void markStored(int number, const QDateTime& time, int probeType, const QString& comment);
     // Empties the group; the probe type goes back to 1.

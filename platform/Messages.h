@@ -19,6 +19,10 @@ public:
     virtual bool askYesNo(const QString& caption, const QString& text) = 0;
     // Save / Discard / Cancel question; closing the box is Cancel.
     virtual SaveAnswer askSaveDiscardCancel(const QString& caption, const QString& text) = 0;
+    // Restore / Discard question about readings kept from an earlier run;
+    // true for Restore, the default. Closing the box restores too: nothing
+    // goes without the user saying so.
+    virtual bool askRestoreOrDiscard(const QString& caption, const QString& text) = 0;
     // Where to write a new file: the chosen path, or empty when cancelled.
     // filter as a file dialog takes it, e.g. "CSV files (*.csv)".
     virtual QString askSaveFileName(const QString& caption, const QString& suggestedName, const QString& filter) = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quorvel {
 
@@ -57,6 +58,21 @@ SaveAnswer QtMessages::askSaveDiscardCancel(const QString& caption, const QStrin
     case QMessageBox::Discard: return SaveAnswer::Discard;
     default: return SaveAnswer::Cancel;
     }
+}
+
+bool QtMessages::askRestoreOrDiscard(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, boxText(text), QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* restore = box.addButton(QCoreApplication::translate("QtMessages", "Restore"), QMessageBox::AcceptRole);
+    restore->setObjectName(QStringLiteral("restoreButton"));
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("QtMessages", "Discard"), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("discardButton"));
+    box.setDefaultButton(restore);
+    box.setEscapeButton(restore);
+    box.exec();
+    return box.clickedButton() != discard;
 }
 
 QString QtMessages::askSaveFileName(const QString& caption, const QString& suggestedName, const QString& filter)

@@ -19,6 +19,7 @@ public:
     void show(const QString& caption, const QString& text, MsgIcon icon) override;
     bool askYesNo(const QString& caption, const QString& text) override;
     SaveAnswer askSaveDiscardCancel(const QString& caption, const QString& text) override;
+    bool askRestoreOrDiscard(const QString& caption, const QString& text) override;
     QString askSaveFileName(const QString& caption, const QString& suggestedName, const QString& filter) override;
 
     // The texts carry CR LF line ends; a box wants plain LF.

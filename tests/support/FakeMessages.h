@@ -43,6 +43,17 @@ public:
         return a;
     }
 
+    // Unscripted, the readings are restored: nothing is lost by accident.
+    bool askRestoreOrDiscard(const QString& caption, const QString& text) override
+    {
+        shown.push_back({caption, text, MsgIcon::Question});
+        if (restoreAnswers.empty())
+            return true;
+        const bool a = restoreAnswers.front();
+        restoreAnswers.pop_front();
+        return a;
+    }
+
     // The next scripted path; none left is a cancelled file dialog.
     QString askSaveFileName(const QString& caption, const QString& suggestedName, const QString& filter) override
     {
@@ -57,6 +68,7 @@ public:
     std::vector<ShownMessage> shown;
     std::deque<bool> answers;
     std::deque<SaveAnswer> saveAnswers;
+    std::deque<bool> restoreAnswers;   // true: Restore
     std::deque<QString> fileNames;
     struct FileQuestion {
         QString caption;
