@@ -13,6 +13,7 @@
 #include "measure/ui/BarChart.h"
 #include "measure/ui/StatisticsWindow.h"
 #include "measure/ui/WorkspaceDisplay.h"
+#include "measure/journal/UnsavedJournal.h"
 #include "records/BackgroundFileCheck.h"
 #include "records/ui/RecordsCommands.h"
 #include "report/ui/PrintCurrentGroup.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -155,12 +157,35 @@ void MainWindow::checkRecordsInBackground()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_unsaved.mayDropGroup()) {
-        event->ignore();
-        return;
+    if (m_closingWithoutQuestion) {
+        if (m_journal)
+            m_journal->keepForNextStart();
+    } else {
+        if (!m_unsaved.mayDropGroup()) {
+            event->ignore();
+            return;
+        }
+        if (m_journal)
+            m_journal->discard();   // saved, discarded, or nothing to keep
     }
     shutDown();
     event->accept();
+}
+
+void MainWindow::setJournal(UnsavedJournal* journal)
+{
+    m_journal = journal;
+    connect(journal, &UnsavedJournal::writeFailed, this, [this](const QString& path, const QString& why) {
+        setStatusText(kActivityPanel, tr("Unsaved readings are not kept safe: the journal %1 cannot be written (%2).")
+                                          .arg(QDir::toNativeSeparators(path), why));
+    });
+}
+
+void MainWindow::closeWithoutQuestion(const QString& why)
+{
+    qCDebug(lcApp) << "closing without a question:" << why;
+    m_closingWithoutQuestion = true;
+    close();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -272,8 +297,7 @@ bool MainWindow::replaceGroup(const std::function<void()>& replace)
 {
     if (!m_unsaved.mayReplaceGroup())
         return false;
-    replace();
-    unlockPrint();
+    replace();   // a replaced group makes PRINT usable
     return true;
 }
 
@@ -360,6 +384,8 @@ void MainWindow::showGroupOrActivity()
 
 void MainWindow::groupChanged(GroupChange change)
 {
+    if (change == GroupChange::Replaced && !m_printUnlocked)
+        unlockPrint();
     // Live readings touch the panel only while it may still name the group they ended.
     const bool live = change == GroupChange::Appended || change == GroupChange::LastOverwritten;
     if (live && m_namedGroup == 0)
@@ -381,9 +407,12 @@ void MainWindow::phaseChanged(LinkPhase phase)
     m_phase = phase;
     if (phase != LinkPhase::Closed && phase != LinkPhase::Connecting)
         m_everConnected = true;
-    // The end of a measurement with readings makes them printable.
+    // The end of a measurement with readings makes them printable, and puts
+    // them on the disk.
     if (before == LinkPhase::Measuring && m_state.currentGroup.count() > 0)
         m_printUnlocked = true;
+    if (before == LinkPhase::Measuring && m_journal)
+        m_journal->syncSoon();
     if (m_connectingNotice) {
         if (phase == LinkPhase::Connecting)
             m_connectingNotice->showNotice();

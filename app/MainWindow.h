@@ -30,6 +30,7 @@ class ComPort;
 class Messages;
 class ReplyTimer;
 class StatisticsWindow;
+class UnsavedJournal;
 class SwitchLedButton;
 class ConnectingNotice;
 class WorkspaceDisplay;
@@ -52,6 +53,16 @@ public:
     // Panel 0: the connection; panel 1: the activity, or a notice until the next.
     void setStatusText(int panel, const QString& text);
     ConnectingNotice* connectingNotice() const { return m_connectingNotice; }
+
+    // The journal that keeps the group's unsaved readings; the window says
+    // when it cannot be written, hands it a stopped measurement's readings
+    // for the disk, and at the end keeps or deletes it.
+    void setJournal(UnsavedJournal* journal);
+    // Closes as the close button would, but asks nothing: nobody is there to
+    // answer (a signal, a logout). The unsaved readings stay in the journal
+    // for the next start; an open link ends with its goodbye. The caller
+    // ends the run's event loops, a modal box's too.
+    void closeWithoutQuestion(const QString& why);
 
     // Where SAVE and LOAD keep their groups (the default file until set).
     void setDatabase(const DatabaseConfig& db) { m_db = db; }
@@ -165,6 +176,8 @@ private:
     QString m_recordsUnavailable;
     std::unique_ptr<BackgroundFileCheck> m_recordsCheck;
     UnsavedReadingsGuard m_unsaved;
+    UnsavedJournal* m_journal = nullptr;
+    bool m_closingWithoutQuestion = false;
     static constexpr int kActivityPanel = 1;
     QString m_activity;   // the running task's text in the activity panel
     int m_namedGroup = 0;   // the stored group the activity panel names, 0 for none

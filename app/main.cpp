@@ -1,46 +1,23 @@
-// Start-up: the command line, the one-instance guard, then the main window
-// (which makes the connecting notice) and the message loop.
+// Start-up: the command line decides the run. The runs without a window
+// (export, import, making a database) end here; the window's run is
+// runWindow's.
 
 #include "app/AppOptions.h"
 #include "app/CommandLineExport.h"
-#include "app/DataFolder.h"
 #include "app/DesktopIdentity.h"
-#include "app/EventLogNotice.h"
 #include "app/ImportAccessMain.h"
-#include "app/RunState.h"
-#include "app/SingleInstance.h"
-#include "app/StatisticsScreenshot.h"
-#include "app/MainWindow.h"
+#include "app/WindowRun.h"
 #include "app/Translations.h"
 #include "platform/LogCategories.h"
-#include "platform/serial/PortList.h"
-#include "platform/serial/SerialComPort.h"
-#include "platform/widgets/QtMessages.h"
 #include "records/ui/SchemaMessages.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTimer>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 using namespace quorvel;
 
 namespace {
-
-// Long enough for the banner to have scrolled its greeting into view.
-constexpr int kScreenshotDelayMs = 7000;
-
-void scheduleScreenshot(MainWindow& window, const QString& file)
-{
-    QTimer::singleShot(kScreenshotDelayMs, &window, [&window, file] {
-        const bool saved = window.grab().save(file);
-        if (!saved)
-            std::fprintf(stderr, "quorvel: could not write the screenshot to %s\n", qPrintable(file));
-        QCoreApplication::exit(saved ? 0 : 1);
-    });
-}
 
 int runInitDatabase(const DatabaseConfig& db)
 {
@@ -145,48 +122,5 @@ int main(int argc, char** argv)
     case RunMode::UsageError: return CommandLine::kUsageExit;
     }
 
-    // Before anything opens a file: a menu start works in the user's data folder.
-    QString dataFolderProblem;
-    if (options.dataFolder && !enterUserDataFolder(*db, &dataFolderProblem))
-        std::fprintf(stderr, "quorvel: %s\n", qPrintable(dataFolderProblem));
-    qCDebug(lcApp) << "working in" << QDir::currentPath();
-
-    // Before any port or database is touched: a running copy comes to the front instead.
-    SingleInstance guard(options.instanceName.isEmpty() ? SingleInstance::defaultName() : options.instanceName);
-    if (!guard.start(options.ports)) {
-        qCDebug(lcApp) << (guard.handedOver() ? "handed over to the running copy" : "the running copy did not answer");
-        if (!guard.message().isEmpty())
-            std::fprintf(stderr, "quorvel: %s\n", qPrintable(guard.message()));
-        return guard.handedOver() ? 0 : 1;
-    }
-
-    auto state = std::make_unique<RunState>();
-    SerialComPort port;
-    QtMessages messages;
-    const QStringList extraPorts = options.ports;
-    MainWindow window(*state, port, messages, [extraPorts] { return availablePorts(extraPorts); });
-    messages.setParentWidget(&window);
-
-    QObject::connect(&port, &SerialComPort::receiveActivity, &window, &MainWindow::setReceiveLamp);
-    QObject::connect(&port, &SerialComPort::transmitActivity, &window, &MainWindow::setTransmitLamp);
-    showEventLogFailures(port, window);
-    QObject::connect(&guard, &SingleInstance::activationRequested, &window, [&window](const QStringList& ports) {
-        std::fprintf(stderr, "quorvel: activated by a second start\n");
-        window.activateFromSecondStart(ports);
-    });
-
-    window.setDatabase(*db);   // opened only when SAVE or LOAD needs it
-    if (!dataFolderProblem.isEmpty())
-        window.setRecordsUnavailable(dataFolderProblem);   // never a Qr.mdb in whatever folder this is
-
-    window.show();
-    qCDebug(lcApp) << "window shown; database" << (db->isPostgres() ? "on a server" : qPrintable(db->file));
-    window.checkRecordsInBackground();
-    if (!dataFolderProblem.isEmpty())
-        window.setStatusText(1, dataFolderProblem);
-    if (!options.screenshotFile.isEmpty())
-        scheduleScreenshot(window, options.screenshotFile);
-    else if (!options.statisticsScreenshotFile.isEmpty())
-        scheduleStatisticsScreenshot(window, options.statisticsScreenshotFile);
-    return app.exec();
+    return runWindow(commandLine);
 }

@@ -3,6 +3,9 @@
 #include "Wait.h"
 #include "link/FrameCodec.h"
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace quorvel::test {
 
 QString received(char letter)
@@ -57,6 +60,39 @@ void GaugeSimProcess::collectLog()
         m_log.append(QString::fromLatin1(m_partial.left(nl)));
         m_partial.remove(0, nl + 1);
     }
+}
+
+void GaugeSimProcess::pause()
+{
+    ::kill(pid_t(m_process.processId()), SIGSTOP);
+}
+
+void GaugeSimProcess::resume()
+{
+    ::kill(pid_t(m_process.processId()), SIGCONT);
+}
+
+void GaugeSimProcess::drainLog(int quietMs)
+{
+    while (m_process.waitForReadyRead(quietMs))
+        collectLog();
+    collectLog();
+}
+
+std::vector<float> GaugeSimProcess::sentReadings() const
+{
+    std::vector<float> readings;
+    const QString sent = QStringLiteral("-> :");
+    for (const QString& line : m_log) {
+        if (!line.startsWith(sent))
+            continue;
+        Frame frame;
+        const QByteArray text = line.mid(sent.size()).toLatin1();
+        if (decodeFrame(std::string_view(text.constData(), size_t(text.size())), frame) && frame.command == 'D')
+            if (const auto reading = readingOf(frame))
+                readings.push_back(*reading);
+    }
+    return readings;
 }
 
 bool GaugeSimProcess::waitForCount(const QString& line, int n, int timeoutMs)

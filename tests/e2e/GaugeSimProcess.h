@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <vector>
 
 namespace quorvel::test {
 
@@ -22,6 +23,13 @@ public:
     const QStringList& log() const { return m_log; }
     int count(const QString& line) const { return int(m_log.count(line)); }
     bool waitForCount(const QString& line, int n, int timeoutMs);
+    // Pauses and resumes the simulator (SIGSTOP, SIGCONT): nothing more is sent meanwhile.
+    void pause();
+    void resume();
+    // Reads what the simulator logged until nothing more comes for quietMs.
+    void drainLog(int quietMs);
+    // The live readings it sent so far, from its log.
+    std::vector<float> sentReadings() const;
 
 private:
     void collectLog();

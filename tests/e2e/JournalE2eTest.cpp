@@ -1,0 +1,195 @@
+// Unsaved readings outlive the program: the window's run measures from the
+// simulator on a 2400 baud line at the fastest pace it carries, is killed
+// (SIGKILL) or stopped (SIGTERM), and the next start, answered with Return,
+// has the same readings as the simulator sent, less at most the one still on
+// the wire. QUORVEL_KILL_RUNS sets how many kills (20 by default).
+
+#include "GaugeSimProcess.h"
+#include "Wait.h"
+
+#include <QProcess>
+#include <QTest>
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using quorvel::test::GaugeSimProcess;
+using quorvel::test::waitUntil;
+
+namespace {
+
+// A live reading's frame is 14 bytes, 58 ms at 2400 baud: a reading every
+// 60 ms is as fast as the line carries them.
+const QStringList kFastestPace{QStringLiteral("--pace"), QStringLiteral("--interval"), QStringLiteral("60")};
+
+int killRuns()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("QUORVEL_KILL_RUNS", &ok);
+    return ok && n > 0 ? n : 20;
+}
+
+// One run of the program's window, played by journal_child.
+class ProgramRun {
+public:
+    ProgramRun(const QString& workDir, const QString& stateHome, const QString& instance)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_STATE_HOME"), stateHome);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(workDir);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_instance = instance;
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
+            while (m_process.canReadLine())
+                m_lines.append(QString::fromLatin1(m_process.readLine()).trimmed());
+        });
+    }
+    ~ProgramRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+    void start(const QStringList& driver)
+    {
+        m_process.start(QStringLiteral(JOURNAL_CHILD_PATH),
+                        driver + QStringList{QStringLiteral("--instance-name"), m_instance});
+    }
+    int readingsTaken() const { return int(m_lines.filter(QStringLiteral("reading ")).size()); }
+    bool hasLine(const QString& line) const { return m_lines.contains(line); }
+    // The "value" lines of --answer-return.
+    std::vector<float> group() const
+    {
+        std::vector<float> values;
+        for (const QString& line : m_lines)
+            if (line.startsWith(QStringLiteral("value ")))
+                values.push_back(line.mid(6).toFloat());
+        return values;
+    }
+    QProcess& process() { return m_process; }
+    QString output() { return m_lines.join(QLatin1Char('\n')) + QString::fromLocal8Bit(m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    QString m_instance;
+    QStringList m_lines;
+};
+
+class JournalE2eTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid() && stateHome.isValid());
+        startSim();
+    }
+    // A fresh simulator, so its log is one run's alone.
+    void startSim()
+    {
+        simProcess = std::make_unique<GaugeSimProcess>();
+        ASSERT_TRUE(sim().start(kFastestPace)) << sim().error().toStdString();
+    }
+    GaugeSimProcess& sim() { return *simProcess; }
+
+    // Starts a run that measures; true once it has taken n readings.
+    bool measureUntil(ProgramRun& run, int n)
+    {
+        run.start({QStringLiteral("--measure"), sim().device()});
+        return waitUntil([&] { return run.readingsTaken() >= n; }, 15000);
+    }
+    // The next start, answered with Return: the group it shows.
+    std::vector<float> restart(bool* asked = nullptr)
+    {
+        ProgramRun next(work.path(), stateHome.path(), instance);
+        next.start({QStringLiteral("--answer-return")});
+        EXPECT_TRUE(waitUntil([&] { return next.hasLine(QStringLiteral("end")); }, 15000)) << next.output().toStdString();
+        if (asked)
+            *asked = !next.hasLine(QStringLiteral("no question"));
+        next.process().waitForFinished(5000);
+        return next.group();
+    }
+    // The restored readings are the sent ones, less at most the last.
+    static void expectSentLessAtMostOne(const std::vector<float>& restored, const std::vector<float>& sent)
+    {
+        ASSERT_FALSE(restored.empty());
+        ASSERT_LE(restored.size(), sent.size());
+        EXPECT_GE(restored.size() + 1, sent.size()) << "more than one reading lost";
+        for (size_t i = 0; i < restored.size(); ++i)
+            ASSERT_EQ(restored[i], sent[i]) << "reading " << i + 1;
+    }
+
+    QTemporaryDir work;
+    QTemporaryDir stateHome;
+    QString instance = QStringLiteral("journal-e2e-%1").arg(QCoreApplication::applicationPid());
+    std::unique_ptr<GaugeSimProcess> simProcess;
+};
+
+} // namespace
+
+TEST_F(JournalE2eTest, shouldOfferTheReadingsBackAfterTheProgramWasKilledWhileMeasuring)
+{
+    {
+        ProgramRun run(work.path(), stateHome.path(), instance);
+        ASSERT_TRUE(measureUntil(run, 12)) << run.output().toStdString();
+        sim().pause();
+        run.process().kill();
+        ASSERT_TRUE(run.process().waitForFinished(5000));
+    }
+    sim().drainLog(200);
+    const std::vector<float> sent = sim().sentReadings();
+    sim().resume();
+    bool asked = false;
+    expectSentLessAtMostOne(restart(&asked), sent);
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(JournalE2eTest, shouldEndWithTheLinksGoodbyeAndKeepTheReadingsOnSigterm)
+{
+    {
+        ProgramRun run(work.path(), stateHome.path(), instance);
+        ASSERT_TRUE(measureUntil(run, 8)) << run.output().toStdString();
+        run.process().terminate();
+        ASSERT_TRUE(run.process().waitForFinished(5000)) << "no question may hold it up";
+        EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.process().exitCode(), 0);
+    }
+    ASSERT_TRUE(sim().waitForCount(test::received('B'), 1, 3000)) << "the link ends with B";
+    sim().drainLog(200);
+    expectSentLessAtMostOne(restart(), sim().sentReadings());
+}
+
+TEST_F(JournalE2eTest, shouldRestoreWhatWasSentWhereverAKillFalls)
+{
+    const int runs = killRuns();
+    std::vector<int> lost;
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE("kill " + std::to_string(i + 1));
+        if (i > 0)
+            startSim();
+        {
+            ProgramRun run(work.path(), stateHome.path(), instance);
+            // Kills fall after 1 to 20 readings, at different points of a frame.
+            ASSERT_TRUE(measureUntil(run, 1 + i % 20)) << run.output().toStdString();
+            QTest::qWait((i * 7) % 60);
+            sim().pause();
+            run.process().kill();
+            ASSERT_TRUE(run.process().waitForFinished(5000));
+        }
+        sim().drainLog(150);
+        const std::vector<float> sent = sim().sentReadings();
+        sim().resume();
+        const std::vector<float> restored = restart();
+        expectSentLessAtMostOne(restored, sent);
+        lost.push_back(int(sent.size()) - int(restored.size()));
+    }
+    int none = 0;
+    for (int l : lost)
+        none += l == 0 ? 1 : 0;
+    std::printf("kills: %d; every reading restored in %d, the last one on the wire lost in %d\n", runs, none,
+                runs - none);
+}
