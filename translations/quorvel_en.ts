@@ -271,6 +271,17 @@ Import its groups into a new records database now? The Access file is kept besid
     </message>
 </context>
 <context>
+    <name>AppOptions</name>
+    <message>
+        <source>%1 and %2 cannot be used together; each is a run of its own.</source>
+        <translation>%1 and %2 cannot be used together; each is a run of its own.</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
+        <translation>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</translation>
+    </message>
+</context>
+<context>
     <name>ChoiceDialog</name>
     <message>
         <source>OK</source>
@@ -369,6 +380,38 @@ Are you sure?</translation>
     <message>
         <source>Sensor:</source>
         <translation>Sensor:</translation>
+    </message>
+</context>
+<context>
+    <name>JournalLocation</name>
+    <message>
+        <source>neither XDG_STATE_HOME nor HOME names an absolute folder</source>
+        <translation>neither XDG_STATE_HOME nor HOME names an absolute folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+</context>
+<context>
+    <name>JournalStart</name>
+    <message>
+        <source>Unsaved readings</source>
+        <translation>Unsaved readings</translation>
+    </message>
+    <message>
+        <source>The journal of unsaved readings from the last run is damaged (%1) and cannot be read. It was kept as %2; the program starts with an empty group.</source>
+        <translation>The journal of unsaved readings from the last run is damaged (%1) and cannot be read. It was kept as %2; the program starts with an empty group.</translation>
+    </message>
+    <message>
+        <source>The program ended before %1 readings from the gauge were saved; they were taken from %2 to %3.<byte value="xd"/>
+Restore them as the current group, or discard them?</source>
+        <translation>The program ended before %1 readings from the gauge were saved; they were taken from %2 to %3.<byte value="xd"/>
+Restore them as the current group, or discard them?</translation>
+    </message>
+    <message>
+        <source>Unsaved readings are not kept safe: %1.</source>
+        <translation>Unsaved readings are not kept safe: %1.</translation>
     </message>
 </context>
 <context>
@@ -651,6 +694,17 @@ Plug in the cable or the USB serial adapter, close any other program that uses t
     <message>
         <source>%1 page %2 of %3…</source>
         <translation>%1 page %2 of %3…</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessages</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1470,10 @@ Are you sure?</translation>
         <source>Statistics…</source>
         <translation>Statistics…</translation>
     </message>
+    <message>
+        <source>Unsaved readings are not kept safe: the journal %1 cannot be written (%2).</source>
+        <translation>Unsaved readings are not kept safe: the journal %1 cannot be written (%2).</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PortDialog</name>
@@ -1671,17 +1729,6 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>%1, marking off</source>
         <translation>%1, marking off</translation>
-    </message>
-</context>
-<context>
-    <name>AppOptions</name>
-    <message>
-        <source>%1 and %2 cannot be used together; each is a run of its own.</source>
-        <translation>%1 and %2 cannot be used together; each is a run of its own.</translation>
-    </message>
-    <message>
-        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
-        <translation>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</translation>
     </message>
 </context>
 </TS>

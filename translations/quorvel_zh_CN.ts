@@ -271,6 +271,17 @@ Import its groups into a new records database now? The Access file is kept besid
     </message>
 </context>
 <context>
+    <name>AppOptions</name>
+    <message>
+        <source>%1 and %2 cannot be used together; each is a run of its own.</source>
+        <translation>%1 和 %2 不能同时使用；它们各自单独运行。</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
+        <translation>没有可以打开窗口的显示器（未设置 DISPLAY 和 WAYLAND_DISPLAY）。--export、--import-access 和 --init-database 无需显示器即可运行。</translation>
+    </message>
+</context>
+<context>
     <name>ChoiceDialog</name>
     <message>
         <source>OK</source>
@@ -369,6 +380,38 @@ Are you sure?</source>
     <message>
         <source>Sensor:</source>
         <translation>探头：</translation>
+    </message>
+</context>
+<context>
+    <name>JournalLocation</name>
+    <message>
+        <source>neither XDG_STATE_HOME nor HOME names an absolute folder</source>
+        <translation>XDG_STATE_HOME 和 HOME 都没有指定绝对路径的文件夹</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalStart</name>
+    <message>
+        <source>Unsaved readings</source>
+        <translation>未保存的读数</translation>
+    </message>
+    <message>
+        <source>The journal of unsaved readings from the last run is damaged (%1) and cannot be read. It was kept as %2; the program starts with an empty group.</source>
+        <translation>上次运行留下的未保存读数日志已损坏（%1），无法读取。它已保留为 %2；程序以空组启动。</translation>
+    </message>
+    <message>
+        <source>The program ended before %1 readings from the gauge were saved; they were taken from %2 to %3.<byte value="xd"/>
+Restore them as the current group, or discard them?</source>
+        <translation>程序在保存来自测厚仪的 %1 个读数之前结束了；这些读数测于 %2 至 %3。<byte value="xd"/>
+将它们恢复为当前组，还是丢弃？</translation>
+    </message>
+    <message>
+        <source>Unsaved readings are not kept safe: %1.</source>
+        <translation>未保存的读数未得到保护：%1。</translation>
     </message>
 </context>
 <context>
@@ -651,6 +694,17 @@ Plug in the cable or the USB serial adapter, close any other program that uses t
     <message>
         <source>%1 page %2 of %3…</source>
         <translation>%1第 %2 页，共 %3 页……</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessages</name>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1469,10 @@ and add the user to the group &quot;dialout&quot;; the user then logs out and lo
         <source>Statistics…</source>
         <translation>统计…</translation>
     </message>
+    <message>
+        <source>Unsaved readings are not kept safe: the journal %1 cannot be written (%2).</source>
+        <translation>未保存的读数未得到保护：无法写入日志 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PortDialog</name>
@@ -1669,17 +1727,6 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>%1, marking off</source>
         <translation>%1，超限提示已关</translation>
-    </message>
-</context>
-<context>
-    <name>AppOptions</name>
-    <message>
-        <source>%1 and %2 cannot be used together; each is a run of its own.</source>
-        <translation>%1 和 %2 不能同时使用；它们各自单独运行。</translation>
-    </message>
-    <message>
-        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
-        <translation>没有可以打开窗口的显示器（未设置 DISPLAY 和 WAYLAND_DISPLAY）。--export、--import-access 和 --init-database 无需显示器即可运行。</translation>
     </message>
 </context>
 </TS>
