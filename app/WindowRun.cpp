@@ -83,9 +83,11 @@ int runWindow(const CommandLine& commandLine, const WhenShown& whenShown)
         window.setRecordsUnavailable(dataFolderProblem);   // never a Qr.mdb in whatever folder this is
 
     // The unsaved readings of this run go to a journal; an earlier run's are
-    // offered back once the window shows.
+    // offered back once the window shows. A run that only takes a picture
+    // measures nothing and asks nothing.
+    const bool forPicture = !options.screenshotFile.isEmpty() || !options.statisticsScreenshotFile.isEmpty();
     const std::unique_ptr<UnsavedJournal> journal =
-        startJournal(options.instanceName, state->currentGroup, window, messages);
+        forPicture ? nullptr : startJournal(options.instanceName, state->currentGroup, window, messages);
     // A signal or a logout ends the run without a question nobody can answer.
     StopRequests stopRequests;
     QObject::connect(&stopRequests, &StopRequests::stopRequested, &window, [&window](const QString& why) {
@@ -101,7 +103,8 @@ int runWindow(const CommandLine& commandLine, const WhenShown& whenShown)
         std::fprintf(stderr, "quorvel: ending abruptly; unsaved readings are kept for the next start\n");
         if (journal)
             journal->keepForNextStart();
-        window.linkMachine().closeLink();
+        if (window.linkMachine().phase() != LinkPhase::Closed)
+            window.linkMachine().closeLink();
     });
 
     window.show();

@@ -1,6 +1,7 @@
 #include "platform/AppendOnlyFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -88,6 +89,23 @@ bool syncToDisk(int descriptor)
 #endif
 }
 
+int openFolderOf(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return -1;
+#else
+    const QString folder = QFileInfo(path).absolutePath();
+    return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+}
+
+void closeFolder(int descriptor)
+{
+    if (descriptor >= 0)
+        closeDescriptor(descriptor);
+}
+
 bool AppendOnlyFile::open(const QString& path, QString* error)
 {
     close();
@@ -135,6 +153,10 @@ bool AppendOnlyFile::replace(const QString& path, const QByteArray& bytes, QStri
         closeDescriptor(fd);
         QFile::remove(fresh);
         return false;
+    }
+    if (const int folder = openFolderOf(path); folder >= 0) {
+        syncToDisk(folder);   // the new name, for after a power cut
+        closeFolder(folder);
     }
     m_fd = fd;
     m_path = path;

@@ -46,4 +46,10 @@ QString systemError(int errorNumber);
 // it is. descriptor as AppendOnlyFile::descriptor gives it.
 bool syncToDisk(int descriptor);
 
+// The folder holding path, opened for syncToDisk (a file made, renamed or
+// deleted in it); -1 where folders cannot be flushed (Windows) or on failure.
+// The caller closes it with closeFolder.
+int openFolderOf(const QString& path);
+void closeFolder(int descriptor);
+
 } // namespace quorvel

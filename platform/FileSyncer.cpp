@@ -4,11 +4,13 @@
 
 #include <QtGlobal>
 #include <cerrno>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -19,9 +21,15 @@ namespace {
 #ifdef Q_OS_WIN
 int copyDescriptor(int fd) { return _dup(fd); }
 void closeCopy(int fd) { _close(fd); }
+bool sameFile(int, int) { return false; }
 #else
 int copyDescriptor(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 void closeCopy(int fd) { ::close(fd); }
+bool sameFile(int a, int b)
+{
+    struct stat sa, sb;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 #endif
 
 } // namespace
@@ -33,9 +41,9 @@ FileSyncer::~FileSyncer()
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
-        if (m_pending >= 0)
-            closeCopy(m_pending);
-        m_pending = -1;
+        for (const int fd : m_pending)
+            closeCopy(fd);
+        m_pending.clear();
     }
     m_wake.notify_one();
     m_thread.join();
@@ -50,11 +58,30 @@ void FileSyncer::syncSoon(int descriptor)
         m_failure = errno;
         return;
     }
+    queue(copy);
+}
+
+void FileSyncer::syncFolderSoon(const QString& path)
+{
+    const int folder = openFolderOf(path);
+    if (folder >= 0)
+        queue(folder);
+}
+
+void FileSyncer::queue(int copy)
+{
     {
         std::lock_guard lock(m_mutex);
-        if (m_pending >= 0)
-            closeCopy(m_pending);
-        m_pending = copy;
+        // One flush of a file does for every request before it.
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            if (sameFile(*it, copy)) {
+                closeCopy(*it);
+                it = m_pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_pending.push_back(copy);
     }
     m_wake.notify_one();
 }
@@ -62,24 +89,25 @@ void FileSyncer::syncSoon(int descriptor)
 void FileSyncer::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_pending < 0 && !m_busy; });
+    m_idle.wait(lock, [this] { return m_pending.empty() && !m_busy; });
 }
 
 void FileSyncer::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || m_pending >= 0; });
+        m_wake.wait(lock, [this] { return m_stop || !m_pending.empty(); });
         if (m_stop)
             break;
-        const int fd = m_pending;
-        m_pending = -1;
+        const std::vector<int> batch = std::exchange(m_pending, {});
         m_busy = true;
         lock.unlock();
-        if (!syncToDisk(fd))
-            m_failure = errno;
-        closeCopy(fd);
-        ++m_done;
+        for (const int fd : batch) {
+            if (!syncToDisk(fd))
+                m_failure = errno;
+            closeCopy(fd);
+            ++m_done;
+        }
         lock.lock();
         m_busy = false;
         m_idle.notify_all();

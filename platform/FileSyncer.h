@@ -3,10 +3,12 @@
 // or hundreds of milliseconds on a busy or slow disk; the window must not
 // wait for it while readings arrive.
 
+#include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace quorvel {
 
@@ -18,10 +20,13 @@ public:
     FileSyncer(const FileSyncer&) = delete;
     FileSyncer& operator=(const FileSyncer&) = delete;
 
-    // Flushes the file open as descriptor soon; returns at once. The file may
-    // be closed or deleted meanwhile: the thread works on a copy of the
-    // descriptor. A request still waiting is replaced by a newer one.
+    // Flushes the file (or folder) open as descriptor soon; returns at once.
+    // It may be closed or deleted meanwhile: the thread works on a copy of
+    // the descriptor. A request for the same file still waiting is dropped.
     void syncSoon(int descriptor);
+    // Flushes the folder that holds path soon: a file made or deleted there
+    // stays made or deleted after a power cut.
+    void syncFolderSoon(const QString& path);
     // Waits until every flush asked for so far is done.
     void waitUntilIdle();
     // The errno of the latest flush that failed since the last call, 0 when none did.
@@ -35,7 +40,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    int m_pending = -1;   // a copy of the descriptor to flush next
+    void queue(int copy);
+
+    std::vector<int> m_pending;   // copies of the descriptors to flush next
     bool m_busy = false;
     bool m_stop = false;
     std::atomic<int> m_failure{0};

@@ -86,7 +86,9 @@ void UnsavedJournal::begin()
         ok = m_file.replace(m_path, bytes, &why);
     } else {
         ok = m_file.open(m_path, &why) && m_file.append(bytes, &why);
-        if (!ok)
+        if (ok)
+            m_syncer.syncFolderSoon(m_path);   // the new file's name, too, must outlive a power cut
+        else
             m_file.remove();
     }
     qCDebug(lcMeasure) << "journal begun with" << n << "readings," << m_group.unstoredCount() << "unsaved";
@@ -111,6 +113,8 @@ void UnsavedJournal::end()
         return;
     m_syncTimer.stop();
     m_file.remove();
+    // Saved readings must not come back as unsaved after a power cut.
+    m_syncer.syncFolderSoon(m_path);
     m_failing = false;
     qCDebug(lcMeasure) << "journal ended: nothing unsaved";
 }
@@ -163,6 +167,10 @@ void UnsavedJournal::discard()
     m_file.remove();
     if (QFileInfo::exists(m_path))
         QFile::remove(m_path);
+    if (const int folder = openFolderOf(m_path); folder >= 0) {
+        syncToDisk(folder);
+        closeFolder(folder);
+    }
 }
 
 } // namespace quorvel

@@ -183,7 +183,8 @@ TEST_F(UnsavedJournalTest, shouldPutTheFileOnTheDiskWithinASecond)
     UnsavedJournal journal(group, path);
     group.appendLive(1.0f);
     QSignalSpy none(&journal, &UnsavedJournal::writeFailed);
-    // The sync timer is due within the interval; the flush runs on its own thread.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return journal.flushesDone() > 0; }, 3 * UnsavedJournal::kSyncIntervalMs));
+    // The new file's folder is flushed at once, the file when the sync timer
+    // is due; both on the flushing thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return journal.flushesDone() >= 2; }, 3 * UnsavedJournal::kSyncIntervalMs));
     EXPECT_EQ(none.count(), 0);
 }
