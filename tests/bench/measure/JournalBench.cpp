@@ -1,8 +1,11 @@
 // What the journal of unsaved readings costs the window: each live reading
 // from an empty group up to a full one (65530), with and without the journal,
-// side by side; the largest single append; the whole group written afresh
-// (a downloaded file made current); and, for comparison, one flush to the
-// disk, which is why the flushes run on a thread of their own.
+// side by side, also while another program keeps the disk busy; the largest
+// single append; the whole group written afresh (a downloaded file made
+// current); and, for comparison, one flush to the disk on the window's
+// thread, idle and busy, which is why the flushes run on a thread of their
+// own. The files are made under the home folder, on its disk (/tmp may be
+// memory).
 
 #include "measure/CurrentGroup.h"
 #include "measure/journal/UnsavedJournal.h"
@@ -11,9 +14,13 @@
 #include "QtBenchmarkMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -26,12 +33,46 @@ float reading(int i)
     return 20.0f + float(i % 400) / 10.0f;
 }
 
+// Another program writing to the same disk: 8 MB at a time, flushed, over
+// and over, while it lives. What a flush of the journal then waits for is
+// what the window would wait for, were it flushed there.
+class BusyDisk {
+public:
+    explicit BusyDisk(const QString& folder)
+        : m_thread([this, path = folder + QStringLiteral("/busy.bin")] {
+              const QByteArray chunk(8 << 20, 'b');
+              while (!m_stop) {
+                  AppendOnlyFile file;
+                  QString why;
+                  QFile::remove(path);
+                  if (!file.open(path, &why) || !file.append(chunk, &why))
+                      return;
+                  syncToDisk(file.descriptor());
+              }
+              QFile::remove(path);
+          })
+    {
+    }
+    ~BusyDisk()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 // Every iteration is one live reading; the run goes from an empty group to a
 // full one. The event loop runs every 50 readings, as it would between
 // readings arriving, so the once-a-second flush is asked for too.
-void appendUpToFull(benchmark::State& state, bool withJournal)
+void appendUpToFull(benchmark::State& state, bool withJournal, bool busyDisk = false)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(QDir::homePath() + QStringLiteral("/.quorvel-bench-XXXXXX"));
+    std::unique_ptr<BusyDisk> busy;
+    if (busyDisk)
+        busy = std::make_unique<BusyDisk>(dir.path());
     CurrentGroup group;
     std::unique_ptr<UnsavedJournal> journal;
     if (withJournal)
@@ -55,13 +96,18 @@ void appendUpToFull(benchmark::State& state, bool withJournal)
 
 void BM_AppendLiveWithJournal(benchmark::State& state) { appendUpToFull(state, true); }
 void BM_AppendLiveWithoutJournal(benchmark::State& state) { appendUpToFull(state, false); }
+void BM_AppendLiveWithJournalDiskBusy(benchmark::State& state) { appendUpToFull(state, true, true); }
 BENCHMARK(BM_AppendLiveWithoutJournal)->Iterations(CurrentGroup::kMaxCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendLiveWithJournal)->Iterations(CurrentGroup::kMaxCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendLiveWithJournalDiskBusy)->Iterations(CurrentGroup::kMaxCount)->Unit(benchmark::kMicrosecond);
 
-// A full downloaded file made current: the whole group written afresh.
+// A full downloaded file made current: the whole group written afresh, as a
+// new file (after SAVE or CLEAR) or in place of a journal that still holds
+// readings (written beside it, flushed, renamed over it).
 void BM_FullGroupWrittenAfresh(benchmark::State& state)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(QDir::homePath() + QStringLiteral("/.quorvel-bench-XXXXXX"));
+    const bool inPlaceOfOne = state.range(0) == 1;
     CurrentGroup group;
     UnsavedJournal journal(group, dir.filePath(QStringLiteral("bench.journal")));
     std::vector<float> file(size_t(CurrentGroup::kMaxCount));
@@ -69,18 +115,23 @@ void BM_FullGroupWrittenAfresh(benchmark::State& state)
         file[i] = reading(int(i));
     for (auto _ : state) {
         group.replaceWithFile(1, file);
-        state.PauseTiming();
-        group.clear();
-        state.ResumeTiming();
+        if (!inPlaceOfOne) {
+            state.PauseTiming();
+            group.clear();
+            state.ResumeTiming();
+        }
     }
 }
-BENCHMARK(BM_FullGroupWrittenAfresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullGroupWrittenAfresh)->ArgName("in_place_of_one")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One record appended and flushed to the disk at once: what a flush on the
 // window's thread would cost every second.
 void BM_AppendAndFlush(benchmark::State& state)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(QDir::homePath() + QStringLiteral("/.quorvel-bench-XXXXXX"));
+    std::unique_ptr<BusyDisk> busy;
+    if (state.range(0) == 1)
+        busy = std::make_unique<BusyDisk>(dir.path());
     AppendOnlyFile file;
     QString why;
     if (!file.open(dir.filePath(QStringLiteral("flush.bin")), &why)) {
@@ -88,12 +139,17 @@ void BM_AppendAndFlush(benchmark::State& state)
         return;
     }
     const QByteArray record(21, 'x');
+    qint64 slowestNs = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
+        clock.start();
         file.append(record, &why);
         syncToDisk(file.descriptor());
+        slowestNs = std::max(slowestNs, clock.nsecsElapsed());
     }
+    state.counters["slowest_us"] = double(slowestNs) / 1000.0;
 }
-BENCHMARK(BM_AppendAndFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendAndFlush)->ArgName("disk_busy")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
