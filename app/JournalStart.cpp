@@ -28,9 +28,10 @@ void offer(const RecoveredJournal& recovered, const QString& path, CurrentGroup&
 {
     if (recovered.outcome == RecoveredJournal::Outcome::SetAside) {
         messages.show(QCoreApplication::translate("JournalStart", "Unsaved readings"),
-                      QCoreApplication::translate("JournalStart", "The journal of unsaved readings from the last run is damaged (%1) and cannot be read. It "
-                         "was kept as %2; the program starts with an empty group.")
-                          .arg(recovered.problem, QDir::toNativeSeparators(recovered.keptAs)),
+                      QCoreApplication::translate("JournalStart", "The journal of unsaved readings from the last run is damaged and "
+                                                                "cannot be read. It was kept as %1; the program starts "
+                                                                "with an empty group.")
+                          .arg(QDir::toNativeSeparators(recovered.keptAs)),
                       MsgIcon::Warning);
         return;
     }

@@ -400,8 +400,8 @@ Are you sure?</translation>
         <translation>Unsaved readings</translation>
     </message>
     <message>
-        <source>The journal of unsaved readings from the last run is damaged (%1) and cannot be read. It was kept as %2; the program starts with an empty group.</source>
-        <translation>The journal of unsaved readings from the last run is damaged (%1) and cannot be read. It was kept as %2; the program starts with an empty group.</translation>
+        <source>The journal of unsaved readings from the last run is damaged and cannot be read. It was kept as %1; the program starts with an empty group.</source>
+        <translation>The journal of unsaved readings from the last run is damaged and cannot be read. It was kept as %1; the program starts with an empty group.</translation>
     </message>
     <message>
         <source>The program ended before %1 readings from the gauge were saved; they were taken from %2 to %3.<byte value="xd"/>

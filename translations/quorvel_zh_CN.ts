@@ -400,8 +400,8 @@ Are you sure?</source>
         <translation>未保存的读数</translation>
     </message>
     <message>
-        <source>The journal of unsaved readings from the last run is damaged (%1) and cannot be read. It was kept as %2; the program starts with an empty group.</source>
-        <translation>上次运行留下的未保存读数日志已损坏（%1），无法读取。它已保留为 %2；程序以空组启动。</translation>
+        <source>The journal of unsaved readings from the last run is damaged and cannot be read. It was kept as %1; the program starts with an empty group.</source>
+        <translation>上次运行留下的未保存读数日志已损坏，无法读取。它已保留为 %1；程序以空组启动。</translation>
     </message>
     <message>
         <source>The program ended before %1 readings from the gauge were saved; they were taken from %2 to %3.<byte value="xd"/>
