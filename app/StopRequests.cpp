@@ -41,9 +41,21 @@ void sayLastWords()
 int g_signalPipe[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// Only what is safe in a signal handler: one byte down a pipe.
+volatile sig_atomic_t g_stopsAsked = 0;
+
+// Only what is safe in a signal handler: one byte down a pipe. A second
+// request (the program is stuck, or the user will not wait) ends the
+// program at once, as the signal does by default: what the journal holds
+// stays for the next start.
 extern "C" void onStopSignal(int number)
 {
+    const sig_atomic_t asked = g_stopsAsked;
+    g_stopsAsked = asked + 1;
+    if (asked > 0) {
+        ::signal(number, SIG_DFL);
+        ::raise(number);
+        return;
+    }
     const int saved = errno;
     const char byte = char(number);
     [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &byte, 1);
@@ -66,6 +78,7 @@ const char* signalName(int number)
 StopRequests::StopRequests(QObject* parent) : QObject(parent)
 {
 #ifdef Q_OS_UNIX
+    g_stopsAsked = 0;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
         ::fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
         m_notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);

@@ -4,7 +4,9 @@
 // (Ctrl+C in the terminal it was started from) and the session manager's
 // logout. Nobody is there to answer a question then, so the program ends
 // the way the close button would, without asking: the unsaved readings stay
-// in the journal for the next start.
+// in the journal for the next start. A second signal ends it at once, as
+// the signal would by default (the program is stuck, or the user will not
+// wait).
 
 #include <QObject>
 #include <functional>

@@ -28,7 +28,6 @@ int openForAppend(const QString& path, bool truncate)
     return fd;
 }
 qint64 writeSome(int fd, const char* data, qint64 n) { return _write(fd, data, unsigned(n)); }
-int closeDescriptor(int fd) { return _close(fd); }
 bool truncateTo(int fd, qint64 size) { return _chsize_s(fd, size) == 0; }
 qint64 endOf(int fd) { return _lseeki64(fd, 0, SEEK_END); }
 #else
@@ -42,7 +41,6 @@ int openForAppend(const QString& path, bool truncate)
     return fd;
 }
 qint64 writeSome(int fd, const char* data, qint64 n) { return ::write(fd, data, size_t(n)); }
-int closeDescriptor(int fd) { return ::close(fd); }
 bool truncateTo(int fd, qint64 size) { return ::ftruncate(fd, off_t(size)) == 0; }
 qint64 endOf(int fd) { return ::lseek(fd, 0, SEEK_END); }
 #endif
@@ -100,10 +98,15 @@ int openFolderOf(const QString& path)
 #endif
 }
 
-void closeFolder(int descriptor)
+void closeDescriptor(int descriptor)
 {
-    if (descriptor >= 0)
-        closeDescriptor(descriptor);
+    if (descriptor < 0)
+        return;
+#ifdef Q_OS_WIN
+    _close(descriptor);
+#else
+    ::close(descriptor);
+#endif
 }
 
 bool AppendOnlyFile::open(const QString& path, QString* error)
@@ -156,7 +159,7 @@ bool AppendOnlyFile::replace(const QString& path, const QByteArray& bytes, QStri
     }
     if (const int folder = openFolderOf(path); folder >= 0) {
         syncToDisk(folder);   // the new name, for after a power cut
-        closeFolder(folder);
+        closeDescriptor(folder);
     }
     m_fd = fd;
     m_path = path;

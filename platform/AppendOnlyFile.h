@@ -48,8 +48,8 @@ bool syncToDisk(int descriptor);
 
 // The folder holding path, opened for syncToDisk (a file made, renamed or
 // deleted in it); -1 where folders cannot be flushed (Windows) or on failure.
-// The caller closes it with closeFolder.
+// The caller closes it with closeDescriptor.
 int openFolderOf(const QString& path);
-void closeFolder(int descriptor);
+void closeDescriptor(int descriptor);
 
 } // namespace quorvel

@@ -20,11 +20,9 @@ namespace {
 
 #ifdef Q_OS_WIN
 int copyDescriptor(int fd) { return _dup(fd); }
-void closeCopy(int fd) { _close(fd); }
 bool sameFile(int, int) { return false; }
 #else
 int copyDescriptor(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
-void closeCopy(int fd) { ::close(fd); }
 bool sameFile(int a, int b)
 {
     struct stat sa, sb;
@@ -42,7 +40,7 @@ FileSyncer::~FileSyncer()
         std::lock_guard lock(m_mutex);
         m_stop = true;
         for (const int fd : m_pending)
-            closeCopy(fd);
+            closeDescriptor(fd);
         m_pending.clear();
     }
     m_wake.notify_one();
@@ -75,7 +73,7 @@ void FileSyncer::queue(int copy)
         // One flush of a file does for every request before it.
         for (auto it = m_pending.begin(); it != m_pending.end();) {
             if (sameFile(*it, copy)) {
-                closeCopy(*it);
+                closeDescriptor(*it);
                 it = m_pending.erase(it);
             } else {
                 ++it;
@@ -105,7 +103,7 @@ void FileSyncer::run()
         for (const int fd : batch) {
             if (!syncToDisk(fd))
                 m_failure = errno;
-            closeCopy(fd);
+            closeDescriptor(fd);
             ++m_done;
         }
         lock.lock();

@@ -112,6 +112,7 @@ void UnsavedJournal::end()
     if (!m_file.isOpen() && !QFileInfo::exists(m_path))
         return;
     m_syncTimer.stop();
+    m_restored.reset();
     m_file.remove();
     // Saved readings must not come back as unsaved after a power cut.
     m_syncer.syncFolderSoon(m_path);
@@ -169,7 +170,7 @@ void UnsavedJournal::discard()
         QFile::remove(m_path);
     if (const int folder = openFolderOf(m_path); folder >= 0) {
         syncToDisk(folder);
-        closeFolder(folder);
+        closeDescriptor(folder);
     }
 }
 

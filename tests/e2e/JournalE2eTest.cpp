@@ -102,6 +102,24 @@ protected:
         run.start({QStringLiteral("--measure"), sim().device()});
         return waitUntil([&] { return run.readingsTaken() >= n; }, 15000);
     }
+    // Measures until the program has taken n readings and waitMs more, then
+    // pauses the simulator and kills the program (SIGKILL): the readings the
+    // simulator sent.
+    std::vector<float> killWhileMeasuring(int n, int waitMs = 0)
+    {
+        {
+            ProgramRun run(work.path(), stateHome.path(), instance);
+            EXPECT_TRUE(measureUntil(run, n)) << run.output().toStdString();
+            QTest::qWait(waitMs);
+            sim().pause();
+            run.process().kill();
+            EXPECT_TRUE(run.process().waitForFinished(5000));
+        }
+        sim().drainLog(150);
+        const std::vector<float> sent = sim().sentReadings();
+        sim().resume();
+        return sent;
+    }
     // The next start, answered with Return: the group it shows.
     std::vector<float> restart(bool* asked = nullptr)
     {
@@ -133,16 +151,7 @@ protected:
 
 TEST_F(JournalE2eTest, shouldOfferTheReadingsBackAfterTheProgramWasKilledWhileMeasuring)
 {
-    {
-        ProgramRun run(work.path(), stateHome.path(), instance);
-        ASSERT_TRUE(measureUntil(run, 12)) << run.output().toStdString();
-        sim().pause();
-        run.process().kill();
-        ASSERT_TRUE(run.process().waitForFinished(5000));
-    }
-    sim().drainLog(200);
-    const std::vector<float> sent = sim().sentReadings();
-    sim().resume();
+    const std::vector<float> sent = killWhileMeasuring(12);
     bool asked = false;
     expectSentLessAtMostOne(restart(&asked), sent);
     EXPECT_TRUE(asked);
@@ -170,19 +179,9 @@ TEST_F(JournalE2eTest, shouldRestoreWhatWasSentWhereverAKillFalls)
     for (int i = 0; i < runs; ++i) {
         SCOPED_TRACE("kill " + std::to_string(i + 1));
         if (i > 0)
-            startSim();
-        {
-            ProgramRun run(work.path(), stateHome.path(), instance);
-            // Kills fall after 1 to 20 readings, at different points of a frame.
-            ASSERT_TRUE(measureUntil(run, 1 + i % 20)) << run.output().toStdString();
-            QTest::qWait((i * 7) % 60);
-            sim().pause();
-            run.process().kill();
-            ASSERT_TRUE(run.process().waitForFinished(5000));
-        }
-        sim().drainLog(150);
-        const std::vector<float> sent = sim().sentReadings();
-        sim().resume();
+            startSim();   // a fresh log for each run
+        // Kills fall after 1 to 20 readings, at different points of a frame.
+        const std::vector<float> sent = killWhileMeasuring(1 + i % 20, (i * 7) % 60);
         const std::vector<float> restored = restart();
         expectSentLessAtMostOne(restored, sent);
         lost.push_back(int(sent.size()) - int(restored.size()));
