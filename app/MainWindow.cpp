@@ -176,8 +176,9 @@ void MainWindow::setJournal(UnsavedJournal* journal)
 {
     m_journal = journal;
     connect(journal, &UnsavedJournal::writeFailed, this, [this](const QString& path, const QString& why) {
-        setStatusText(kActivityPanel, tr("Unsaved readings are not kept safe: the journal %1 cannot be written (%2).")
-                                          .arg(QDir::toNativeSeparators(path), why));
+        // The reason first: a long path is cut off at the panel's end.
+        setStatusText(kActivityPanel, tr("Unsaved readings are not kept safe: %1 (journal %2).")
+                                          .arg(why, QDir::toNativeSeparators(path)));
     });
 }
 
@@ -368,8 +369,10 @@ void MainWindow::setStatusText(int panel, const QString& text)
             return;
         }
     }
-    if (panel >= 0 && panel < int(m_w.statusPanels.size()))
+    if (panel >= 0 && panel < int(m_w.statusPanels.size())) {
         m_w.statusPanels[size_t(panel)]->setText(text);
+        m_w.statusPanels[size_t(panel)]->setToolTip(text);   // the whole text where the panel cuts it off
+    }
 }
 
 void MainWindow::showGroupOrActivity()

@@ -1471,8 +1471,8 @@ Are you sure?</translation>
         <translation>Statistics…</translation>
     </message>
     <message>
-        <source>Unsaved readings are not kept safe: the journal %1 cannot be written (%2).</source>
-        <translation>Unsaved readings are not kept safe: the journal %1 cannot be written (%2).</translation>
+        <source>Unsaved readings are not kept safe: %1 (journal %2).</source>
+        <translation>Unsaved readings are not kept safe: %1 (journal %2).</translation>
     </message>
 </context>
 <context>

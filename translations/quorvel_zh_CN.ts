@@ -1470,8 +1470,8 @@ and add the user to the group &quot;dialout&quot;; the user then logs out and lo
         <translation>统计…</translation>
     </message>
     <message>
-        <source>Unsaved readings are not kept safe: the journal %1 cannot be written (%2).</source>
-        <translation>未保存的读数未得到保护：无法写入日志 %1（%2）。</translation>
+        <source>Unsaved readings are not kept safe: %1 (journal %2).</source>
+        <translation>未保存的读数未得到保护：%1（日志 %2）。</translation>
     </message>
 </context>
 <context>

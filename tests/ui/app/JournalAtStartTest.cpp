@@ -165,6 +165,20 @@ TEST_F(JournalAtStartTest, shouldKeepTheJournalWithoutAskingWhenStoppedFromOutsi
     EXPECT_EQ(journal::readJournal(f.readAll()).group.values, (std::vector<float>{5.0f, 6.0f}));
 }
 
+TEST_F(JournalAtStartTest, shouldSayOnceInTheStatusBarThatTheJournalCannotBeWritten)
+{
+    QDir().mkpath(path);   // a folder where the file should be
+    start();
+    window.liveReading(5.0f);
+    const QString said = window.statusText(1);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Unsaved readings are not kept safe: "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(path)) << said.toStdString();
+    window.setStatusText(1, QString());
+    window.liveReading(6.0f);
+    EXPECT_FALSE(window.statusText(1).contains(QStringLiteral("not kept safe"))) << "said once";
+    EXPECT_EQ(state->currentGroup.count(), 2) << "and the program goes on";
+}
+
 TEST(JournalLocationTest, shouldGiveEachCopyItsOwnFileInTheStateFolder)
 {
     qputenv("XDG_STATE_HOME", "/tmp/state-home");
