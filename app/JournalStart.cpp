@@ -7,6 +7,7 @@
 #include "platform/DateTimeText.h"
 #include "platform/LogCategories.h"
 #include "platform/Messages.h"
+#include "platform/TranslatableText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +19,21 @@ namespace quorvel {
 
 namespace {
 
+constexpr TranslatableText kCaption{"JournalStart", QT_TRANSLATE_NOOP("JournalStart", "Unsaved readings")};
+// %1: how many readings; %2 and %3: when the first and the last were taken.
+constexpr TranslatableText kQuestion{
+    "JournalStart", QT_TRANSLATE_NOOP("JournalStart", "The program ended before %1 readings from the gauge were saved; "
+                                                      "they were taken from %2 to %3.\r\n"
+                                                      "Restore them as the current group, or discard them?")};
+// %1: where the damaged journal is now.
+constexpr TranslatableText kDamaged{
+    "JournalStart", QT_TRANSLATE_NOOP("JournalStart", "The journal of unsaved readings from the last run is damaged and "
+                                                      "cannot be read. It was kept as %1; the program starts with an "
+                                                      "empty group.")};
+// %1: why there is no journal.
+constexpr TranslatableText kNoJournal{"JournalStart",
+                                      QT_TRANSLATE_NOOP("JournalStart", "Unsaved readings are not kept safe: %1.")};
+
 QString timeText(qint64 ms)
 {
     return dateTimeText(QDateTime::fromMSecsSinceEpoch(ms));
@@ -27,25 +43,16 @@ void offer(const RecoveredJournal& recovered, const QString& path, CurrentGroup&
            Messages& messages)
 {
     if (recovered.outcome == RecoveredJournal::Outcome::SetAside) {
-        messages.show(QCoreApplication::translate("JournalStart", "Unsaved readings"),
-                      QCoreApplication::translate("JournalStart", "The journal of unsaved readings from the last run is damaged and "
-                                                                "cannot be read. It was kept as %1; the program starts "
-                                                                "with an empty group.")
-                          .arg(QDir::toNativeSeparators(recovered.keptAs)),
-                      MsgIcon::Warning);
+        messages.show(kCaption, kDamaged.toString().arg(QDir::toNativeSeparators(recovered.keptAs)), MsgIcon::Warning);
         return;
     }
     const journal::GroupSnapshot& g = recovered.contents.group;
     const QString text =
-        QCoreApplication::translate("JournalStart", "The program ended before %1 readings from the gauge were saved; they were taken from %2 to %3.\r\n"
-           "Restore them as the current group, or discard them?")
-            .arg(recovered.contents.unsavedCount())
-            .arg(timeText(g.sinceMs), timeText(g.lastMs));
-    if (messages.askRestoreOrDiscard(QCoreApplication::translate("JournalStart", "Unsaved readings"), text)) {
+        kQuestion.toString().arg(recovered.contents.unsavedCount()).arg(timeText(g.sinceMs), timeText(g.lastMs));
+    if (messages.askRestoreOrDiscard(kCaption, text))
         restoreRecovered(recovered.contents, group, journal);
-    } else {
+    else
         discardRecovered(path);
-    }
 }
 
 } // namespace
@@ -57,7 +64,7 @@ std::unique_ptr<UnsavedJournal> startJournal(const QString& instanceName, Curren
     const QString path = prepareJournalPath(instanceName, &why);
     if (path.isEmpty()) {
         qCWarning(lcApp) << "no journal of unsaved readings:" << why;
-        window.setStatusText(1, QCoreApplication::translate("JournalStart", "Unsaved readings are not kept safe: %1.").arg(why));
+        window.setStatusText(1, kNoJournal.toString().arg(why));
         return nullptr;
     }
     const RecoveredJournal recovered = recoverJournal(path);
