@@ -4,9 +4,10 @@
 //       "reading N VALUE" for each reading the group takes, until it is ended
 //       from outside;
 //   journal_child --answer-return QUORVEL-OPTIONS...
-//       presses Return on the first question once the window shows, then
-//       prints the current group ("value VALUE" lines, then "end") and ends at
-//       once, leaving the journal as it is.
+//       presses Return on the first box once the window shows ("box TEXT"
+//       first; "no question" when none comes), then prints the current group
+//       ("value VALUE" lines, then "end") and ends at once, leaving the
+//       journal as it is.
 
 #include "app/AppOptions.h"
 #include "app/MainWindow.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -71,6 +73,8 @@ void answerReturn(MainWindow& window, RunState& state)
         if (!modal)
             return;
         poll->stop();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            printLine("box %s", qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
         QTest::keyClick(modal, Qt::Key_Return);
         QTimer::singleShot(50, [&state] {
             printGroup(state.currentGroup);

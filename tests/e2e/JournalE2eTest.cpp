@@ -2,11 +2,16 @@
 // simulator on a 2400 baud line at the fastest pace it carries, is killed
 // (SIGKILL) or stopped (SIGTERM), and the next start, answered with Return,
 // has the same readings as the simulator sent, less at most the one still on
-// the wire. QUORVEL_KILL_RUNS sets how many kills (20 by default).
+// the wire. A journal cut at any byte of its last record gives every whole
+// record before it; a damaged one a clean start and a word about it.
+// QUORVEL_KILL_RUNS sets how many kills (20 by default).
 
 #include "GaugeSimProcess.h"
 #include "Wait.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTemporaryDir>
@@ -72,6 +77,13 @@ public:
                 values.push_back(line.mid(6).toFloat());
         return values;
     }
+    QString boxText() const
+    {
+        for (const QString& line : m_lines)
+            if (line.startsWith(QStringLiteral("box ")))
+                return line.mid(4);
+        return {};
+    }
     QProcess& process() { return m_process; }
     QString output() { return m_lines.join(QLatin1Char('\n')) + QString::fromLocal8Bit(m_process.readAllStandardError()); }
 
@@ -120,16 +132,32 @@ protected:
         sim().resume();
         return sent;
     }
-    // The next start, answered with Return: the group it shows.
-    std::vector<float> restart(bool* asked = nullptr)
+    // The next start, answered with Return: the group it shows. box: the
+    // text of the box that was answered, empty when none came.
+    std::vector<float> restart(QString* box = nullptr)
     {
         ProgramRun next(work.path(), stateHome.path(), instance);
         next.start({QStringLiteral("--answer-return")});
         EXPECT_TRUE(waitUntil([&] { return next.hasLine(QStringLiteral("end")); }, 15000)) << next.output().toStdString();
-        if (asked)
-            *asked = !next.hasLine(QStringLiteral("no question"));
+        if (box)
+            *box = next.boxText();
         next.process().waitForFinished(5000);
         return next.group();
+    }
+    QString journalPath() const
+    {
+        return stateHome.filePath(QStringLiteral("quorvel/unsaved-readings-%1.journal").arg(instance));
+    }
+    QByteArray journalBytes() const
+    {
+        QFile f(journalPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeJournal(const QByteArray& bytes) const
+    {
+        QFile f(journalPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
     }
     // The restored readings are the sent ones, less at most the last.
     static void expectSentLessAtMostOne(const std::vector<float>& restored, const std::vector<float>& sent)
@@ -152,9 +180,35 @@ protected:
 TEST_F(JournalE2eTest, shouldOfferTheReadingsBackAfterTheProgramWasKilledWhileMeasuring)
 {
     const std::vector<float> sent = killWhileMeasuring(12);
-    bool asked = false;
-    expectSentLessAtMostOne(restart(&asked), sent);
-    EXPECT_TRUE(asked);
+    QString box;
+    expectSentLessAtMostOne(restart(&box), sent);
+    EXPECT_TRUE(box.contains(QStringLiteral("Restore them as the current group"))) << box.toStdString();
+}
+
+TEST_F(JournalE2eTest, shouldRestoreEveryWholeRecordOfAJournalCutAtAnyByteOfItsLast)
+{
+    killWhileMeasuring(6);
+    const QByteArray whole = journalBytes();
+    const std::vector<float> all = restart();
+    ASSERT_GE(all.size(), 5u);
+    const std::vector<float> allButLast(all.begin(), all.end() - 1);
+    constexpr int kReadingRecord = 4 + 1 + 8 + 4 + 4;   // length, type, time, value, checksum
+    for (int cut = 1; cut < kReadingRecord; ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut) + " bytes short");
+        writeJournal(whole.left(whole.size() - cut));
+        EXPECT_EQ(restart(), allButLast);
+    }
+}
+
+TEST_F(JournalE2eTest, shouldStartCleanAndSaySoWhenTheJournalIsDamaged)
+{
+    QDir().mkpath(QFileInfo(journalPath()).path());
+    writeJournal(QByteArray("QVJOURN1") + QByteArray(40, '\x5a'));
+    QString box;
+    EXPECT_TRUE(restart(&box).empty());
+    EXPECT_TRUE(box.contains(QStringLiteral(".damaged"))) << box.toStdString();
+    EXPECT_TRUE(QFile::exists(journalPath() + QStringLiteral(".damaged")));
+    EXPECT_FALSE(QFile::exists(journalPath()));
 }
 
 TEST_F(JournalE2eTest, shouldEndWithTheLinksGoodbyeAndKeepTheReadingsOnSigterm)
