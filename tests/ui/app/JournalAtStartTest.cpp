@@ -16,6 +16,7 @@
 #include "FakeComPort.h"
 #include "FakeMessages.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -177,6 +178,19 @@ TEST_F(JournalAtStartTest, shouldSayOnceInTheStatusBarThatTheJournalCannotBeWrit
     window.liveReading(6.0f);
     EXPECT_FALSE(window.statusText(1).contains(QStringLiteral("not kept safe"))) << "said once";
     EXPECT_EQ(state->currentGroup.count(), 2) << "and the program goes on";
+}
+
+TEST_F(JournalAtStartTest, shouldPutTheReadingsOnTheDiskWhenAMeasurementStops)
+{
+    start();
+    window.phaseChanged(LinkPhase::Measuring);
+    window.liveReading(5.0f);   // the new file's folder is flushed at once
+    window.phaseChanged(LinkPhase::Idle);
+    // The file too, well before the once-a-second flush is due.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return journal->flushesDone() >= 2; }, 2000));
+    EXPECT_LT(clock.elapsed(), UnsavedJournal::kSyncIntervalMs / 2);
 }
 
 TEST(JournalLocationTest, shouldGiveEachCopyItsOwnFileInTheStateFolder)
