@@ -189,6 +189,14 @@ void MainWindow::closeWithoutQuestion(const QString& why)
     close();
 }
 
+void MainWindow::sessionEnding()
+{
+    qCDebug(lcApp) << "the session is ending: no more questions";
+    m_closingWithoutQuestion = true;
+    if (m_journal)
+        m_journal->syncNow();
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

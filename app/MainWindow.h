@@ -59,10 +59,14 @@ public:
     // for the disk, and at the end keeps or deletes it.
     void setJournal(UnsavedJournal* journal);
     // Closes as the close button would, but asks nothing: nobody is there to
-    // answer (a signal, a logout). The unsaved readings stay in the journal
-    // for the next start; an open link ends with its goodbye. The caller
-    // ends the run's event loops, a modal box's too.
+    // answer (a signal). The unsaved readings stay in the journal for the
+    // next start; an open link ends with its goodbye. The caller ends the
+    // run's event loops, a modal box's too.
     void closeWithoutQuestion(const QString& why);
+    // The session is ending: the journal goes to the disk now, and whatever
+    // closes the window from now on asks nothing (a logout the user then
+    // cancels leaves it so; the readings stay in the journal all the same).
+    void sessionEnding();
 
     // Where SAVE and LOAD keep their groups (the default file until set).
     void setDatabase(const DatabaseConfig& db) { m_db = db; }

@@ -95,9 +95,11 @@ StopRequests::StopRequests(QObject* parent) : QObject(parent)
 #endif
 #if QT_CONFIG(sessionmanager)
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        // Asked for at logout: answer nothing, end as a stop.
-        connect(gui, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { emit stopRequested(QStringLiteral("logout")); });
+        // Asked at logout. Qt's rule: make the data safe here, but do not quit.
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            qCDebug(lcApp) << "the session is ending";
+            emit sessionEnding();
+        });
     }
 #endif
     static const bool registered = std::atexit(sayLastWords) == 0;

@@ -88,8 +88,10 @@ int runWindow(const CommandLine& commandLine, const WhenShown& whenShown)
     const bool forPicture = !options.screenshotFile.isEmpty() || !options.statisticsScreenshotFile.isEmpty();
     const std::unique_ptr<UnsavedJournal> journal =
         forPicture ? nullptr : startJournal(options.instanceName, state->currentGroup, window, messages);
-    // A signal or a logout ends the run without a question nobody can answer.
+    // A signal ends the run without a question nobody can answer; at a
+    // logout the session manager ends it, and no question holds it up.
     StopRequests stopRequests;
+    QObject::connect(&stopRequests, &StopRequests::sessionEnding, &window, &MainWindow::sessionEnding);
     QObject::connect(&stopRequests, &StopRequests::stopRequested, &window, [&window](const QString& why) {
         window.closeWithoutQuestion(why);
         // Every dialog and question still open returns as cancelled: exit

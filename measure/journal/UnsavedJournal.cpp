@@ -152,12 +152,17 @@ void UnsavedJournal::syncSoon()
     syncDue();
 }
 
-void UnsavedJournal::keepForNextStart()
+void UnsavedJournal::syncNow()
 {
     m_syncTimer.stop();
     if (m_file.isOpen() && !syncToDisk(m_file.descriptor()))
         qCWarning(lcMeasure) << "journal" << m_path << "not flushed:" << systemError(errno);
     m_syncer.waitUntilIdle();
+}
+
+void UnsavedJournal::keepForNextStart()
+{
+    syncNow();
     m_file.close();
 }
 

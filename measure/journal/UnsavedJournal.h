@@ -33,6 +33,8 @@ public:
 
     // To the disk now, without waiting (a measurement stopped).
     void syncSoon();
+    // To the disk, and waits until it is there; the journal goes on.
+    void syncNow();
     // To the disk, and waits until it is there: the program ends and the
     // readings stay for the next start.
     void keepForNextStart();

@@ -166,6 +166,17 @@ TEST_F(JournalAtStartTest, shouldKeepTheJournalWithoutAskingWhenStoppedFromOutsi
     EXPECT_EQ(journal::readJournal(f.readAll()).group.values, (std::vector<float>{5.0f, 6.0f}));
 }
 
+TEST_F(JournalAtStartTest, shouldAskNothingOnceTheSessionIsEnding)
+{
+    start();
+    window.liveReading(5.0f);
+    window.sessionEnding();   // the session manager's word at logout
+    EXPECT_TRUE(window.isVisible()) << "the session manager ends the program, not the window";
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(shownWithCaption(texts::kUnsavedReadingsCaption), 0);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST_F(JournalAtStartTest, shouldSayOnceInTheStatusBarThatTheJournalCannotBeWritten)
 {
     QDir().mkpath(path);   // a folder where the file should be
