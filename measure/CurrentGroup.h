@@ -31,7 +31,8 @@ struct ReadingOrigin {
 enum class GroupChange {
     Appended,          // one live reading added at the end; count() 1 means a new group began
     LastOverwritten,   // a live reading at the cap replaced the last reading
-    Replaced,          // every reading replaced: a downloaded file or a stored group
+    Replaced,          // every reading replaced: a downloaded file, a stored group, or
+                       // readings an earlier run kept in its journal
     Cleared,           // emptied
     Stored,            // now held by the records database; the readings are unchanged
 };
