@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -40,6 +41,8 @@ void sayLastWords()
 #ifdef Q_OS_UNIX
 int g_signalPipe[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction g_before[std::size(kSignals)];   // as they were, to put back
+bool g_caught[std::size(kSignals)] = {};
 
 volatile sig_atomic_t g_stopsAsked = 0;
 
@@ -87,8 +90,13 @@ StopRequests::StopRequests(QObject* parent) : QObject(parent)
         action.sa_handler = onStopSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        for (const int number : kSignals)
-            ::sigaction(number, &action, nullptr);
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            // A signal ignored from the start stays ignored: nohup ignores
+            // SIGHUP, a shell ignores SIGINT for a job it starts in the background.
+            g_caught[i] = ::sigaction(kSignals[i], nullptr, &g_before[i]) == 0 && g_before[i].sa_handler != SIG_IGN;
+            if (g_caught[i])
+                ::sigaction(kSignals[i], &action, nullptr);
+        }
     } else {
         qCWarning(lcApp) << "stop signals not caught: no socket pair";
     }
@@ -109,11 +117,11 @@ StopRequests::StopRequests(QObject* parent) : QObject(parent)
 StopRequests::~StopRequests()
 {
 #ifdef Q_OS_UNIX
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int number : kSignals)
-        ::sigaction(number, &action, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        if (g_caught[i])
+            ::sigaction(kSignals[i], &g_before[i], nullptr);
+        g_caught[i] = false;
+    }
     delete m_notifier;
     m_notifier = nullptr;
     for (int& fd : g_signalPipe) {
