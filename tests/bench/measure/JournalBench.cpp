@@ -101,6 +101,34 @@ BENCHMARK(BM_AppendLiveWithoutJournal)->Iterations(CurrentGroup::kMaxCount)->Uni
 BENCHMARK(BM_AppendLiveWithJournal)->Iterations(CurrentGroup::kMaxCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendLiveWithJournalDiskBusy)->Iterations(CurrentGroup::kMaxCount)->Unit(benchmark::kMicrosecond);
 
+// A live reading at a full group (65530 readings), where each reading
+// replaces the last: the journal adds one record each time.
+void BM_AppendLiveAtTheCap(benchmark::State& state)
+{
+    QTemporaryDir dir(QDir::homePath() + QStringLiteral("/.quorvel-bench-XXXXXX"));
+    CurrentGroup group;
+    std::unique_ptr<UnsavedJournal> journal;
+    if (state.range(0) == 1)
+        journal = std::make_unique<UnsavedJournal>(group, dir.filePath(QStringLiteral("bench.journal")));
+    for (int i = 0; i < CurrentGroup::kMaxCount; ++i)
+        group.appendLive(reading(i));
+    qint64 slowestNs = 0;
+    QElapsedTimer clock;
+    int i = 0;
+    for (auto _ : state) {
+        clock.start();
+        group.appendLive(reading(i));
+        slowestNs = std::max(slowestNs, clock.nsecsElapsed());
+        if (++i % 50 == 0) {
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["slowest_us"] = double(slowestNs) / 1000.0;
+}
+BENCHMARK(BM_AppendLiveAtTheCap)->ArgName("journal")->Arg(0)->Arg(1)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
 // A full downloaded file made current: the whole group written afresh, as a
 // new file (after SAVE or CLEAR) or in place of a journal that still holds
 // readings (written beside it, flushed, renamed over it).
