@@ -28,8 +28,6 @@ public:
     ~UnsavedJournal() override;
 
     const QString& path() const { return m_path; }
-    // True while the file holds the group's unsaved readings.
-    bool isKeeping() const { return m_file.isOpen(); }
 
     // To the disk now, without waiting (a measurement stopped).
     void syncSoon();
