@@ -64,19 +64,11 @@ private:
     std::thread m_thread;
 };
 
-// Every iteration is one live reading; the run goes from an empty group to a
-// full one. The event loop runs every 50 readings, as it would between
-// readings arriving, so the once-a-second flush is asked for too.
-void appendUpToFull(benchmark::State& state, bool withJournal, bool busyDisk = false)
+// Every iteration is one live reading into group; the event loop runs every
+// 50 readings, as it would between readings arriving, so the once-a-second
+// flush is asked for too. Reports the slowest single reading.
+void timeLiveReadings(benchmark::State& state, CurrentGroup& group)
 {
-    QTemporaryDir dir(QDir::homePath() + QStringLiteral("/.quorvel-bench-XXXXXX"));
-    std::unique_ptr<BusyDisk> busy;
-    if (busyDisk)
-        busy = std::make_unique<BusyDisk>(dir.path());
-    CurrentGroup group;
-    std::unique_ptr<UnsavedJournal> journal;
-    if (withJournal)
-        journal = std::make_unique<UnsavedJournal>(group, dir.filePath(QStringLiteral("bench.journal")));
     qint64 slowestNs = 0;
     QElapsedTimer clock;
     int i = 0;
@@ -91,6 +83,20 @@ void appendUpToFull(benchmark::State& state, bool withJournal, bool busyDisk = f
         }
     }
     state.counters["slowest_us"] = double(slowestNs) / 1000.0;
+}
+
+// The run goes from an empty group to a full one.
+void appendUpToFull(benchmark::State& state, bool withJournal, bool busyDisk = false)
+{
+    QTemporaryDir dir(QDir::homePath() + QStringLiteral("/.quorvel-bench-XXXXXX"));
+    std::unique_ptr<BusyDisk> busy;
+    if (busyDisk)
+        busy = std::make_unique<BusyDisk>(dir.path());
+    CurrentGroup group;
+    std::unique_ptr<UnsavedJournal> journal;
+    if (withJournal)
+        journal = std::make_unique<UnsavedJournal>(group, dir.filePath(QStringLiteral("bench.journal")));
+    timeLiveReadings(state, group);
     state.counters["readings"] = group.count();
 }
 
@@ -112,20 +118,7 @@ void BM_AppendLiveAtTheCap(benchmark::State& state)
         journal = std::make_unique<UnsavedJournal>(group, dir.filePath(QStringLiteral("bench.journal")));
     for (int i = 0; i < CurrentGroup::kMaxCount; ++i)
         group.appendLive(reading(i));
-    qint64 slowestNs = 0;
-    QElapsedTimer clock;
-    int i = 0;
-    for (auto _ : state) {
-        clock.start();
-        group.appendLive(reading(i));
-        slowestNs = std::max(slowestNs, clock.nsecsElapsed());
-        if (++i % 50 == 0) {
-            state.PauseTiming();
-            QCoreApplication::processEvents();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["slowest_us"] = double(slowestNs) / 1000.0;
+    timeLiveReadings(state, group);
 }
 BENCHMARK(BM_AppendLiveAtTheCap)->ArgName("journal")->Arg(0)->Arg(1)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
