@@ -3,6 +3,7 @@
 
 namespace quorvel {
 
-enum class ReportKind { Data, Summary };
+// Inspection: the group's verdict against a standard, with its inspection record.
+enum class ReportKind { Data, Summary, Inspection };
 
 } // namespace quorvel
