@@ -19,6 +19,8 @@
 // spreadsheet shows it as text and runs nothing. Readings are numbers and
 // are never changed.
 
+#include "measure/inspection/InspectionRecord.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -33,6 +35,7 @@ struct CsvGroup {
     int probe = 0;                 // probe type number; outside 1..10 an empty name
     QString comment;
     std::vector<float> readings;   // in the group's order
+    std::optional<InspectionRecord> inspection;   // none: the inspection columns stay empty
 };
 
 namespace csv {

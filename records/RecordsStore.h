@@ -2,6 +2,7 @@
 // Everything the program does with the records database, as operations named
 // for what they do. The dialogs never build SQL; values are always bound.
 
+#include "measure/inspection/InspectionRecord.h"
 #include "records/DatabaseConfig.h"
 #include "records/HeldSqliteFiles.h"
 #include "records/ImportedGroup.h"
@@ -43,12 +44,14 @@ struct GroupParams {
     bool keepComment = false;
 };
 
-// What a save writes: the readings in order and the group's values.
+// What a save writes: the readings in order, the group's values and its
+// inspection record (none or empty: the group has none).
 struct GroupToSave {
     std::span<const float> readings;
     QDateTime time;
     int probeType = 1;
     QString comment;
+    std::optional<InspectionRecord> inspection;
 };
 
 // A stored group as LOAD brings it in: at most the readings a group of the
@@ -60,6 +63,8 @@ struct LoadedGroup {
     QString comment;
     std::vector<float> readings;   // in ascending DID
     qint64 storedCount = 0;        // all the database holds for it
+    // None: the group has no record, or the database no inspection table yet.
+    std::optional<InspectionRecord> inspection;
     bool isFirstPart() const { return storedCount > qint64(readings.size()); }
 };
 
@@ -67,6 +72,7 @@ struct LoadedGroup {
 struct StoredGroup {
     GroupRow row;
     std::vector<float> readings;   // read back as a load reads them
+    std::optional<InspectionRecord> inspection;   // as LoadedGroup's
 };
 
 // Gives each imported group its newGid, knowing the numbers in use; an error
@@ -78,6 +84,9 @@ public:
     static constexpr int kMaxCommentLength = 50;
     // The most readings a group of the gauge holds; a load stops there.
     static constexpr int kMaxLoadedReadings = 65530;
+    // The most characters an inspection record's text (structure, coat,
+    // inspector, serial numbers) holds.
+    static constexpr int kMaxInspectionText = 100;
 
     explicit RecordsStore(DatabaseConfig config);
     ~RecordsStore();
@@ -93,8 +102,8 @@ public:
     const DatabaseConfig& config() const { return m_config; }
 
     StoreResult<int> nextGroupNumber();
-    // One transaction: the group row and its readings, stored rounded to two
-    // decimals; the new group's number. A failure leaves the database
+    // One transaction: the group row, its readings, stored rounded to two
+    // decimals, and its inspection record; the new group's number. A failure leaves the database
     // unchanged. An empty group writes nothing and gives 0.
     StoreResult<int> saveGroup(const GroupToSave& group);
     StoreResult<QList<GroupRow>> listGroups();
@@ -104,7 +113,16 @@ public:
     // The group's row and all its readings, however many, for an export.
     StoreResult<StoredGroup> readStoredGroup(int gid);
     StoreError updateGroup(int gid, const GroupParams& params);
+    // The group's readings and its inspection record go with it, in one transaction.
     StoreError deleteGroup(int gid);
+    // The group's inspection record; none when it has none or the database
+    // has no inspection table yet (reading never adds it).
+    StoreResult<std::optional<InspectionRecord>> readInspection(int gid);
+    // Replaces the group's record in one transaction, adding the inspection
+    // table to a database that lacks it; an empty record deletes it.
+    // NoSuchGroup when there is no such group, InspectionTextTooLong or
+    // BadInspection when the record cannot be stored as it is.
+    StoreError writeInspection(int gid, const InspectionRecord& record);
     // One transaction for all of them, numbered by `number` from the numbers
     // in use, read under the same lock as a save's. A failure leaves the
     // database unchanged and every newGid 0.

@@ -22,6 +22,9 @@ enum class StoreErrorKind {
     IncompleteGroup,  // the stored group lacks a value (missing says which)
     CommentTooLong,   // count: the comment's length
     NumbersUsedUp,    // count: the highest number in use; gid: the group that found none
+    InspectionTextTooLong, // count: the text's length; detail: its column in the inspection table
+    BadInspection,    // a value of an inspection record is not one we store or
+                      // read (NaN, an unknown standard...); detail: its column
     Engine,           // any other error of the engine
     // Opening only:
     FileRefused,      // the path holds no file SQLite can be given (file says what)
