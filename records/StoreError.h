@@ -22,9 +22,6 @@ enum class StoreErrorKind {
     IncompleteGroup,  // the stored group lacks a value (missing says which)
     CommentTooLong,   // count: the comment's length
     NumbersUsedUp,    // count: the highest number in use; gid: the group that found none
-    InspectionTextTooLong, // count: the text's length; detail: its column in the inspection table
-    BadInspection,    // a value of an inspection record is not one we store or
-                      // read (NaN, an unknown standard...); detail: its column
     Engine,           // any other error of the engine
     // Opening only:
     FileRefused,      // the path holds no file SQLite can be given (file says what)
@@ -35,6 +32,10 @@ enum class StoreErrorKind {
     // Finding the next group number:
     NoHighestNumber,  // the engine gave no row for the highest number, and no error
     BadHighestNumber, // the highest number stored is no whole number (detail: what stands there)
+    // A group's inspection record:
+    InspectionTextTooLong, // count: the text's length; detail: its column in the inspection table
+    BadInspection,    // a value is not one we store or read (not a finite number, an
+                      // unknown standard...); detail: its column
 };
 
 // What stands at an SQLite records file's path when it is not a file SQLite
@@ -56,7 +57,7 @@ struct TablesProblem {
     enum class Kind { None, Unreadable, MissingTable, MissingColumn, WrongKind };
     enum class ColumnKind { Integer, Real, DateTime, Text, Other };
     Kind kind = Kind::None;
-    QString table;                               // "group" or "data"
+    QString table;                               // "group", "data" or "inspection"
     QString column;                              // MissingColumn, WrongKind: its name in the table
     ColumnKind actual = ColumnKind::Other;       // WrongKind: what the column is
     ColumnKind expected = ColumnKind::Other;     // WrongKind: what it should be

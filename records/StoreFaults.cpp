@@ -3,6 +3,7 @@
 #include "records/StoreError.h"
 
 #include <QSqlError>
+#include <iterator>
 
 namespace quorvel {
 
@@ -58,7 +59,9 @@ QString debugText(const StoreError& error)
                                         "server timed out", "no such group", "incomplete group",
                                         "comment too long", "numbers used up", "engine error", "file refused",
                                         "cannot open", "cannot connect", "setting refused", "wrong tables",
-                                        "no highest number", "bad highest number"};
+                                        "no highest number", "bad highest number",
+                                        "inspection text too long", "bad inspection"};
+    static_assert(std::size(names) == size_t(StoreErrorKind::BadInspection) + 1);
     QString text = QString::fromLatin1(names[int(error.kind)]);
     if (error.gid != 0)
         text += QStringLiteral(" (group %1)").arg(error.gid);
