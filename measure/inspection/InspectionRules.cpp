@@ -25,7 +25,7 @@ std::optional<AreaAdvice> isoReadingsForArea(std::optional<double> squareMetres)
             return AreaAdvice{row.readings, row.confirmed};
     const AreaReadings& last = kIsoReadingsByArea.back();
     const double further = std::ceil((*squareMetres - last.upToSquareMetres) / kIsoFurtherArea);
-    return AreaAdvice{last.readings + kIsoReadingsPerFurtherArea * int(further), false};
+    return AreaAdvice{last.readings + kIsoReadingsPerFurtherArea * int(further), kIsoFurtherAreaConfirmed};
 }
 
 std::optional<int> sspcLevelOf(int spotLowPercent, int spotHighPercent)

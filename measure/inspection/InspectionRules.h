@@ -29,8 +29,9 @@ inline constexpr std::array<ProfileCorrection, 3> kProfileCorrections{{
 }};
 
 // The least number of readings commonly quoted for an area measured to
-// ISO 19840. Only the first row could be checked against a public source;
-// the others are as commonly quoted, and shown as advice only.
+// ISO 19840, shown as advice only. `confirmed` marks the rows that could be
+// checked against a public source; the others are as commonly quoted. Correct
+// a row here and every text and report follows.
 struct AreaReadings {
     double upToSquareMetres;
     int readings;
@@ -41,11 +42,12 @@ inline constexpr std::array<AreaReadings, 5> kIsoReadingsByArea{{
     {3.0, 10, false},
     {10.0, 15, false},
     {30.0, 20, false},
-    {100.0, 30, false},
+    {100.0, 30, true},
 }};
 // Above the last row: this many more readings for each further part of this area.
 inline constexpr int kIsoReadingsPerFurtherArea = 10;
 inline constexpr double kIsoFurtherArea = 100.0;
+inline constexpr bool kIsoFurtherAreaConfirmed = true;
 
 // IMO PSPC: the 90/10 rule.
 struct PspcRule {

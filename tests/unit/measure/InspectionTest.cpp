@@ -260,9 +260,9 @@ TEST(InspectionRules, shouldAdviseReadingsByArea)
                                            {3.0, 10, false},
                                            {10.0, 15, false},
                                            {30.0, 20, false},
-                                           {100.0, 30, false},
-                                           {100.5, 40, false},
-                                           {250.0, 50, false}}) {
+                                           {100.0, 30, true},
+                                           {100.5, 40, true},
+                                           {250.0, 50, true}}) {
         const std::optional<rules::AreaAdvice> advice = rules::isoReadingsForArea(c.area);
         ASSERT_TRUE(advice) << c.area;
         EXPECT_EQ(advice->readings, c.readings) << c.area;
