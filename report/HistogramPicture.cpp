@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace quorvel {
 
@@ -22,6 +24,7 @@ constexpr double kTopRoom = 8;
 constexpr int kCurvePoints = 120;
 constexpr int kAboutTicks = 6;
 constexpr double kTickLength = 4;
+constexpr double kMarkLabelGap = 4;
 
 class Picture {
 public:
@@ -79,23 +82,55 @@ PageObject label(const QString& name, const QString& text, double x, double y, Q
     return o;
 }
 
+// The marks' labels: each goes above its line, in the lowest
+// row where it runs into no other label. Returns the rows' height.
+double placeMarks(const std::vector<HistogramMark>& marks, const std::function<double(double)>& xOf,
+                  const QRectF& box, ReportFontCache& fonts, std::vector<PageObject>& labels)
+{
+    const double rowHeight = kTextInsetTop + fonts.metrics(kScaleFont).lineHeight() + kLineSpacing;
+    std::vector<double> rowEnds;   // the right end of the last label in each row
+    std::vector<int> rowOf;
+    for (const HistogramMark& m : marks) {
+        PageObject o = label(m.name + QStringLiteral("Label"), m.label, xOf(m.value), 0, Qt::AlignHCenter, fonts,
+                             box.left(), box.right());
+        size_t row = 0;
+        while (row < rowEnds.size() && o.rect.left() < rowEnds[row] + kMarkLabelGap)
+            ++row;
+        if (row == rowEnds.size())
+            rowEnds.push_back(0);
+        rowEnds[row] = o.rect.right();
+        rowOf.push_back(int(row));
+        labels.push_back(std::move(o));
+    }
+    const double room = double(rowEnds.size()) * rowHeight;
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i].rect.moveTop(box.top() + room - double(rowOf[i] + 1) * rowHeight);
+    return room;
+}
+
 } // namespace
 
 std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures& f, const Limits& limits,
-                                         const QRectF& box, ReportFontCache& fonts, const QLocale& locale)
+                                         const QRectF& box, ReportFontCache& fonts, const QLocale& locale,
+                                         const std::vector<HistogramMark>& allMarks)
 {
     std::vector<PageObject> out;
     if (h.classCount() == 0)
         return out;
-    const QRectF plot(box.left() + kCountScaleWidth, box.top() + kTopRoom, box.width() - kCountScaleWidth,
-                      box.height() - kTopRoom - kThicknessScaleHeight);
+    const double plotLeft = box.left() + kCountScaleWidth;
+    const double plotWidth = box.width() - kCountScaleWidth;
+    const auto plotBelow = [&](double room) {
+        return QRectF(plotLeft, box.top() + kTopRoom + room, plotWidth,
+                      box.height() - kTopRoom - room - kThicknessScaleHeight);
+    };
     double from = h.edge(0);
     double to = h.edge(h.classCount());
     // A limit within one span of the readings is shown; one further off is not.
     const double span = to - from;
-    out.push_back(rect(QStringLiteral("histogramFrame"), plot, QColor(), kFrameWidth));
-    if (!std::isfinite(span) || span <= 0)   // readings no scale can hold: an empty frame
+    if (!std::isfinite(span) || span <= 0) {   // readings no scale can hold: an empty frame
+        out.push_back(rect(QStringLiteral("histogramFrame"), plotBelow(0), QColor(), kFrameWidth));
         return out;
+    }
     const auto near = [&](double limit) { return limit >= from - span && limit <= to + span; };
     const bool showHi = limits.markingOn && near(limits.upper);
     const bool showLo = limits.markingOn && near(limits.lower);
@@ -103,9 +138,30 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
         to = std::max(to, double(limits.upper));
     if (showLo)
         from = std::min(from, double(limits.lower));
+    std::vector<HistogramMark> marks;
+    for (const HistogramMark& m : allMarks)
+        if (m.always && std::isfinite(m.value)) {
+            marks.push_back(m);
+            from = std::min(from, m.value);
+            to = std::max(to, m.value);
+        }
+    // The marks that may be left out are judged against the picture the others make.
+    for (const HistogramMark& m : allMarks)
+        if (!m.always && std::isfinite(m.value) && near(m.value))
+            marks.push_back(m);
+    for (const HistogramMark& m : marks) {
+        from = std::min(from, m.value);
+        to = std::max(to, m.value);
+    }
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const HistogramMark& a, const HistogramMark& b) { return a.value < b.value; });
     const double pad = (to - from) * 0.02;
     from -= pad;
     to += pad;
+    const auto xOf = [&](double v) { return plotLeft + (v - from) / (to - from) * plotWidth; };
+    std::vector<PageObject> markLabels;
+    const QRectF plot = plotBelow(marks.empty() ? 0 : placeMarks(marks, xOf, box, fonts, markLabels));
+    out.push_back(rect(QStringLiteral("histogramFrame"), plot, QColor(), kFrameWidth));
 
     const bool curve = f.count > 1 && f.standardDeviation > 0 && std::isfinite(f.standardDeviation)
         && std::isfinite(f.mean);
@@ -143,6 +199,12 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
         limitLine("upperLimitLine", limits.upper);
     if (showLo)
         limitLine("lowerLimitLine", limits.lower);
+    for (const HistogramMark& m : marks) {
+        const double x = p.x(m.value);
+        out.push_back(polyline(m.name, {QPointF(x, plot.top()), QPointF(x, plot.bottom())}, kLimitWidth,
+                               m.colour.isValid() ? m.colour : QColor(Qt::black), m.style));
+    }
+    std::move(markLabels.begin(), markLabels.end(), std::back_inserter(out));
 
     // Scales: the largest count at the top and 0 at the bottom.
     const double labelHeight = fonts.metrics(kScaleFont).lineHeight();

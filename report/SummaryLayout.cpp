@@ -10,15 +10,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kGb2312 = 134;
-const FontSpec kHeadingFont{QStringLiteral("\u9ED1\u4F53"), 12, true, kGb2312};   // 黑体
-const FontSpec kTextFont{QStringLiteral("\u5B8B\u4F53"), 10, false, kGb2312};     // 宋体
-const FontSpec kListFont{QStringLiteral("Courier New"), 10, false, 1};           // as the data report's rows
-
-constexpr double kSectionGap = 16;
-constexpr double kRowGap = 5;
-constexpr double kColumnGap = 40;
-constexpr double kLabelGap = 12;
 constexpr double kMinValueWidth = 90;
 constexpr double kHistogramHeight = 300;
 constexpr double kMinHistogramHeight = 160;   // lower, the bars say little
@@ -178,7 +169,7 @@ void SummaryLayout::placeHistogram(const SummaryInput& in)
     }
     const double captionHeight = textHeight(kTextFont);
     // Lower to fit under the figures (on landscape paper), or on a page of its own.
-    const double around = headingHeight + kRowGap + captionHeight;
+    const double around = headingHeight + kRowGap + captionHeight * double(1 + in.histogramNotes.size());
     if (m_bottom - m_cursorY - around < kMinHistogramHeight)
         makeRoom(around + kHistogramHeight);
     // Room is kept for the start of the list below when the page allows.
@@ -186,7 +177,7 @@ void SummaryLayout::placeHistogram(const SummaryInput& in)
     const double height = std::clamp(m_bottom - m_cursorY - around - listStart, kMinHistogramHeight, kHistogramHeight);
     addHeading(QStringLiteral("histogramHeading"), tr("Histogram"));
     const QRectF box(m_left, m_cursorY, m_width, height);
-    for (PageObject& o : histogramPicture(in.histogram, in.figures, in.limits, box, m_fonts, in.locale))
+    for (PageObject& o : histogramPicture(in.histogram, in.figures, in.limits, box, m_fonts, in.locale, in.marks))
         m_pages.back().push_back(std::move(o));
     m_cursorY += height + kRowGap;
     const QString caption = tr("%n class(es) of %1, counted from %2; the curve is the normal distribution "
@@ -194,6 +185,10 @@ void SummaryLayout::placeHistogram(const SummaryInput& in)
                                 .arg(micrometres(in.histogram.width, in.locale),
                                      micrometres(in.histogram.start, in.locale));
     addText(QStringLiteral("histogramCaption"), m_left, m_cursorY, 0, caption, kTextFont);
+    for (const QString& note : in.histogramNotes) {
+        m_cursorY += captionHeight;
+        addText(QStringLiteral("histogramNote"), m_left, m_cursorY, 0, note, kTextFont);
+    }
     m_cursorY += captionHeight + kSectionGap;
 }
 
@@ -209,25 +204,39 @@ void SummaryLayout::placeOutside(const SummaryInput& in)
         m_cursorY += textHeight(kTextFont);
         return;
     }
-    const int columns = std::max(1, int((m_width + kListColumnStep - kListBoxWidth) / kListColumnStep));
+    const auto continued = [this] {
+        addHeading(QStringLiteral("outsideHeading"), tr("Readings outside the limits (continued)"));
+    };
     int column = 0;
     for (int i = 1; i <= in.data.count(); ++i) {
         const float v = in.data.value(i - 1);
-        if (!in.limits.isMarked(v))
-            continue;
-        if (column == 0 && m_cursorY + rowHeight > m_bottom) {
-            newPage();
-            addHeading(QStringLiteral("outsideHeading"), tr("Readings outside the limits (continued)"));
-        }
-        addText(QStringLiteral("outside"), m_left + kListInset + column * kListColumnStep, m_cursorY, kListBoxWidth,
-                in.rowText(i, v), kListFont, Qt::AlignRight);
-        if (++column == columns) {
-            column = 0;
-            m_cursorY += rowHeight;
-        }
+        if (in.limits.isMarked(v))
+            addListEntry(QStringLiteral("outside"), in.rowText(i, v), column, continued);
     }
-    if (column != 0)
+    endList(column);
+}
+
+void SummaryLayout::addListEntry(const QString& name, const QString& text, int& column,
+                                 const std::function<void()>& continued)
+{
+    const double rowHeight = textHeight(kListFont) + kRowGap;
+    const int columns = std::max(1, int((m_width + kListColumnStep - kListBoxWidth) / kListColumnStep));
+    if (column == 0 && m_cursorY + rowHeight > m_bottom) {
+        newPage();
+        continued();
+    }
+    addText(name, m_left + kListInset + column * kListColumnStep, m_cursorY, kListBoxWidth, text, kListFont,
+            Qt::AlignRight);
+    if (++column == columns) {
+        column = 0;
         m_cursorY += rowHeight;
+    }
+}
+
+void SummaryLayout::endList(int column)
+{
+    if (column != 0)
+        m_cursorY += textHeight(kListFont) + kRowGap;
 }
 
 } // namespace quorvel
