@@ -52,21 +52,29 @@ InspectionVerdict finished(InspectionVerdict verdict)
     return verdict;
 }
 
-// Each reading less the correction, in hundredths.
-std::vector<std::int64_t> correctedValues(std::span<const float> readings, std::int64_t correction)
-{
-    std::vector<std::int64_t> values;
-    values.reserve(readings.size());
-    for (float r : readings)
-        values.push_back(hundredths(double(r)) - correction);
-    return values;
-}
+// The readings less the correction, in hundredths, computed as they are read
+// (a full group is judged on every refresh: no copy of it is made).
+class CorrectedValues {
+public:
+    CorrectedValues(std::span<const float> readings, std::int64_t correction)
+        : m_readings(readings)
+        , m_correction(correction)
+    {
+    }
+    std::int64_t operator[](size_t i) const { return hundredths(double(m_readings[i])) - m_correction; }
+    size_t size() const { return m_readings.size(); }
+    std::int64_t front() const { return (*this)[0]; }
 
-void keepValues(InspectionVerdict& verdict, const std::vector<std::int64_t>& values)
+private:
+    std::span<const float> m_readings;
+    std::int64_t m_correction;
+};
+
+void keepValues(InspectionVerdict& verdict, const CorrectedValues& values)
 {
-    verdict.values.reserve(values.size());
-    for (std::int64_t v : values)
-        verdict.values.push_back(micrometres(v));
+    verdict.values.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        verdict.values[i] = micrometres(values[i]);
 }
 
 InspectionVerdict judgeIso(std::span<const float> readings, const InspectionInputs& in, InspectionVerdict verdict)
@@ -74,7 +82,7 @@ InspectionVerdict judgeIso(std::span<const float> readings, const InspectionInpu
     const rules::Iso19840Rule& rule = rules::kIso19840;
     const std::int64_t nominal = hundredths(*in.nominal);
     const std::int64_t correction = hundredths(verdict.correction);
-    const std::vector<std::int64_t> values = correctedValues(readings, correction);
+    const CorrectedValues values(readings, correction);
     keepValues(verdict, values);
     verdict.areaAdvice = rules::isoReadingsForArea(in.area);
     const auto n = std::int64_t(values.size());
@@ -142,7 +150,7 @@ InspectionVerdict judgePspc(std::span<const float> readings, const InspectionInp
 {
     const rules::PspcRule& rule = rules::kPspc;
     const std::int64_t nominal = hundredths(*in.nominal);
-    const std::vector<std::int64_t> values = correctedValues(readings, 0);
+    const CorrectedValues values(readings, 0);
     keepValues(verdict, values);
     const auto n = std::int64_t(values.size());
 
@@ -190,7 +198,7 @@ InspectionVerdict judgeSspc(std::span<const float> readings, const InspectionInp
 
     const std::int64_t minimum = hundredths(*in.minimum);
     const std::int64_t maximum = hundredths(*in.maximum);
-    const std::vector<std::int64_t> values = correctedValues(readings, 0);
+    const CorrectedValues values(readings, 0);
     InspectionClause spot = clauseOf(ClauseKind::SspcSpots);
     spot.bySpot = true;
     std::int64_t total = 0;
