@@ -21,6 +21,8 @@ const QColor kBarFill{0x00, 0x80, 0x00};
 
 const QColor kCurveColour{0x00, 0x40, 0xC0};
 const QColor kLimitColour{0xFF, 0x00, 0x00};
+const QColor kBoundColour{0x80, 0x00, 0x80};
+constexpr int kMarkHeight = 10;
 } // namespace
 
 struct HistogramView::Frame {
@@ -48,6 +50,15 @@ void HistogramView::setGroup(const Histogram& histogram, const GroupFigures& fig
     update();
 }
 
+void HistogramView::setInspection(std::vector<Bound> bounds, std::vector<float> breaking)
+{
+    if (bounds == m_bounds && breaking == m_breaking)
+        return;
+    m_bounds = std::move(bounds);
+    m_breaking = std::move(breaking);
+    update();
+}
+
 void HistogramView::setUnit(ThicknessUnit unit)
 {
     m_unit = unit;
@@ -65,6 +76,10 @@ HistogramView::Frame HistogramView::frame() const
     if (m_limits.markingOn) {   // the limits stay in sight
         f.xMin = std::min(f.xMin, double(m_limits.lower));
         f.xMax = std::max(f.xMax, double(m_limits.upper));
+    }
+    for (const Bound& b : m_bounds) {   // so do the standard's bounds
+        f.xMin = std::min(f.xMin, b.micrometres);
+        f.xMax = std::max(f.xMax, b.micrometres);
     }
     const double pad = (f.xMax - f.xMin) * 0.05;
     f.xMin -= pad;
@@ -87,7 +102,9 @@ void HistogramView::paintEvent(QPaintEvent*)
     paintBars(p, f);
     paintCurve(p, f);
     paintLimits(p, f);
+    paintBounds(p, f);
     paintAxes(p, f);
+    paintBreaking(p, f);
 }
 
 void HistogramView::paintBars(QPainter& p, const Frame& f) const
@@ -132,6 +149,38 @@ void HistogramView::paintLimits(QPainter& p, const Frame& f) const
         const double x = f.x(value);
         p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
         p.drawText(QPointF(x + 3, f.plot.top() + p.fontMetrics().ascent()), name);
+    }
+}
+
+void HistogramView::paintBounds(QPainter& p, const Frame& f) const
+{
+    p.setPen(QPen(kBoundColour, 1.5, Qt::DashDotLine));
+    const QFontMetrics fm = p.fontMetrics();
+    int row = 1;   // names of close bounds go one under the other
+    for (const Bound& b : m_bounds) {
+        const double x = f.x(b.micrometres);
+        p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
+        p.drawText(QPointF(x + 3, f.plot.top() + fm.ascent() + row * fm.height()), b.name);
+        row = row % 3 + 1;
+    }
+}
+
+// A red mark on the axis at each breaking reading; readings that fall on
+// the same pixel make one mark.
+void HistogramView::paintBreaking(QPainter& p, const Frame& f) const
+{
+    if (m_breaking.empty())
+        return;
+    std::vector<bool> marked(size_t(width()) + 1, false);
+    p.setPen(QPen(kLimitColour, 2));
+    const double top = f.plot.bottom() - kMarkHeight;
+    for (const float value : m_breaking) {
+        const double x = f.x(value);
+        const long pixel = std::lround(x);
+        if (pixel < 0 || pixel >= long(marked.size()) || marked[size_t(pixel)])
+            continue;
+        marked[size_t(pixel)] = true;
+        p.drawLine(QPointF(x, top), QPointF(x, f.plot.bottom()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "measure/Histogram.h"
 #include "measure/LiveGroupFigures.h"
 #include "measure/ui/HistogramView.h"
+#include "measure/ui/InspectionPanel.h"
 #include "platform/NumberText.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -47,22 +50,63 @@ QString ratio(const std::optional<double>& v)
 }
 } // namespace
 
+StatisticsWindow::StatisticsWindow(const CurrentGroup& data, Limits& limits, CurrentInspection& inspection,
+                                   QWidget* parent)
+    : StatisticsWindow(data, limits, nullptr, &inspection, parent)
+{
+}
+
 StatisticsWindow::StatisticsWindow(const CurrentGroup& data, Limits& limits, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_data(data), m_limits(limits)
+    : StatisticsWindow(data, limits, std::make_unique<CurrentInspection>(), nullptr, parent)
+{
+}
+
+StatisticsWindow::StatisticsWindow(const CurrentGroup& data, Limits& limits, std::unique_ptr<CurrentInspection> own,
+                                   CurrentInspection* inspection, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_data(data), m_limits(limits), m_ownInspection(std::move(own))
 {
     setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(tr("Statistics"));
     m_histogram = new HistogramView(this);
-    auto* side = new QVBoxLayout;
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("statisticsTabs"));
+    m_tabs->addTab(buildFiguresTab(), tr("&Figures"));
+    m_tabs->addTab(buildInspectionTab(inspection ? *inspection : *m_ownInspection), tr("&Inspection"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_histogram, 1);
+    connect(&m_data, &CurrentGroup::changed, this, &StatisticsWindow::refresh);
+    refresh();
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+QWidget* StatisticsWindow::buildFiguresTab()
+{
+    auto* tab = new QWidget(this);
+    auto* side = new QVBoxLayout(tab);
     side->addWidget(buildFigures());
     side->addWidget(buildUnits());
     side->addWidget(buildLimits());
     side->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(side);
-    layout->addWidget(m_histogram, 1);
-    connect(&m_data, &CurrentGroup::changed, this, &StatisticsWindow::refresh);
-    refresh();
+    return tab;
+}
+
+// Taller than the figures: it scrolls where the screen is short.
+QWidget* StatisticsWindow::buildInspectionTab(CurrentInspection& inspection)
+{
+    m_inspection = new InspectionPanel(m_data, inspection, m_histogram);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("inspectionScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_inspection);
+    return scroll;
+}
+
+void StatisticsWindow::showInspection()
+{
+    m_tabs->setCurrentIndex(1);
 }
 
 QWidget* StatisticsWindow::buildFigures()
@@ -141,6 +185,7 @@ void StatisticsWindow::refresh()
 {
     showFigures();
     showLimits();
+    m_inspection->refresh();
 }
 
 void StatisticsWindow::setLimitsEditable(bool editable)
@@ -158,6 +203,7 @@ void StatisticsWindow::setUnit(ThicknessUnit unit)
     m_mils->setChecked(unit == ThicknessUnit::Mil);
     m_micrometres->setChecked(unit == ThicknessUnit::Micrometre);
     m_histogram->setUnit(unit);
+    m_inspection->setUnit(unit);
     refresh();
 }
 
