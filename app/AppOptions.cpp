@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include "app/InspectionOptions.h"
 #include "records/ui/StoreMessages.h"
 
 #include <QCommandLineParser>
@@ -39,7 +40,8 @@ QList<QCommandLineOption> declaredOptions()
         QCommandLineOption{QStringLiteral("export"),
                            QStringLiteral("Write the saved groups GROUP... (the numbers after --export) to the file "
                                           "of --to, without opening a window, and quit. A .csv file takes one or "
-                                          "more groups, a .pdf file one group's report (see --report). Exit status: 0 done, "
+                                          "more groups, a .pdf file one group's report (see --report; its inspection "
+                                          "report takes --standard and its figures). Exit status: 0 done, "
                                           "2 wrong use, 3 database missing or unreadable, 4 no such group, "
                                           "5 file not writable. Example: quorvel --export 3 5 7 --to out.csv"),
                            QStringLiteral("GROUP")},
@@ -47,16 +49,30 @@ QList<QCommandLineOption> declaredOptions()
                            QStringLiteral("FILE")},
         QCommandLineOption{QStringLiteral("report"),
                            QStringLiteral("The report --export writes into a .pdf file: data (the readings, the "
-                                          "default) or summary (the figures, a histogram and the readings outside "
-                                          "the limits of --limits; without them Cp and Cpk are not defined). "
-                                          "Example: quorvel --export 3 --to g3.pdf --report summary"),
+                                          "default), summary (the figures, a histogram and the readings outside "
+                                          "the limits of --limits; without them Cp and Cpk are not defined) or "
+                                          "inspection (the verdict against the standard of --standard, or else of "
+                                          "the group's inspection record). Examples: quorvel --export 3 --to g3.pdf "
+                                          "--report summary; quorvel --export 3 --to g3.pdf --report inspection "
+                                          "--standard iso19840 --nominal 120"),
                            QStringLiteral("KIND")},
         QCommandLineOption{QStringLiteral("limits"),
                            QStringLiteral("The lower and upper limit in µm for --report summary, which then counts the "
                                           "readings outside them and gives Cp and Cpk. Example: quorvel --export 3 --to "
                                           "g3.pdf --report summary --limits 40,60"),
-                           QStringLiteral("LOW,HIGH")}
+                           QStringLiteral("LOW,HIGH")},
+        QCommandLineOption{QStringLiteral("check"),
+                           QStringLiteral("Judge the saved groups GROUP... (the numbers after --check) against a "
+                                          "standard without opening a window, print each group's verdict and quit. "
+                                          "--standard and its figures give what to judge against, or else each "
+                                          "group's inspection record. Exit status: 0 every group conforms, 1 a group "
+                                          "does not conform or cannot be judged from its readings, 2 wrong use "
+                                          "(also a group with no inspection record and no --standard), 3 database "
+                                          "missing or unreadable, 4 no such group. Example: quorvel --check 3 5 "
+                                          "--standard iso19840 --nominal 120 --maximum 300"),
+                           QStringLiteral("GROUP")}
     };
+    options << inspectionOptions();
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save a picture of the main window to FILE and quit."),
                                   QStringLiteral("FILE"));
@@ -93,7 +109,8 @@ namespace {
 bool readExportLimits(const QString& text, ReportKind report, Limits* limits, QString* error)
 {
     if (report != ReportKind::Summary) {
-        *error = QStringLiteral("--limits applies to --report summary; the data report shows no limits.");
+        *error = QStringLiteral("--limits applies to --report summary; the %1 report shows no limits.")
+                     .arg(report == ReportKind::Inspection ? QStringLiteral("inspection") : QStringLiteral("data"));
         return false;
     }
     const QStringList parts = text.split(QLatin1Char(','));
@@ -124,10 +141,11 @@ QStringList optionsWithValues()
     return names;
 }
 
-// The numbers after --export come as its values (when repeated) and as the
-// positional arguments that follow: "--export 3 5 7" gives 3, 5 and 7, and
-// "--export 5 7 --export 3" gives 5, 7 and 3, in the order they were given.
-QStringList groupsInOrder(const QCommandLineParser& parser, const QStringList& arguments)
+// The numbers after --export (or --check: run names it) come as its values
+// (when repeated) and as the positional arguments that follow: "--export 3 5 7"
+// gives 3, 5 and 7, and "--export 5 7 --export 3" gives 5, 7 and 3, in the
+// order they were given.
+QStringList groupsInOrder(const QCommandLineParser& parser, const QStringList& arguments, const QString& run)
 {
     const QStringList valued = optionsWithValues();
     QStringList groups;
@@ -143,21 +161,21 @@ QStringList groupsInOrder(const QCommandLineParser& parser, const QStringList& a
             continue;
         }
         const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
-        const bool isExport = name == QLatin1String("export");
+        const bool isRun = name == run;
         if (a.contains(QLatin1Char('='))) {
-            if (isExport)
+            if (isRun)
                 groups << a.section(QLatin1Char('='), 1);
             continue;
         }
         if (!valued.contains(name))
             continue;   // a switch such as --data-folder
         ++i;            // the value, which may start with "-"
-        if (isExport && i < arguments.size())
+        if (isRun && i < arguments.size())
             groups << arguments[i];
     }
     // Should the walk ever read the line differently from the parser, the
-    // parser's reading wins: values of --export first, then the rest.
-    const QStringList parsed = parser.values(QStringLiteral("export")) + parser.positionalArguments();
+    // parser's reading wins: values of the run's option first, then the rest.
+    const QStringList parsed = parser.values(run) + parser.positionalArguments();
     QStringList sortedGroups = groups;
     QStringList sortedParsed = parsed;
     sortedGroups.sort();
@@ -168,7 +186,7 @@ QStringList groupsInOrder(const QCommandLineParser& parser, const QStringList& a
 bool readExportOptions(const QCommandLineParser& parser, const QStringList& arguments, AppOptions* options,
                        AppOptions o, QString* error)
 {
-    o.exportGroups = groupsInOrder(parser, arguments);
+    o.exportGroups = groupsInOrder(parser, arguments, QStringLiteral("export"));
     o.exportTarget = parser.value(QStringLiteral("to"));
     // "--export --to x.csv" hands "--to" to --export as its value.
     for (const QString& group : std::as_const(o.exportGroups)) {
@@ -185,10 +203,19 @@ bool readExportOptions(const QCommandLineParser& parser, const QStringList& argu
         const QString kind = parser.value(QStringLiteral("report"));
         if (kind == QLatin1String("summary")) {
             o.exportReport = ReportKind::Summary;
+        } else if (kind == QLatin1String("inspection")) {
+            o.exportReport = ReportKind::Inspection;
         } else if (kind != QLatin1String("data")) {
-            *error = QStringLiteral("--report takes data or summary, not \"%1\".").arg(kind);
+            *error = QStringLiteral("--report takes data, summary or inspection, not \"%1\".").arg(kind);
             return false;
         }
+    }
+    if (o.exportReport == ReportKind::Inspection) {
+        if (!readInspectionOptions(parser, &o.inspectionInputs, error))
+            return false;
+    } else if (const QString given = firstInspectionOption(parser); !given.isEmpty()) {
+        *error = QStringLiteral("%1 belongs to --report inspection (or to --check); see --help.").arg(given);
+        return false;
     }
     if (parser.isSet(QStringLiteral("limits"))
         && !readExportLimits(parser.value(QStringLiteral("limits")), o.exportReport, &o.exportLimits, error))
@@ -197,12 +224,12 @@ bool readExportOptions(const QCommandLineParser& parser, const QStringList& argu
     return true;
 }
 
-// --export, --import-access and --init-database are runs of their own: with
-// two, one of them would be left undone without a word.
+// --export, --check, --import-access and --init-database are runs of their
+// own: with two, one of them would be left undone without a word.
 bool oneModeOnly(const QCommandLineParser& parser, QString* error)
 {
     QStringList modes;
-    for (const char* mode : {"export", "import-access", "init-database"})
+    for (const char* mode : {"export", "check", "import-access", "init-database"})
         if (parser.isSet(QString::fromLatin1(mode)))
             modes << QStringLiteral("--") + QString::fromLatin1(mode);
     if (modes.size() < 2)
@@ -210,6 +237,31 @@ bool oneModeOnly(const QCommandLineParser& parser, QString* error)
     *error = QCoreApplication::translate("AppOptions", "%1 and %2 cannot be used together; each is a run of its own.")
                  .arg(modes[0], modes[1]);
     return false;
+}
+
+bool readCheckOptions(const QCommandLineParser& parser, const QStringList& arguments, AppOptions* options,
+                      AppOptions o, QString* error)
+{
+    o.checkGroups = groupsInOrder(parser, arguments, QStringLiteral("check"));
+    // "--check --standard pspc 3" hands "--standard" to --check as its value.
+    for (const QString& group : std::as_const(o.checkGroups)) {
+        if (group.startsWith(QLatin1Char('-'))) {
+            *error = QStringLiteral("--check needs the group numbers before %1, e.g. --check 3 5 --standard pspc "
+                                    "--nominal 250.")
+                         .arg(group);
+            return false;
+        }
+    }
+    for (const char* exportOnly : {"to", "report", "limits"}) {
+        if (parser.isSet(QString::fromLatin1(exportOnly))) {
+            *error = QStringLiteral("--%1 belongs to --export; --check prints its verdicts.").arg(QString::fromLatin1(exportOnly));
+            return false;
+        }
+    }
+    if (!readInspectionOptions(parser, &o.inspectionInputs, error))
+        return false;
+    *options = o;
+    return true;
 }
 
 bool readAppOptions(const QCommandLineParser& parser, const QStringList& arguments, AppOptions* options,
@@ -230,6 +282,8 @@ bool readAppOptions(const QCommandLineParser& parser, const QStringList& argumen
     const QStringList extra = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("export")))
         return readExportOptions(parser, arguments, options, o, error);
+    if (parser.isSet(QStringLiteral("check")))
+        return readCheckOptions(parser, arguments, options, o, error);
     if (parser.isSet(QStringLiteral("to"))) {
         *error = QStringLiteral("--to names the file of --export; see --help.");
         return false;
@@ -240,6 +294,10 @@ bool readAppOptions(const QCommandLineParser& parser, const QStringList& argumen
     }
     if (parser.isSet(QStringLiteral("limits"))) {
         *error = QStringLiteral("--limits belongs to --export with --report summary; see --help.");
+        return false;
+    }
+    if (const QString given = firstInspectionOption(parser); !given.isEmpty()) {
+        *error = QStringLiteral("%1 belongs to --check, or to --export with --report inspection; see --help.").arg(given);
         return false;
     }
     if (!extra.isEmpty() && !o.initDatabase) {
@@ -273,6 +331,8 @@ RunMode modeOf(const AppOptions& options)
         return RunMode::InitDatabase;
     if (options.exportRequested())
         return RunMode::Export;
+    if (options.checkRequested())
+        return RunMode::Check;
     if (!options.importAccessFile.isEmpty())
         return RunMode::ImportAccess;
     return RunMode::Window;

@@ -2,6 +2,7 @@
 // What the command line asks of this run.
 
 #include "measure/Limits.h"
+#include "measure/inspection/InspectionInputs.h"
 #include "records/DatabaseConfig.h"
 #include "report/ReportKind.h"
 #include <QString>
@@ -24,10 +25,16 @@ struct AppOptions {
     QString instanceName;         // where the one-instance guard listens (tests give their own)
     QStringList exportGroups;     // --export GROUP [GROUP...]: the group numbers as given
     QString exportTarget;         // --to FILE of --export
-    ReportKind exportReport = ReportKind::Data;   // --report data|summary: a PDF's report
+    ReportKind exportReport = ReportKind::Data;   // --report data|summary|inspection: a PDF's report
     Limits exportLimits;          // --limits LOW,HIGH: marking on with these limits (summary only)
+    QStringList checkGroups;      // --check GROUP [GROUP...]: the group numbers as given
+    // --standard and its figures (--nominal, --maximum, --minimum, --correction,
+    // --area, --spot-size), for --check and --export with --report inspection;
+    // checked with checkInputs. None: each group's inspection record gives them.
+    std::optional<InspectionInputs> inspectionInputs;
 
     bool exportRequested() const { return !exportGroups.isEmpty(); }
+    bool checkRequested() const { return !checkGroups.isEmpty(); }
 };
 
 // What this run is. Decided from the command line alone, before anything
@@ -37,7 +44,7 @@ enum class RunMode {
     Export,          // --export GROUP... --to FILE
     ImportAccess,    // --import-access FILE
     InitDatabase,    // --init-database [FILE]
-    Check,           // a check of the installation without a window; no option asks for it yet
+    Check,           // --check GROUP...: the groups judged against a standard
     HelpOrVersion,   // --help, --help-all or --version: printed by printHelpOrVersion
     UsageError,      // a wrong use: its one line in CommandLine::usageError, exit status 2
 };

@@ -1,8 +1,9 @@
 // Start-up: the command line decides the run. The runs without a window
-// (export, import, making a database) end here; the window's run is
+// (export, check, import, making a database) end here; the window's run is
 // runWindow's.
 
 #include "app/AppOptions.h"
+#include "app/CommandLineCheck.h"
 #include "app/CommandLineExport.h"
 #include "app/DesktopIdentity.h"
 #include "app/ImportAccessMain.h"
@@ -85,7 +86,7 @@ std::optional<int> readCommandLine(int argc, char** argv, CommandLine* commandLi
         std::fprintf(stderr, "quorvel: %s\n",
                      qPrintable(QCoreApplication::translate(
                          "AppOptions", "There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
-                                 "set). --export, --import-access and --init-database run without one.")));
+                                 "set). --export, --check, --import-access and --init-database run without one.")));
         return 1;
     }
     return std::nullopt;
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
         return *endsHere;
     const AppOptions& options = commandLine.options;
     const std::optional<DatabaseConfig>& db = commandLine.database;
-    // Making a database, importing and exporting need no window: let them run
+    // Making a database, importing, exporting and checking need no window: let them run
     // where there is no display.
     const bool windowless = runsWithoutWindow(commandLine.mode);
     if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -115,9 +116,9 @@ int main(int argc, char** argv)
     switch (commandLine.mode) {
     case RunMode::InitDatabase: return runInitDatabase(*db);
     case RunMode::Export: return runCommandLineExport(options, *db);
+    case RunMode::Check: return runCommandLineCheck(options, *db);
     case RunMode::ImportAccess: return runImportAccess(options, *db);
     case RunMode::Window: break;
-    case RunMode::Check:           // no option asks for it yet
     case RunMode::HelpOrVersion:   // ended in readCommandLine
     case RunMode::UsageError: return CommandLine::kUsageExit;
     }
