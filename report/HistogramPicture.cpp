@@ -145,9 +145,11 @@ std::vector<PageObject> histogramPicture(const Histogram& h, const GroupFigures&
             from = std::min(from, m.value);
             to = std::max(to, m.value);
         }
-    // The marks that may be left out are judged against the picture the others make.
+    // A mark that may be left out is shown while the picture holding it stays
+    // within about three times the size of the one the others make.
+    const double reach = std::max(span, 2 * std::max(std::abs(from), std::abs(to)));
     for (const HistogramMark& m : allMarks)
-        if (!m.always && std::isfinite(m.value) && near(m.value))
+        if (!m.always && std::isfinite(m.value) && m.value >= from - reach && m.value <= to + reach)
             marks.push_back(m);
     for (const HistogramMark& m : marks) {
         from = std::min(from, m.value);

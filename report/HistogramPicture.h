@@ -25,7 +25,7 @@ struct HistogramMark {
     QString label;       // a word or two, written above the line
     QColor colour;
     Qt::PenStyle style = Qt::SolidLine;
-    bool always = true;  // false: left out, as a far limit is, when far off the readings
+    bool always = true;  // false: left out when far off the readings and the other marks
 };
 
 // box: where the picture goes, scales included, in report units.
