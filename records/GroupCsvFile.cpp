@@ -56,6 +56,7 @@ CsvGroup csvGroupOf(StoredGroup&& stored)
         g.probe = stored.row.probeType.toInt();
     g.comment = stored.row.comment.toString();
     g.readings = std::move(stored.readings);
+    g.inspection = std::move(stored.inspection);
     return g;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/LogCategories.h"
 #include "records/BackgroundFileCheck.h"
+#include "records/InspectionTable.h"
 #include "records/SqliteFileCheck.h"
 #include "records/StoreConnection.h"
 #include "records/StoreSchema.h"
@@ -230,6 +231,11 @@ StoreResult<int> RecordsStore::saveGroup(const GroupToSave& group)
         return notOpen();
     if (group.comment.size() > kMaxCommentLength)
         return storeError(StoreErrorKind::CommentTooLong, 0, group.comment.size());
+    const bool withRecord = group.inspection && !group.inspection->isEmpty();
+    if (withRecord) {
+        if (StoreError e = InspectionTable::refusal(*group.inspection, 0, kMaxInspectionText); e.failed())
+            return e;
+    }
     QSqlDatabase d = db();
     StoreTransaction transaction(d);
     if (!transaction.begun())
@@ -242,10 +248,15 @@ StoreResult<int> RecordsStore::saveGroup(const GroupToSave& group)
     const StoreResult<int> next = numberAfterHighest(d);
     if (!next)
         return next.error();
+    bool hasInspection = false;
+    if (!inspectionTable(d, withRecord, &hasInspection, &why))
+        return failure(why);
     const int count = int(group.readings.size());
     int written = 0;
     const auto row = [&group](int i) { return ReadingRow{i + 1, storedReading(group.readings[size_t(i)])}; };
-    if (!insertGroupRow(d, *next, {group.time, group.probeType, group.comment}, &why)
+    // The record before the readings: a save that fails in them takes it back too.
+    if (!insertGroupRow(d, *next, {group.time, group.probeType, group.comment}, hasInspection, &why)
+        || (withRecord && !InspectionTable::insertRecord(d, *next, *group.inspection, &why))
         || !insertReadingRows(d, *next, count, row, &written, &why))
         return failure(why);
     if (!transaction.commit())
@@ -255,15 +266,31 @@ StoreResult<int> RecordsStore::saveGroup(const GroupToSave& group)
     return *next;
 }
 
-bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& params, QSqlError* why)
+bool RecordsStore::inspectionTable(QSqlDatabase& d, bool create, bool* exists, QSqlError* why)
+{
+    if (!InspectionTable::exists(d, m_dialect, exists, why))
+        return false;
+    if (*exists || !create)
+        return true;
+    // Two stations adding it at once would collide: the group numbers' lock
+    // holds the second back until the first has committed its table.
+    if (!lockGroupNumbers(d, why) || !InspectionTable::create(d, m_dialect, why))
+        return false;
+    qCDebug(lcRecords) << "added the inspection table";
+    *exists = true;
+    return true;
+}
+
+bool RecordsStore::insertGroupRow(QSqlDatabase& d, int gid, const GroupParams& params, bool hasInspection, QSqlError* why)
 {
     QSqlQuery q(d);
-    // A file written by an older program may hold readings under a number
-    // whose group is gone; they must not join the new group.
+    // A file written by an older program may hold readings (or another
+    // program a record) under a number whose group is gone; they must not
+    // join the new group.
     if (!prepare(q, QStringLiteral("DELETE FROM \"data\" WHERE \"GID\" = ?"), why))
         return false;
     q.addBindValue(gid);
-    if (!run(q, why))
+    if (!run(q, why) || (hasInspection && !InspectionTable::removeRecord(d, gid, why)))
         return false;
     const QString insert = QStringLiteral("INSERT INTO \"group\" (\"GID\", \"Time\", \"Sen\", \"Rem\") VALUES (?, %1, ?, ?)");
     if (!prepare(q, insert.arg(m_dialect.timeParameter()), why))
@@ -440,6 +467,10 @@ StoreResult<LoadedGroup> RecordsStore::loadGroup(int gid)
     g.comment = row->comment.toString();
     if (StoreError e = readReadings(gid, kMaxLoadedReadings, &g.readings, &g.storedCount); e.failed())
         return e;
+    StoreResult<std::optional<InspectionRecord>> record = readRecord(gid);
+    if (!record)
+        return record.error();
+    g.inspection = std::move(*record);
     qCDebug(lcRecords) << "loaded group" << gid << "with" << g.readings.size() << "of" << g.storedCount << "readings";
     return g;
 }
@@ -456,6 +487,10 @@ StoreResult<StoredGroup> RecordsStore::readStoredGroup(int gid)
     qint64 total = 0;
     if (StoreError e = readReadings(gid, std::numeric_limits<int>::max(), &read.readings, &total); e.failed())
         return e;
+    StoreResult<std::optional<InspectionRecord>> record = readRecord(gid);
+    if (!record)
+        return record.error();
+    read.inspection = std::move(*record);
     return read;
 }
 
@@ -495,8 +530,14 @@ StoreError RecordsStore::deleteGroup(int gid)
     StoreTransaction transaction(d);
     QSqlError why = transaction.error();
     bool ok = transaction.begun();
-    // The readings go explicitly: an older file may have no cascading key.
-    for (const QString& table : {QStringLiteral("data"), QStringLiteral("group")}) {
+    bool hasInspection = false;
+    ok = ok && inspectionTable(d, false, &hasInspection, &why);
+    // The readings and the record go explicitly: an older file may have no
+    // cascading key, or SQLite's keys may be off in another program.
+    QStringList tables = {QStringLiteral("data"), QStringLiteral("group")};
+    if (hasInspection)
+        tables.prepend(QString::fromLatin1(InspectionTable::kName));
+    for (const QString& table : std::as_const(tables)) {
         if (!ok)
             break;
         QSqlQuery q(d);
@@ -560,10 +601,15 @@ StoreError RecordsStore::importGroups(std::vector<ImportedGroup>& groups, const 
         unnumber();
         return e;
     }
+    bool hasInspection = false;
+    if (!inspectionTable(d, false, &hasInspection, &why)) {
+        unnumber();
+        return failure(why);
+    }
     int written = 0;
     for (const ImportedGroup& g : groups) {
         const auto row = [&g](int i) { return ReadingRow{g.readings[size_t(i)].did, g.readings[size_t(i)].value}; };
-        if (!insertGroupRow(d, g.newGid, {g.time, g.probeType, g.comment}, &why)
+        if (!insertGroupRow(d, g.newGid, {g.time, g.probeType, g.comment}, hasInspection, &why)
             || !insertReadingRows(d, g.newGid, int(g.readings.size()), row, &written, &why)) {
             unnumber();
             return failure(why);
@@ -576,6 +622,98 @@ StoreError RecordsStore::importGroups(std::vector<ImportedGroup>& groups, const 
     noteOwnWrite();
     qCDebug(lcRecords) << "imported" << groups.size() << "groups with" << written << "readings";
     return {};
+}
+
+StoreResult<std::optional<InspectionRecord>> RecordsStore::readRecord(int gid)
+{
+    QSqlDatabase d = db();
+    QSqlError why;
+    bool hasInspection = false;
+    if (inspectionTable(d, false, &hasInspection, &why) && !hasInspection)
+        return std::optional<InspectionRecord>();   // a database made before the table
+    InspectionTable::ReadRecord read;
+    if (!why.isValid()) {
+        read = InspectionTable::readRecord(d, gid);
+        if (read.ok)
+            return std::move(read.record);
+        why = read.why;
+    }
+    StoreError e;
+    if (!read.badColumn.isEmpty()) {
+        e = storeError(StoreErrorKind::BadInspection, gid);
+        e.detail = read.badColumn;
+        qCDebug(lcRecords) << "the inspection record of group" << gid << "is not ours:" << debugText(e);
+    } else {
+        e = failure(why);
+        e.gid = gid;
+    }
+    return e;
+}
+
+StoreResult<std::optional<InspectionRecord>> RecordsStore::readInspection(int gid)
+{
+    if (!m_open)
+        return notOpen();
+    StoreResult<std::optional<InspectionRecord>> record = readRecord(gid);
+    if (!record || record->has_value())
+        return record;
+    // No record, or no group at all?
+    const StoreResult<GroupRow> row = readGroupRow(gid);
+    if (!row)
+        return row.error();
+    return record;
+}
+
+StoreError RecordsStore::writeInspection(int gid, const InspectionRecord& record)
+{
+    if (!m_open)
+        return notOpen();
+    const bool deleting = record.isEmpty();
+    if (!deleting) {
+        if (StoreError e = InspectionTable::refusal(record, gid, kMaxInspectionText); e.failed())
+            return e;
+    }
+    QSqlDatabase d = db();
+    StoreTransaction transaction(d);
+    if (!transaction.begun())
+        return failure(transaction.error());
+    QSqlError why;
+    bool hasInspection = false;
+    bool ok = inspectionTable(d, !deleting, &hasInspection, &why);
+    bool groupFound = false;
+    ok = ok && groupExists(d, gid, &groupFound, &why);
+    if (ok && !groupFound)
+        return storeError(StoreErrorKind::NoSuchGroup, gid);
+    ok = ok && (!hasInspection || InspectionTable::removeRecord(d, gid, &why));
+    ok = ok && (deleting || InspectionTable::insertRecord(d, gid, record, &why));
+    if (ok && !transaction.commit()) {
+        ok = false;
+        why = transaction.error();
+    }
+    if (!ok) {
+        StoreError e = failure(why);
+        e.gid = gid;
+        return e;
+    }
+    noteOwnWrite();
+    qCDebug(lcRecords) << (deleting ? "deleted the inspection record of group" : "stored the inspection record of group") << gid;
+    return {};
+}
+
+bool RecordsStore::groupExists(QSqlDatabase& d, int gid, bool* found, QSqlError* why)
+{
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    if (!prepare(q, QStringLiteral("SELECT 1 FROM \"group\" WHERE \"GID\" = ?"), why))
+        return false;
+    q.addBindValue(gid);
+    if (!run(q, why))
+        return false;
+    *found = q.next();
+    if (!q.lastError().isValid())
+        return true;
+    *why = q.lastError();
+    return false;
 }
 
 } // namespace quorvel

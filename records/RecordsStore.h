@@ -51,7 +51,7 @@ struct GroupToSave {
     QDateTime time;
     int probeType = 1;
     QString comment;
-    std::optional<InspectionRecord> inspection;
+    std::optional<InspectionRecord> inspection = std::nullopt;
 };
 
 // A stored group as LOAD brings it in: at most the readings a group of the
@@ -64,7 +64,7 @@ struct LoadedGroup {
     std::vector<float> readings;   // in ascending DID
     qint64 storedCount = 0;        // all the database holds for it
     // None: the group has no record, or the database no inspection table yet.
-    std::optional<InspectionRecord> inspection;
+    std::optional<InspectionRecord> inspection = std::nullopt;
     bool isFirstPart() const { return storedCount > qint64(readings.size()); }
 };
 
@@ -72,7 +72,7 @@ struct LoadedGroup {
 struct StoredGroup {
     GroupRow row;
     std::vector<float> readings;   // read back as a load reads them
-    std::optional<InspectionRecord> inspection;   // as LoadedGroup's
+    std::optional<InspectionRecord> inspection = std::nullopt;   // as LoadedGroup's
 };
 
 // Gives each imported group its newGid, knowing the numbers in use; an error
@@ -142,7 +142,12 @@ private:
     bool lockGroupNumbers(QSqlDatabase& db, QSqlError* why);
     // The number after the highest stored one.
     StoreResult<int> numberAfterHighest(QSqlDatabase& db);
-    bool insertGroupRow(QSqlDatabase& db, int gid, const GroupParams& params, QSqlError* why);
+    // Whether the database has the inspection table; create: add it where it is missing.
+    bool inspectionTable(QSqlDatabase& db, bool create, bool* exists, QSqlError* why);
+    bool groupExists(QSqlDatabase& db, int gid, bool* found, QSqlError* why);
+    // Clears what a gone group left under gid (its readings, and its record
+    // where the database has the inspection table), then adds the row.
+    bool insertGroupRow(QSqlDatabase& db, int gid, const GroupParams& params, bool hasInspection, QSqlError* why);
     struct ReadingRow {
         int did;
         double value;
@@ -155,6 +160,8 @@ private:
                             const std::function<ReadingRow(int)>& row, QSqlError* why);
     StoreResult<std::set<qint64>> usedNumbers(QSqlDatabase& db);
     StoreResult<GroupRow> readGroupRow(int gid);
+    // The group's record, none when it has none or there is no inspection table.
+    StoreResult<std::optional<InspectionRecord>> readRecord(int gid);
     // Every reading of the group (the first `keep` kept) and how many there are.
     StoreError readReadings(int gid, int keep, std::vector<float>* values, qint64* total);
 

@@ -21,6 +21,13 @@ struct StoreDialect {
     // Holds other stations back from the group numbers until the transaction
     // ends; empty where the open file is ours alone anyway.
     QString lockGroupNumbers() const;
+    // The declared type of a column of doubles.
+    QString doubleType() const;
+    // One row when the table named by the bound value exists.
+    QString findTable() const;
+    // Keeps "already exists, skipping" notices off the terminal for the rest
+    // of the transaction; empty where the engine has none.
+    QString quietNotices() const;
     // True: the readings go in one statement (arrays unnested on the server);
     // false: in multi-row INSERTs of readingsPerInsert() rows.
     bool insertsReadingsAsArrays() const { return postgres; }

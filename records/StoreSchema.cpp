@@ -1,6 +1,7 @@
 #include "records/StoreSchema.h"
 
 #include "platform/LogCategories.h"
+#include "records/InspectionTable.h"
 
 #include <QHash>
 #include <QList>
@@ -118,9 +119,13 @@ bool StoreSchema::createTables(QSqlDatabase& db, bool postgres, QString* error)
     // "already exists, skipping" notices would only clutter the terminal.
     if (postgres)
         QSqlQuery(db).exec(QStringLiteral("SET LOCAL client_min_messages = warning"));
-    for (const char* statement : postgres ? kCreatePostgres : kCreateSqlite) {
+    QStringList statements;
+    for (const char* statement : postgres ? kCreatePostgres : kCreateSqlite)
+        statements << QString::fromLatin1(statement);
+    statements << InspectionTable::createStatement(StoreDialect::of(postgres));
+    for (const QString& statement : statements) {
         QSqlQuery q(db);
-        if (!q.exec(QString::fromLatin1(statement))) {
+        if (!q.exec(statement)) {
             *error = q.lastError().text();
             db.rollback();
             return false;
@@ -134,22 +139,30 @@ bool StoreSchema::createTables(QSqlDatabase& db, bool postgres, QString* error)
     return true;
 }
 
+// The inspection table may be missing (a database made before it); the
+// first record stored adds it. When it is there, its columns are checked too.
 TablesProblem StoreSchema::checkTables(QSqlDatabase& db, bool postgres)
 {
     TablesProblem problem;
     QHash<QString, QHash<QString, Kind>> tables;
-    for (const QString& table : {QStringLiteral("group"), QStringLiteral("data")}) {
+    const QString inspection = QString::fromLatin1(InspectionTable::kName);
+    for (const QString& table : {QStringLiteral("group"), QStringLiteral("data"), inspection}) {
         problem.table = table;
         if (!readColumns(db, postgres, table, &tables[table], &problem.engineText)) {
             problem.kind = TablesProblem::Kind::Unreadable;
             break;
         }
-        if (tables[table].isEmpty()) {
+        if (tables[table].isEmpty() && table != inspection) {
             problem.kind = TablesProblem::Kind::MissingTable;
             break;
         }
     }
-    for (const Column& c : expectedColumns()) {
+    QList<Column> expected = expectedColumns();
+    if (!problem.found() && !tables[inspection].isEmpty()) {
+        for (const InspectionTable::Column& c : InspectionTable::columns())
+            expected.append({InspectionTable::kName, c.name, c.kind});
+    }
+    for (const Column& c : std::as_const(expected)) {
         if (problem.found())
             break;
         problem.table = QString::fromLatin1(c.table);

@@ -1,6 +1,7 @@
 #pragma once
-// The two tables of the records database: creating them, and checking that
-// an opened database has them with columns of the right kinds.
+// The tables of the records database (group, data and inspection):
+// creating them, and checking that an opened database has them with columns
+// of the right kinds (a database made before the inspection table may lack it).
 
 #include "records/StoreError.h"
 

@@ -42,6 +42,9 @@ Wording wordingOf(StoreTask task, const StoreError& e)
         return {QCoreApplication::translate("Records", "The group %1 could not be deleted").arg(e.gid), QCoreApplication::translate("Records", "It is still there"), QCoreApplication::translate("Records", "Try again")};
     case StoreTask::Import:
         return {QCoreApplication::translate("Records", "Importing the groups failed"), QCoreApplication::translate("Records", "None of them was stored"), QCoreApplication::translate("Records", "Try again")};
+    case StoreTask::SaveInspection:
+        return {QCoreApplication::translate("Records", "The inspection record of group %1 could not be stored").arg(e.gid),
+                QCoreApplication::translate("Records", "The stored record is as it was"), QCoreApplication::translate("Records", "Try again")};
     }
     return {};
 }
@@ -93,6 +96,56 @@ QString missingValueName(MissingValue missing)
     case MissingValue::None: break;
     }
     return QCoreApplication::translate("Records", "valid date-time (\u65f6\u95f4)");
+}
+
+// A column of the inspection table in words.
+QString inspectionFieldName(const QString& column)
+{
+    static const struct {
+        const char* column;
+        const char* name;
+    } names[] = {
+        {"Standard", QT_TRANSLATE_NOOP("Records", "standard")},
+        {"Nominal", QT_TRANSLATE_NOOP("Records", "nominal thickness (NDFT)")},
+        {"Maximum", QT_TRANSLATE_NOOP("Records", "maximum thickness")},
+        {"Minimum", QT_TRANSLATE_NOOP("Records", "minimum thickness")},
+        {"Profile", QT_TRANSLATE_NOOP("Records", "roughness correction")},
+        {"Correction", QT_TRANSLATE_NOOP("Records", "correction value")},
+        {"Area", QT_TRANSLATE_NOOP("Records", "area")},
+        {"SpotSize", QT_TRANSLATE_NOOP("Records", "readings per spot")},
+        {"SpotLow", QT_TRANSLATE_NOOP("Records", "lowest spot percentage")},
+        {"SpotHigh", QT_TRANSLATE_NOOP("Records", "highest spot percentage")},
+        {"Structure", QT_TRANSLATE_NOOP("Records", "structure")},
+        {"Coat", QT_TRANSLATE_NOOP("Records", "coat")},
+        {"Inspector", QT_TRANSLATE_NOOP("Records", "inspector")},
+        {"GaugeSerial", QT_TRANSLATE_NOOP("Records", "gauge serial number")},
+        {"ProbeSerial", QT_TRANSLATE_NOOP("Records", "probe serial number")},
+        {"FoilStated", QT_TRANSLATE_NOOP("Records", "stated foil thickness")},
+        {"FoilMeasured", QT_TRANSLATE_NOOP("Records", "measured foil thickness")},
+    };
+    for (const auto& n : names) {
+        if (column == QLatin1String(n.column))
+            return QCoreApplication::translate("Records", n.name);
+    }
+    return column;
+}
+
+// A record that cannot be stored as it is, or a stored one this program cannot read.
+QString inspectionMessage(StoreTask task, const StoreError& e)
+{
+    const QString field = inspectionFieldName(e.detail);
+    if (e.kind == StoreErrorKind::InspectionTextTooLong)
+        return QCoreApplication::translate("Records", "The %1 of an inspection record holds at most %2 characters; this one has %3. "
+                                                      "Shorten it and save again.")
+            .arg(field).arg(RecordsStore::kMaxInspectionText).arg(e.count);
+    if (task == StoreTask::Load || task == StoreTask::Export)
+        return QCoreApplication::translate("Records", "The inspection record of group %1 cannot be read: its %2 (column \"%3\") "
+                                                      "holds a value this program does not know, so the group was not read.\r\n"
+                                                      "Nothing was changed; correct the record with the program that wrote it.")
+            .arg(e.gid).arg(field, e.detail);
+    return QCoreApplication::translate("Records", "The %1 of the inspection record is not a number that can be stored.\r\n"
+                                                  "Nothing was stored; correct it and save again.")
+        .arg(field);
 }
 
 QString usedUpMessage(StoreTask task, const StoreError& e, const DatabaseConfig& config)
@@ -296,6 +349,9 @@ QString storeMessage(StoreTask task, const StoreError& e, const DatabaseConfig& 
         return QCoreApplication::translate("Records", "A comment holds at most %1 characters.").arg(RecordsStore::kMaxCommentLength);
     case StoreErrorKind::NumbersUsedUp:
         return usedUpMessage(task, e, config);
+    case StoreErrorKind::InspectionTextTooLong:
+    case StoreErrorKind::BadInspection:
+        return inspectionMessage(task, e);
     default:
         break;
     }

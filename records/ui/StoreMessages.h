@@ -25,7 +25,7 @@ std::optional<DatabaseConfig> databaseFromUrl(const QString& url, QString* error
 std::optional<DatabaseConfig> databaseFromOptions(const QString& commandLineUrl, QString* error);
 
 // What the user asked for when the store failed.
-enum class StoreTask { Open, NextNumber, Save, List, Load, Export, Modify, Delete, Import };
+enum class StoreTask { Open, NextNumber, Save, List, Load, Export, Modify, Delete, Import, SaveInspection };
 
 QString storeMessage(StoreTask task, const StoreError& error, const DatabaseConfig& config);
 

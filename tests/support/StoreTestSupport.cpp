@@ -43,7 +43,7 @@ bool ScratchDatabase::createOnServer(QString* why)
         return true;
     }
     // A role that may not make databases: share the given one, tests one at a time.
-    return rawSql(m_config, QStringLiteral("DROP TABLE IF EXISTS \"data\", \"group\""), why).has_value();
+    return rawSql(m_config, QStringLiteral("DROP TABLE IF EXISTS \"inspection\", \"data\", \"group\""), why).has_value();
 }
 
 bool ScratchDatabase::create(DatabaseConfig::Engine engine, QString* why)

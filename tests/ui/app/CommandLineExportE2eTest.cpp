@@ -102,7 +102,7 @@ TEST_F(CommandLineExportE2eTest, shouldExportFromTheDefaultFileSilently)
     EXPECT_EQ(r.err, QByteArray());
     QFile f(work.filePath(QStringLiteral("out.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().endsWith("1,2026-03-04T05:06:07,KB,edge,2,6.75\r\n"));
+    EXPECT_TRUE(f.readAll().endsWith("1,2026-03-04T05:06:07,KB,edge,2,6.75" + QByteArray(17, ',') + "\r\n"));   // no record
 
     const Ran pdf = run({"--export", "1", "--to", "out.pdf"});
     EXPECT_EQ(pdf.exitCode, 0);

@@ -184,7 +184,7 @@ TEST(CommandLineExportSharedTest, shouldReadASharedDatabaseWhileAStationHasItOpe
     QTemporaryDir out;
     const ExportRun r = exportGroups({QString::number(gid)}, out.filePath(QStringLiteral("shared.csv")), shared.config(), kNow);
     EXPECT_EQ(r.exitCode, kExportDone) << r.problem.toStdString();
-    EXPECT_TRUE(fileContents(out.filePath(QStringLiteral("shared.csv"))).endsWith(",1,3.00\r\n"));
+    EXPECT_TRUE(fileContents(out.filePath(QStringLiteral("shared.csv"))).endsWith(",1,3.00" + QByteArray(17, ',') + "\r\n"));   // no record: its columns empty
 }
 
 struct Parsed {

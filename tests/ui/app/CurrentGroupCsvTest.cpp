@@ -31,7 +31,12 @@ using quorvel::test::whenModal;
 
 namespace {
 
-const QByteArray kHeader = QByteArray("\xEF\xBB\xBF") + "Group,Time,Probe type,Comment,Index,Reading (\xC2\xB5m)\r\n";
+const QByteArray kHeader = QByteArray("\xEF\xBB\xBF") + "Group,Time,Probe type,Comment,Index,Reading (\xC2\xB5m),"
+    "Standard,NDFT (\xC2\xB5m),Maximum (\xC2\xB5m),Minimum (\xC2\xB5m),Correction,Correction (\xC2\xB5m),Area (m\xC2\xB2),"
+    "Readings per spot,Spot low (%),Spot high (%),Structure,Coat,Inspector,Gauge serial,Probe serial,"
+    "Foil stated (\xC2\xB5m),Foil measured (\xC2\xB5m)\r\n";
+// The inspection columns of a group without a record.
+const QByteArray kNoRecord(17, ',');
 
 class CurrentGroupCsvTest : public ::testing::Test {
 protected:
@@ -85,8 +90,8 @@ TEST_F(CurrentGroupCsvTest, shouldExportALoadedGroupWithItsNumberByKey)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     messages.fileNames.push_back(target);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(written(), kHeader + "2,2024-03-05T09:00:05,MB,\"'+stored 1\",1,2.50\r\n"
-                                   "2,2024-03-05T09:00:05,MB,\"'+stored 1\",2,2.25\r\n");
+    EXPECT_EQ(written(), kHeader + "2,2024-03-05T09:00:05,MB,\"'+stored 1\",1,2.50" + kNoRecord
+                             + "\r\n2,2024-03-05T09:00:05,MB,\"'+stored 1\",2,2.25" + kNoRecord + "\r\n");
     ASSERT_EQ(messages.fileQuestions.size(), 1u);
     EXPECT_TRUE(messages.fileQuestions[0].suggestedName.endsWith(QStringLiteral("group-2.csv")));
 }
@@ -99,7 +104,7 @@ TEST_F(CurrentGroupCsvTest, shouldLeaveTheGroupColumnsEmptyForReadingsNeverSaved
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     messages.fileNames.push_back(target);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(written(), kHeader + ",,,,1,12.30\r\n,,,,2,0.50\r\n");
+    EXPECT_EQ(written(), kHeader + ",,,,1,12.30" + kNoRecord + "\r\n,,,,2,0.50" + kNoRecord + "\r\n");
 }
 
 TEST_F(CurrentGroupCsvTest, shouldOfferTheExportInTheSaveButtonsContextMenu)
@@ -151,8 +156,8 @@ TEST_F(CurrentGroupCsvTest, shouldExportAJustSavedGroupWithItsNewNumber)
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     const QByteArray csv = written();
     EXPECT_TRUE(csv.startsWith(kHeader + "3,")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains(",north face,1,12.30\r\n")) << csv.toStdString();
-    EXPECT_TRUE(csv.endsWith(",north face,2,0.50\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(",north face,1,12.30" + kNoRecord + "\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith(",north face,2,0.50" + kNoRecord + "\r\n")) << csv.toStdString();
     ASSERT_EQ(messages.fileQuestions.size(), 1u);
     EXPECT_TRUE(messages.fileQuestions[0].suggestedName.endsWith(QStringLiteral("group-3.csv")));
 }

@@ -1,5 +1,5 @@
 // Groups written as CSV: quoting, the formula guard, the number format, the
-// header, several stored groups in one file, and that a failed export
+// header, the inspection record on its group's rows, several stored groups in one file, and that a failed export
 // leaves no file and an earlier file as it was.
 
 #include "AsUnprivilegedUser.h"
@@ -28,7 +28,36 @@ using Engine = DatabaseConfig::Engine;
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
-const QByteArray kHeader = kBom + QByteArray("Group,Time,Probe type,Comment,Index,Reading (\xC2\xB5m)\r\n");
+const QByteArray kHeader = kBom + QByteArray("Group,Time,Probe type,Comment,Index,Reading (\xC2\xB5m),"
+                                             "Standard,NDFT (\xC2\xB5m),Maximum (\xC2\xB5m),Minimum (\xC2\xB5m),"
+                                             "Correction,Correction (\xC2\xB5m),Area (m\xC2\xB2),Readings per spot,"
+                                             "Spot low (%),Spot high (%),Structure,Coat,Inspector,Gauge serial,"
+                                             "Probe serial,Foil stated (\xC2\xB5m),Foil measured (\xC2\xB5m)\r\n");
+// The inspection columns of a group without a record.
+const QByteArray kNoRecord(17, ',');
+
+// Every field given, numbers that are not exact in binary among them.
+InspectionRecord fullRecord()
+{
+    InspectionRecord r;
+    r.inputs.standard = InspectionStandard::Iso19840;
+    r.inputs.nominal = 125.0;
+    r.inputs.maximum = 1.0 / 3.0;
+    r.inputs.minimum = 0.1;
+    r.inputs.correction = {RoughnessProfile::Value, 12.5};
+    r.inputs.area = 2500.75;
+    r.inputs.spotSize = 5;
+    r.inputs.spotLowPercent = 75;
+    r.inputs.spotHighPercent = 130;
+    r.structure = QStringLiteral("Hold 3, port side");
+    r.coat = QStringLiteral("=primer");
+    r.inspector = QStringLiteral("\u5f20\u4e09");
+    r.gaugeSerial = QStringLiteral("-G 42");
+    r.probeSerial = QStringLiteral("P\"7\"");
+    r.foilStated = 250.0;
+    r.foilMeasured = 1e-7;
+    return r;
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -103,14 +132,50 @@ TEST(GroupCsvTest, shouldWriteOneRowPerReadingAndOneRowForAGroupWithoutReadings)
     g.readings = {12.3f, 4.0f};
     QByteArray out;
     csv::appendRows(g, &out);
-    EXPECT_EQ(out, "7,2026-03-04T05:06:07,MB,\"'=cmd\",1,12.30\r\n"
-                   "7,2026-03-04T05:06:07,MB,\"'=cmd\",2,4.00\r\n");
+    EXPECT_EQ(out, "7,2026-03-04T05:06:07,MB,\"'=cmd\",1,12.30" + kNoRecord + "\r\n"
+                   "7,2026-03-04T05:06:07,MB,\"'=cmd\",2,4.00" + kNoRecord + "\r\n");
 
     CsvGroup unsaved;   // never saved: no number, no time, probe outside the list
     unsaved.probe = 11;
     out.clear();
     csv::appendRows(unsaved, &out);
-    EXPECT_EQ(out, ",,,,,\r\n");
+    EXPECT_EQ(out, ",,,,," + kNoRecord + "\r\n");
+}
+
+// The record follows on every row of its group; a field not given stays
+// empty, texts are guarded as the comment is, numbers are written as given.
+TEST(GroupCsvTest, shouldRepeatTheInspectionRecordOnEveryRowOfItsGroup)
+{
+    InspectionRecord standardOnly;
+    standardOnly.inputs.standard = InspectionStandard::SspcPa2;
+    InspectionRecord gradeOnly;
+    gradeOnly.inputs.correction = {RoughnessProfile::Medium, 0.0};
+    gradeOnly.foilStated = 0.0;
+    const struct {
+        const char* name;
+        std::optional<InspectionRecord> record;
+        QByteArray fields;
+    } cases[] = {
+        {"no record", std::nullopt, kNoRecord},
+        {"every field", fullRecord(),
+         ",iso19840,125,0.3333333333333333,0.1,value,12.5,2500.75,5,75,130,\"Hold 3, port side\",\"'=primer\","
+         "\xE5\xBC\xA0\xE4\xB8\x89,\"'-G 42\",\"P\"\"7\"\"\",250,1e-07"},
+        {"standard only", standardOnly, ",sspc-pa2,,,,,,,3,80,120,,,,,,,"},
+        {"a grade, no standard", gradeOnly, ",,,,,medium,,,3,80,120,,,,,,0,"},
+    };
+    for (const auto& c : cases) {
+        CsvGroup g;
+        g.gid = 4;
+        g.readings = {1.0f, 2.0f};
+        g.inspection = c.record;
+        QByteArray out;
+        csv::appendRows(g, &out);
+        EXPECT_EQ(out, "4,,,,1,1.00" + c.fields + "\r\n4,,,,2,2.00" + c.fields + "\r\n") << c.name;
+        g.readings.clear();
+        out.clear();
+        csv::appendRows(g, &out);
+        EXPECT_EQ(out, "4,,,,," + c.fields + "\r\n") << c.name;
+    }
 }
 
 struct SizeLimit {
@@ -185,9 +250,9 @@ TEST_P(GroupCsvFileTest, shouldWriteTheGroupsInTheOrderAsked)
     const CsvOutcome o = writeStoredGroupsCsv(*store, {2, 1}, target);
     ASSERT_TRUE(o.ok()) << csvFileMessage(o).toStdString();
     EXPECT_EQ(readAll(target), kHeader
-                                   + "2,2026-02-03T04:05:06,MC,\xE5\x8F\xB3,1,0.00\r\n"   // 0.005 is stored as 0.00
-                                     "1,2026-01-02T03:04:05,KA7,\"first, left\",1,1.50\r\n"
-                                     "1,2026-01-02T03:04:05,KA7,\"first, left\",2,2.25\r\n");
+                                   + "2,2026-02-03T04:05:06,MC,\xE5\x8F\xB3,1,0.00" + kNoRecord   // 0.005 is stored as 0.00
+                                   + "\r\n1,2026-01-02T03:04:05,KA7,\"first, left\",1,1.50" + kNoRecord
+                                   + "\r\n1,2026-01-02T03:04:05,KA7,\"first, left\",2,2.25" + kNoRecord + "\r\n");
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("groups.csv")});
 }
 
@@ -207,7 +272,27 @@ TEST_P(GroupCsvFileTest, shouldWriteEveryReadingOfAGroupLargerThanALoadHolds)
     ASSERT_TRUE(writeStoredGroupsCsv(*store, {gid}, target).ok());
     const QList<QByteArray> lines = readAll(target).split('\n');
     ASSERT_EQ(lines.size(), 1 + 65540 + 1);   // header, readings, nothing after the last CRLF
-    EXPECT_EQ(lines[65540], "1,2026-01-02T03:04:05,KA7,,65540,2.50\r");
+    EXPECT_EQ(lines[65540], "1,2026-01-02T03:04:05,KA7,,65540,2.50" + kNoRecord + "\r");
+}
+
+// A stored group's record goes into the export from the database, on each
+// row of its group only.
+TEST_P(GroupCsvFileTest, shouldExportTheStoredRecordWithItsGroup)
+{
+    const std::vector<float> readings = {1.5f, 2.5f};
+    GroupToSave withRecord{readings, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, QString()};
+    withRecord.inspection = fullRecord();
+    ASSERT_TRUE(store->saveGroup(withRecord).ok());
+    save(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 6)), 1, QString(), {3.0f});
+
+    ASSERT_TRUE(writeStoredGroupsCsv(*store, {1, 2}, target).ok());
+    const QList<QByteArray> lines = readAll(target).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 3 + 1);
+    const QByteArray record = ",iso19840,125,0.3333333333333333,0.1,value,12.5,2500.75,5,75,130,\"Hold 3, port side\","
+                              "\"'=primer\",\xE5\xBC\xA0\xE4\xB8\x89,\"'-G 42\",\"P\"\"7\"\"\",250,1e-07\r";
+    EXPECT_EQ(lines[1], "1,2026-01-02T03:04:05,KA7,,1,1.50" + record);
+    EXPECT_EQ(lines[2], "1,2026-01-02T03:04:05,KA7,,2,2.50" + record);
+    EXPECT_EQ(lines[3], "2,2026-01-02T03:04:06,KA7,,1,3.00" + kNoRecord + "\r");
 }
 
 TEST_P(GroupCsvFileTest, shouldLeaveAnEarlierFileWhenAGroupIsMissing)

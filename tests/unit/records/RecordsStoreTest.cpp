@@ -209,7 +209,7 @@ TEST_P(RecordsStoreTest, shouldNameAColumnOfTheWrongKindByItsLabel)
 {
     store->close();
     QString why;
-    for (const char* sql : {"DROP TABLE \"data\"", "DROP TABLE \"group\"",
+    for (const char* sql : {"DROP TABLE \"inspection\"", "DROP TABLE \"data\"", "DROP TABLE \"group\"",
                             "CREATE TABLE \"group\" (\"GID\" INTEGER PRIMARY KEY, \"Time\" TIMESTAMP, \"Sen\" TEXT, "
                             "\"Rem\" VARCHAR(50))",
                             "CREATE TABLE \"data\" (\"GID\" INTEGER, \"DID\" INTEGER, \"Data\" DOUBLE PRECISION)"})
