@@ -1,5 +1,6 @@
 #include "report/ui/PrintCurrentGroup.h"
 
+#include "report/InspectionReport.h"
 #include "report/SummaryReport.h"
 #include "report/ui/PrepareProgress.h"
 #include "report/ui/ReportPreview.h"
@@ -16,15 +17,15 @@ DataReport& runDataReport()
 }
 
 void printCurrentGroup(QWidget* parent, const CurrentGroup& currentGroup, const Limits& limits,
-                       const QString& windowCaption)
+                       const QString& windowCaption, const InspectionRecord& inspection)
 {
     printCurrentGroup(parent, runDataReport(), currentGroup, windowCaption, QDateTime::currentDateTime(),
-                      !QPrinterInfo::availablePrinters().isEmpty(), limits);
+                      !QPrinterInfo::availablePrinters().isEmpty(), limits, inspection);
 }
 
 void printCurrentGroup(QWidget* parent, DataReport& report, const CurrentGroup& currentGroup,
                        const QString& windowCaption, const QDateTime& now, bool printersAvailable,
-                       const Limits& limits)
+                       const Limits& limits, const InspectionRecord& inspection)
 {
     report.setUp(currentGroup, windowCaption, now);
     auto prepared = prepareWithProgress(parent, report);
@@ -32,8 +33,13 @@ void printCurrentGroup(QWidget* parent, DataReport& report, const CurrentGroup& 
         return;
     SummaryReport summary(report);
     summary.setUp(currentGroup, limits);
+    InspectionReport inspectionReport(report);
+    inspectionReport.setUp(currentGroup, inspection, limits);
     ReportPreview preview(report, std::move(*prepared), printersAvailable, parent);
-    preview.offerSummary(summary);
+    if (inspection.inputs.standard != InspectionStandard::None)
+        preview.offerInspection(inspectionReport);
+    else
+        preview.offerSummary(summary);
     preview.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "report/ui/ReportPreview.h"
 
+#include "report/InspectionReport.h"
 #include "report/ReportPdf.h"
 #include "report/SummaryReport.h"
 #include "report/ui/PageView.h"
@@ -117,18 +118,33 @@ void ReportPreview::offerSummary(SummaryReport& summary)
     m_reportBox->setEnabled(true);
 }
 
+void ReportPreview::offerInspection(InspectionReport& inspection)
+{
+    m_inspection = &inspection;
+    const int index = m_reportBox->findData(int(ReportKind::Summary));
+    if (index >= 0) {
+        m_reportBox->setItemText(index, tr("Inspection report"));
+        m_reportBox->setItemData(index, int(ReportKind::Inspection));
+    }
+    m_reportBox->setEnabled(true);
+}
+
 std::optional<PreparedReport> ReportPreview::prepare(ReportKind kind)
 {
     if (kind == ReportKind::Summary && m_summary)
         return prepareWithProgress(this, m_report.title(),
                                    [this](const ProgressCallback& progress) { return m_summary->prepare(progress); },
                                    m_progressDelayMs);
+    if (kind == ReportKind::Inspection && m_inspection)
+        return prepareWithProgress(this, m_report.title(),
+                                   [this](const ProgressCallback& progress) { return m_inspection->prepare(progress); },
+                                   m_progressDelayMs);
     return prepareWithProgress(this, m_report, m_progressDelayMs);
 }
 
 bool ReportPreview::showReport(ReportKind kind)
 {
-    if (kind == ReportKind::Summary && !m_summary)
+    if ((kind == ReportKind::Summary && !m_summary) || (kind == ReportKind::Inspection && !m_inspection))
         return false;
     auto prepared = prepare(kind);
     if (!prepared)
@@ -278,10 +294,12 @@ bool ReportPreview::applyPageLayout(const QPageLayout& layout)
 void ReportPreview::exportPdf()
 {
     const QString dir = m_lastPdfDir.isEmpty() ? QDir::homePath() : m_lastPdfDir;
-    QString file = QFileDialog::getSaveFileName(this, tr("Export PDF"),
-                                                QDir(dir).filePath(m_shown == ReportKind::Summary
-                                                                       ? tr("Summary Report.pdf")
-                                                                       : tr("Data Report.pdf")),
+    QString name = tr("Data Report.pdf");
+    if (m_shown == ReportKind::Summary)
+        name = tr("Summary Report.pdf");
+    else if (m_shown == ReportKind::Inspection)
+        name = tr("Inspection Report.pdf");
+    QString file = QFileDialog::getSaveFileName(this, tr("Export PDF"), QDir(dir).filePath(name),
                                                 tr("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;

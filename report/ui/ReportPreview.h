@@ -2,7 +2,9 @@
 // The modal preview of a prepared report: zoom, print, page setup, PDF
 // export and close (Esc). Print and page setup need an installed printer.
 // When offered a summary report it lets the user switch between the data
-// report, shown first, and the summary; both share the page setup.
+// report, shown first, and the summary; both share the page setup. A group
+// judged against a standard is offered its inspection report in the
+// summary's place.
 
 #include "report/DataReport.h"
 #include "report/PageModel.h"
@@ -19,6 +21,7 @@ class QToolBar;
 
 namespace quorvel {
 
+class InspectionReport;
 class PageView;
 class SummaryReport;
 
@@ -33,6 +36,8 @@ public:
 
     // Makes the report choice available; the data report stays shown.
     void offerSummary(SummaryReport& summary);
+    // The same for the inspection report, which the choice names in the summary's place.
+    void offerInspection(InspectionReport& inspection);
     ReportKind shownReport() const { return m_shown; }
     // Prepares the chosen report and shows its pages from the first. A
     // cancelled preparation keeps the report and pages shown before.
@@ -65,6 +70,7 @@ private:
 
     DataReport& m_report;
     SummaryReport* m_summary = nullptr;
+    InspectionReport* m_inspection = nullptr;
     ReportKind m_shown = ReportKind::Data;
     PreparedReport m_pages;
     PageView* m_view = nullptr;

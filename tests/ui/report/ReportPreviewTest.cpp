@@ -5,6 +5,7 @@
 #include "report/ui/PrintCurrentGroup.h"
 #include "report/ui/ReportPreview.h"
 #include "report/ui/ReportPrinting.h"
+#include "report/InspectionReport.h"
 #include "report/SummaryReport.h"
 #include <QAction>
 #include <QApplication>
@@ -229,6 +230,62 @@ TEST_F(ReportPreviewTest, theReportChoiceSwitchesBetweenDataAndSummaryUnderOnePa
     EXPECT_EQ(titleOf(preview.pages()), QStringLiteral("Data Report"));
     EXPECT_EQ(preview.pages().pages.at(0).size, QSizeF(1071, 758));
     EXPECT_EQ(report.currentRow, 200);
+}
+
+// With a standard chosen the summary becomes the inspection report; without
+// one the choice is as it always was.
+TEST_F(ReportPreviewTest, printOffersTheInspectionReportOnlyWithAStandard)
+{
+    InspectionRecord judged;
+    judged.inputs.standard = InspectionStandard::ImoPspc;
+    judged.inputs.nominal = 100;
+    judged.inspector = QStringLiteral("A. Inspector");
+    InspectionRecord detailsOnly;   // a record without a standard is no inspection
+    detailsOnly.inspector = QStringLiteral("A. Inspector");
+    const struct {
+        const char* name;
+        InspectionRecord record;
+        QStringList choices;
+        ReportKind second;
+        const char* title;
+    } cases[] = {
+        {"standard", judged, {"Data report", "Inspection report"}, ReportKind::Inspection, "Inspection Report"},
+        {"details only", detailsOnly, {"Data report", "Summary report"}, ReportKind::Summary, "Summary Report"},
+        {"no record", InspectionRecord{}, {"Data report", "Summary report"}, ReportKind::Summary, "Summary Report"},
+    };
+    data->replaceWithFile(1, std::vector<float>{95, 100, 105, 110, 120});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList choices;
+        bool otherRefused = false;
+        QString title;
+        QString inspector;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            auto* choice = preview->findChild<QComboBox*>(QStringLiteral("reportChoice"));
+            for (int i = 0; i < choice->count(); ++i)
+                choices << choice->itemText(i);
+            otherRefused = !preview->showReport(c.second == ReportKind::Summary ? ReportKind::Inspection
+                                                                                : ReportKind::Summary);
+            // The choice's second item shows the report it names.
+            choice->setCurrentIndex(1);
+            emit choice->activated(1);
+            EXPECT_EQ(preview->shownReport(), c.second);
+            for (const PageObject& o : preview->pages().pages.at(0).objects) {
+                if (o.name == QLatin1String("Memo1"))
+                    title = o.text;
+                if (o.name == QLatin1String("inspector"))
+                    inspector = o.text;
+            }
+            preview->reject();
+        });
+        printCurrentGroup(nullptr, report, *data, kCaption, kNow, false, Limits{}, c.record);
+        EXPECT_EQ(choices, c.choices);
+        EXPECT_TRUE(otherRefused);
+        EXPECT_EQ(title, QString::fromLatin1(c.title));
+        EXPECT_EQ(inspector, c.second == ReportKind::Inspection ? QStringLiteral("A. Inspector") : QString());
+    }
 }
 
 TEST_F(ReportPreviewTest, aCancelledSwitchKeepsTheReportShown)
