@@ -6,6 +6,8 @@
 #include "records/ui/SchemaMessages.h"
 #include "records/ui/StoreMessages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -50,7 +52,7 @@ protected:
         }
     }
 
-    Ran run(const QStringList& args)
+    Ran run(const QStringList& args, const QString& folder = {}, const QStringList& extraEnv = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,8 +60,10 @@ protected:
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        for (const QString& pair : extraEnv)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(work.path());
+        p.setWorkingDirectory(folder.isEmpty() ? work.path() : folder);
         p.start(QStringLiteral(QUORVEL_EXE), args);
         Ran r;
         if (!p.waitForFinished(60000))
@@ -99,6 +103,28 @@ TEST_F(CommandLineCheckE2eTest, shouldTakeTheInputsFromTheRecordOrSayItHasNone)
     EXPECT_EQ(noRecord.errLines(), QStringList{"quorvel: Group 1 has no inspection record; give --standard and its "
                                                "inputs."});
     EXPECT_EQ(noRecord.outLines().value(0), QStringLiteral("Group 3: Conforms"));
+}
+
+// --data-folder reads the database there, as --export does; without a data
+// folder it says so and reads no other database.
+TEST_F(CommandLineCheckE2eTest, shouldReadTheDatabaseOfTheDataFolder)
+{
+    QTemporaryDir dataHome;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(dataHome.path()).mkpath(QStringLiteral("quorvel")));
+    ASSERT_TRUE(QFile::copy(work.filePath(QStringLiteral("Qr.mdb")), dataHome.filePath(QStringLiteral("quorvel/Qr.mdb"))));
+    const Ran fromFolder = run({"--data-folder", "--check", "3"}, elsewhere.path(),
+                               {QStringLiteral("XDG_DATA_HOME=") + dataHome.path()});
+    EXPECT_EQ(fromFolder.exitCode, 0) << fromFolder.err.toStdString();
+    EXPECT_EQ(fromFolder.outLines().value(0), QStringLiteral("Group 3: Conforms"));
+
+    ASSERT_TRUE(QFile::copy(work.filePath(QStringLiteral("Qr.mdb")), elsewhere.filePath(QStringLiteral("Qr.mdb"))));
+    const Ran noHome = run({"--data-folder", "--check", "3"}, elsewhere.path(),
+                           {QStringLiteral("HOME="), QStringLiteral("XDG_DATA_HOME=")});
+    EXPECT_EQ(noHome.exitCode, 3) << noHome.err.toStdString();
+    EXPECT_EQ(noHome.errLines().size(), 1) << noHome.err.toStdString();
+    EXPECT_TRUE(noHome.err.contains(QStringLiteral("HOME"))) << noHome.err.toStdString();
+    EXPECT_EQ(noHome.out, QString());
 }
 
 TEST_F(CommandLineCheckE2eTest, shouldFailWithItsStatusAndOneLine)
