@@ -210,13 +210,31 @@ TEST_P(CommandLineCheckTest, shouldEndWithTheStatusThatOutranksTheOthers)
         {QStringLiteral("bare"), save(good)},
         {QStringLiteral("unusable"), save(good, recordOf(iso(30)))},
         {QStringLiteral("missing"), 900},
+        {QStringLiteral("nameless"), save(good)},
+        {QStringLiteral("unreadable"), save(good)},
     };
+    store->close();
+    // Records as another station may have kept them: details but no standard
+    // chosen, and a correction of a kind this program does not know.
+    for (const auto& [group, standard, profile] : {std::tuple{"nameless", "", "none"}, std::tuple{"unreadable", "pspc", "rough"}}) {
+        QString why;
+        ASSERT_TRUE(test::rawSql(scratch.config(),
+                                 QStringLiteral("INSERT INTO \"inspection\" (\"GID\", \"Standard\", \"Nominal\", "
+                                                "\"Profile\", \"Inspector\", \"SpotSize\", \"SpotLow\", \"SpotHigh\") "
+                                                "VALUES (%1, '%2', 250, '%3', 'A. Inspector', 3, 80, 120)")
+                                     .arg(gids[QString::fromLatin1(group)])
+                                     .arg(QString::fromLatin1(standard), QString::fromLatin1(profile)),
+                                 &why))
+            << why.toStdString();
+    }
     const EndCase cases[] = {
         {"allConform", {"good", "good"}, false, kCheckConforms, 1, ""},
         {"oneDoesNot", {"good", "bad"}, false, kCheckDoesNotConform, 2, ""},
         {"missingOutranksDoesNot", {"bad", "missing", "good"}, false, kCheckNoSuchGroup, 2, "900"},
         {"noRecord", {"good", "bare"}, false, kCheckUsage, 1,
          "Group %1 has no inspection record; give --standard and its inputs."},
+        {"recordNamesNoStandard", {"nameless", "good"}, false, kCheckUsage, 1, "names no standard"},
+        {"unreadableRecordOutranksTheRest", {"bare", "unreadable", "bad"}, false, kCheckDatabase, 1, "\"Profile\""},
         {"noRecordOutranksMissing", {"missing", "bare", "bad"}, false, kCheckUsage, 1, "has no inspection record"},
         {"recordCannotBeJudgedWith", {"unusable", "good"}, false, kCheckUsage, 1, "40 µm or more"},
         {"commandLineJudgesTheBareGroup", {"bare", "good"}, true, kCheckConforms, 2, ""},
@@ -224,7 +242,6 @@ TEST_P(CommandLineCheckTest, shouldEndWithTheStatusThatOutranksTheOthers)
         {"zero", {"0"}, true, kCheckUsage, 0, "\"0\""},
         {"negative", {"-3"}, true, kCheckUsage, 0, "\"-3\""},
     };
-    store->close();
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList groups;
