@@ -13,7 +13,7 @@
 
 namespace quorvel {
 
-CsvGroup csvGroupOfCurrent(const CurrentGroup& cur)
+CsvGroup csvGroupOfCurrent(const CurrentGroup& cur, const InspectionRecord& inspection)
 {
     CsvGroup g;
     if (const int number = cur.storedGroupNumber(); number > 0) {
@@ -23,10 +23,12 @@ CsvGroup csvGroupOfCurrent(const CurrentGroup& cur)
         g.comment = cur.comment();
     }
     g.readings.assign(cur.readings().begin(), cur.readings().end());
+    if (!inspection.isEmpty())
+        g.inspection = inspection;
     return g;
 }
 
-void exportCurrentGroupCsv(const CurrentGroup& cur, Messages& messages)
+void exportCurrentGroupCsv(const CurrentGroup& cur, const InspectionRecord& inspection, Messages& messages)
 {
     const QString caption = QString::fromLatin1(kErrorCaption);
     const int number = cur.storedGroupNumber();
@@ -39,7 +41,7 @@ void exportCurrentGroupCsv(const CurrentGroup& cur, Messages& messages)
     const QString file = askCsvFileName(messages, suggested);
     if (file.isEmpty())
         return;
-    const CsvOutcome written = writeGroupCsv(csvGroupOfCurrent(cur), file);
+    const CsvOutcome written = writeGroupCsv(csvGroupOfCurrent(cur, inspection), file);
     if (!written.ok()) {
         messages.show(caption, csvFileMessage(written), MsgIcon::Error);
         return;

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/CurrentGroupCsv.h"
+#include "app/InspectionKeeper.h"
 #include "app/MainShortcuts.h"
 #include "link/LinkNotices.h"
 #include "link/LinkTexts.h"
@@ -9,6 +10,7 @@
 #include "link/ui/ConnectingNotice.h"
 #include "link/ui/FilePicker.h"
 #include "measure/ui/ClearCommand.h"
+#include "measure/ui/InspectionPanel.h"
 #include "measure/ui/LimitCommand.h"
 #include "measure/ui/BarChart.h"
 #include "measure/ui/StatisticsWindow.h"
@@ -60,6 +62,14 @@ MainWindow::MainWindow(RunState& state, ComPort& port, std::unique_ptr<ReplyTime
     // The statistics displays sit in window coordinates, under the buttons.
     m_display = new WorkspaceDisplay(m_state.currentGroup, m_state.limits, m_w.chartPanel, m_w.columnPanel, this, this);
     connect(&m_state.currentGroup, &CurrentGroup::changed, this, &MainWindow::groupChanged);
+    m_inspection = new InspectionKeeper(m_state.currentGroup, m_state.inspection, m_messages,
+                                        [this]() -> std::optional<DatabaseConfig> {
+                                            if (!m_recordsUnavailable.isEmpty())
+                                                return std::nullopt;
+                                            return m_db;
+                                        },
+                                        this);
+    connect(m_inspection, &InspectionKeeper::noteChanged, this, &MainWindow::showInspectionNote);
     m_ownReplyTimer = std::move(ownTimer);
     m_link = std::make_unique<LinkMachine>(m_state.link, m_state.storedFiles, port,
                                            replyTimer ? *replyTimer : *m_ownReplyTimer, *this);
@@ -509,10 +519,11 @@ bool MainWindow::runSave()
     }
     setOpenCommand(Button::Save);
     SavedGroup saved;
-    const bool closed = runSaveDialog(this, group, m_db, m_messages, &saved);
+    const bool closed = runSaveDialog(this, group, m_db, m_messages, &saved, m_inspection->toSave());
     setOpenCommand(std::nullopt);
     if (saved.number > 0) {
         qCDebug(lcApp) << "group saved as" << saved.number << "with" << group.count() << "readings";
+        m_inspection->saved(saved.number);   // its record went with it
         group.markStored(saved.number, saved.time, saved.probeType, saved.comment);
     }
     return closed;
@@ -533,21 +544,28 @@ void MainWindow::onLoadClicked()
         m_state.currentGroup.replaceWithStored(loaded.gid, loaded.readings, loaded.time, loaded.comment,
                                                loaded.probeType);
     };
-    if (read && replaceGroup(replace))
+    if (read && replaceGroup(replace)) {
         qCDebug(lcApp) << "group" << loaded.gid << "loaded with" << loaded.readings.size() << "readings";
+        m_inspection->loaded(loaded.gid, loaded.inspection);   // none: an empty record
+    }
 }
 
 void MainWindow::onPrintClicked()
 {
-    printCurrentGroup(this, m_state.currentGroup, m_state.limits, windowTitle());
+    printCurrentGroup(this, m_state.currentGroup, m_state.limits, windowTitle(), m_state.inspection.record());
 }
 
 void MainWindow::showStatisticsWindow()
 {
     if (!m_statistics) {
-        m_statistics = new StatisticsWindow(m_state.currentGroup, m_state.limits, this);
+        m_statistics = new StatisticsWindow(m_state.currentGroup, m_state.limits, m_state.inspection, this);
         m_statistics->setLimitsEditable(button(Button::Limit)->isEnabled());
         connect(m_statistics, &StatisticsWindow::limitsChanged, this, &MainWindow::statisticsLimitsChanged);
+        // Written once the edit's own handling is over: a failure's box may not
+        // open from inside a field's focus change.
+        connect(m_statistics->inspectionPanel(), &InspectionPanel::recordFinished, m_inspection,
+                &InspectionKeeper::editFinished, Qt::QueuedConnection);
+        showInspectionNote();
     }
     m_statistics->refresh();
     m_statistics->show();
@@ -562,9 +580,15 @@ void MainWindow::statisticsLimitsChanged()
     m_display->recolourAfterLimit();
 }
 
+void MainWindow::showInspectionNote()
+{
+    if (m_statistics)
+        m_statistics->inspectionPanel()->setRecordNote(m_inspection->note());
+}
+
 void MainWindow::onExportCsvClicked()
 {
-    exportCurrentGroupCsv(m_state.currentGroup, m_messages);
+    exportCurrentGroupCsv(m_state.currentGroup, m_state.inspection.record(), m_messages);
 }
 
 } // namespace quorvel

@@ -26,6 +26,7 @@ class QToolButton;
 namespace quorvel {
 
 class BackgroundFileCheck;
+class InspectionKeeper;
 class ComPort;
 class Messages;
 class ReplyTimer;
@@ -89,6 +90,8 @@ public:
     // follows the current group from then on.
     void showStatisticsWindow();
     StatisticsWindow* statisticsWindow() const { return m_statistics; }
+    // Keeps the current inspection record (RunState::inspection) with the group.
+    InspectionKeeper& inspectionKeeper() const { return *m_inspection; }
 
     // Handlers of the window's buttons.
     void onConnectClicked();
@@ -158,6 +161,7 @@ private:
     void onExportCsvClicked();
     void addStatisticsAction();
     void statisticsLimitsChanged();
+    void showInspectionNote();
 
     RunState& m_state;
     Messages& m_messages;
@@ -175,6 +179,7 @@ private:
     ConnectingNotice* m_connectingNotice = nullptr;
     WorkspaceDisplay* m_display = nullptr;   // column, chart and statistics
     StatisticsWindow* m_statistics = nullptr;
+    InspectionKeeper* m_inspection = nullptr;
     bool m_centred = false;
     DatabaseConfig m_db;
     QString m_recordsUnavailable;

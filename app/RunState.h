@@ -6,6 +6,7 @@
 #include "link/LinkState.h"
 #include "measure/CurrentGroup.h"
 #include "measure/Limits.h"
+#include "measure/inspection/CurrentInspection.h"
 
 namespace quorvel {
 
@@ -14,6 +15,7 @@ struct RunState {
     LinkState link;
     StoredFiles storedFiles;
     Limits limits;
+    CurrentInspection inspection;   // the current group's inspection record
 };
 
 } // namespace quorvel

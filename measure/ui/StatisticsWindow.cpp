@@ -113,6 +113,7 @@ QWidget* StatisticsWindow::buildFigures()
 {
     auto* box = new QGroupBox(tr("Current group"), this);
     m_figuresBox = box;
+    box->setObjectName(QStringLiteral("figuresBox"));
     auto* form = new QFormLayout(box);
     const std::pair<Figure, QString> rows[] = {
         {Figure::Count, tr("Number:")},          {Figure::Mean, tr("Average:")},

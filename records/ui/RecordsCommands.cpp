@@ -6,9 +6,10 @@
 namespace quorvel {
 
 bool runSaveDialog(QWidget* parent, const CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages,
-                   SavedGroup* saved)
+                   SavedGroup* saved, const std::optional<InspectionRecord>& inspection)
 {
     SaveGroupDialog dialog(currentGroup, db, messages, parent);
+    dialog.setInspection(inspection);
     const bool closed = dialog.exec() == QDialog::Accepted;
     *saved = dialog.savedAs();
     return closed;

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -28,9 +29,10 @@ struct SavedGroup {
 // The SAVE dialog; it only reads the group. An empty group closes the dialog
 // without a word. True when the dialog closed that way (saved, or nothing to
 // save), with saved telling what was stored; false on Quit or when the save
-// failed. The caller marks the group stored.
+// failed. The caller marks the group stored. The inspection record, if any,
+// is stored with the group.
 bool runSaveDialog(QWidget* parent, const CurrentGroup& currentGroup, const DatabaseConfig& db, Messages& messages,
-                   SavedGroup* saved);
+                   SavedGroup* saved, const std::optional<InspectionRecord>& inspection = std::nullopt);
 
 // The data management dialog. True when a group was loaded into loaded; the
 // caller then makes it the current group.

@@ -47,7 +47,7 @@ void SaveGroupDialog::onSaveClicked()
     // group is then saved into the new database.
     if (!openStoreOfferingImport(store, m_messages, this))
         return;
-    const GroupToSave group{m_cur.readings(), timeEdit->fullDateTime(), probeType, commentEdit->text()};
+    const GroupToSave group{m_cur.readings(), timeEdit->fullDateTime(), probeType, commentEdit->text(), m_inspection};
     const StoreResult<int> gid = store.saveGroup(group);
     if (!gid) {
         m_messages.show(QString::fromLatin1(kErrorCaption), storeMessage(StoreTask::Save, gid.error(), m_db),

@@ -7,6 +7,7 @@
 #include "records/ui/RecordsCommands.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -23,6 +24,8 @@ public:
     // Reads the group; the caller applies savedAs() to it once the dialog has closed.
     SaveGroupDialog(const CurrentGroup& currentGroup, DatabaseConfig db, Messages& messages, QWidget* parent = nullptr);
 
+    // Stored with the group; none: the group has no inspection record.
+    void setInspection(const std::optional<InspectionRecord>& inspection) { m_inspection = inspection; }
     void onSaveClicked();
     // What the last successful Save stored; number 0 when nothing was stored.
     const SavedGroup& savedAs() const { return m_saved; }
@@ -36,6 +39,7 @@ public:
 private:
     const CurrentGroup& m_cur;
     SavedGroup m_saved;
+    std::optional<InspectionRecord> m_inspection;
     DatabaseConfig m_db;
     Messages& m_messages;
 };

@@ -107,7 +107,7 @@ TEST_F(GroupOnScreenTest, afterSaveEveryViewShowsTheSavedReadingsAsTheStoredGrou
     window.showStatisticsWindow();
     StatisticsWindow* statistics = window.statisticsWindow();
     EXPECT_EQ(statistics->figureText(Figure::Count), QStringLiteral("5"));
-    EXPECT_EQ(statistics->findChild<QGroupBox*>()->title(), QStringLiteral("Group 2"));
+    EXPECT_EQ(statistics->findChild<QGroupBox*>(QStringLiteral("figuresBox"))->title(), QStringLiteral("Group 2"));
     statistics->close();
 
     window.activateWindow();
