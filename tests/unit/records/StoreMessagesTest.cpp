@@ -29,6 +29,12 @@ TEST(StoreMessagesTest, shouldSayWhatFailedWhatWasLeftAndWhatToDo)
     noTime.missing = MissingValue::Time;
     StoreError badHighest = error(StoreErrorKind::BadHighestNumber);
     badHighest.detail = QStringLiteral("1e99");
+    StoreError longCoat = error(StoreErrorKind::InspectionTextTooLong, 0, 120);
+    longCoat.detail = QStringLiteral("Coat");
+    StoreError unknownStandard = error(StoreErrorKind::BadInspection, 6);
+    unknownStandard.detail = QStringLiteral("Standard");
+    StoreError nanFoil = error(StoreErrorKind::BadInspection, 6);
+    nanFoil.detail = QStringLiteral("FoilStated");
     const struct {
         const char* name;
         StoreTask task;
@@ -67,6 +73,18 @@ TEST(StoreMessagesTest, shouldSayWhatFailedWhatWasLeftAndWhatToDo)
          {"Saving the group failed: no highest group number", "Nothing of it was stored"}},
         {"next number, bad highest number", StoreTask::NextNumber, badHighest,
          {"The next group number cannot be read: the highest group number, \"1e99\", is not a group number"}},
+        {"record, long coat", StoreTask::SaveInspection, longCoat,
+         {"The coat of an inspection record holds at most 100 characters; this one has 120."}},
+        {"load, record unknown", StoreTask::Load, unknownStandard,
+         {"The inspection record of group 6 cannot be read: its standard (column \"Standard\")",
+          "the group was not read", "Nothing was changed"}},
+        {"record, foil not a number", StoreTask::SaveInspection, nanFoil,
+         {"The stated foil thickness of the inspection record is not a number", "Nothing was stored"}},
+        {"record, engine", StoreTask::SaveInspection, error(StoreErrorKind::Engine, 8, 0, "disk full"),
+         {"The inspection record of group 8 could not be stored: disk full", "The stored record is as it was",
+          "try again"}},
+        {"record, group gone", StoreTask::SaveInspection, error(StoreErrorKind::NoSuchGroup, 8),
+         {"The group 8 is no longer in the records database."}},
     };
     for (const auto& c : cases) {
         const QString text = storeMessage(c.task, c.error, config);
