@@ -6,6 +6,7 @@
 #include "records/RecordsStore.h"
 #include "records/ui/StoreMessages.h"
 #include "report/DataReport.h"
+#include "report/InspectionReport.h"
 #include "report/ReportPdf.h"
 #include "report/SummaryReport.h"
 
@@ -58,14 +59,40 @@ ExportRun fromCsvOutcome(const CsvOutcome& o, const QString& message)
     return problem(kExportCannotWrite, message);
 }
 
+// The record the inspection report names: the stored one, its standard and
+// figures replaced by the command line's when given.
+ExportRun inspectionRecordOf(const LoadedGroup& loaded, const std::optional<InspectionInputs>& inputs,
+                             InspectionRecord* record)
+{
+    *record = loaded.inspection.value_or(InspectionRecord{});
+    if (inputs)
+        record->inputs = *inputs;
+    if (record->inputs.standard == InspectionStandard::None)
+        return problem(kExportUsage, loaded.inspection
+            ? QCoreApplication::translate("CommandLineExport", "The inspection record of group %1 names no standard; give --standard and its inputs.").arg(loaded.gid)
+            : QCoreApplication::translate("CommandLineExport", "Group %1 has no inspection record; give --standard and its inputs.").arg(loaded.gid));
+    // A verdict on the first part of a group would pass readings it never saw.
+    if (loaded.isFirstPart())
+        return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "Group %1 has %2 readings; a report holds the first %3, which is not the whole "
+                                                                 "group to judge. --check judges every reading.")
+                                         .arg(loaded.gid)
+                                         .arg(loaded.storedCount)
+                                         .arg(loaded.readings.size()));
+    return {};
+}
+
 ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QDateTime& now, ReportKind kind,
-                   const Limits& limits)
+                   const Limits& limits, const std::optional<InspectionInputs>& inputs)
 {
     // Exactly what LOAD then PRINT would show.
     const StoreResult<LoadedGroup> loaded = store.loadGroup(gid);
     if (!loaded)
         return problem(loaded.error().kind == StoreErrorKind::NoSuchGroup ? kExportNoSuchGroup : kExportDatabase,
                        storeMessage(StoreTask::Export, loaded.error(), store.config()));
+    InspectionRecord record;
+    if (kind == ReportKind::Inspection)
+        if (ExportRun refused = inspectionRecordOf(*loaded, inputs, &record); refused.exitCode != kExportDone)
+            return refused;
     auto cur = std::make_unique<CurrentGroup>();
     cur->replaceWithStored(loaded->gid, loaded->readings, loaded->time, loaded->comment, loaded->probeType);
     ReportVariables variables;
@@ -73,7 +100,14 @@ ExportRun writePdf(RecordsStore& store, int gid, const QString& target, const QD
     report.setUp(*cur, reportCaption(), now);
     SummaryReport summary(report);
     summary.setUp(*cur, limits);
-    const auto prepared = kind == ReportKind::Summary ? summary.prepare() : report.prepare();
+    InspectionReport inspection(report);
+    inspection.setUp(*cur, record, limits);
+    std::optional<PreparedReport> prepared;
+    switch (kind) {
+    case ReportKind::Data: prepared = report.prepare(); break;
+    case ReportKind::Summary: prepared = summary.prepare(); break;
+    case ReportKind::Inspection: prepared = inspection.prepare(); break;
+    }
     if (!prepared)
         return problem(kExportCannotWrite, QCoreApplication::translate("CommandLineExport", "The report of group %1 could not be laid out.").arg(gid));
     const PdfResult written = exportReportPdf(*prepared, target, report.title());
@@ -93,7 +127,7 @@ QString reportCaption()
 }
 
 ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db, const QDateTime& now,
-                       ReportKind report, const Limits& limits)
+                       ReportKind report, const Limits& limits, std::optional<InspectionInputs> inputs)
 {
     QList<int> gids;
     QString bad;
@@ -108,6 +142,8 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
                                         "or write them to a .csv file."));
     if (suffix == QLatin1String("csv") && report == ReportKind::Summary)
         return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "--report summary writes a PDF file; give --to a name ending in .pdf."));
+    if (suffix == QLatin1String("csv") && report == ReportKind::Inspection)
+        return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "--report inspection writes a PDF file; give --to a name ending in .pdf."));
     RecordsStore store(db);
     const StoreError opened = store.open();
     if (opened.kind == StoreErrorKind::InUse)
@@ -119,7 +155,7 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
     if (opened.failed())
         return problem(kExportDatabase, storeMessage(StoreTask::Open, opened, db));
     if (suffix == QLatin1String("pdf"))
-        return writePdf(store, gids.first(), target, now, report, limits);
+        return writePdf(store, gids.first(), target, now, report, limits, inputs);
     const CsvOutcome written = writeStoredGroupsCsv(store, gids, target);
     return fromCsvOutcome(written, csvMessage(written, target, db));
 }
@@ -138,7 +174,7 @@ int runCommandLineExport(const AppOptions& options, const DatabaseConfig& db)
                                            .arg(QDir::toNativeSeparators(folder)));
     else
         run = exportGroups(options.exportGroups, target, db, QDateTime::currentDateTime(), options.exportReport,
-                           options.exportLimits);
+                           options.exportLimits, options.inspectionInputs);
     if (run.exitCode != kExportDone)
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(run.problem));
     return run.exitCode;

@@ -1,6 +1,6 @@
 #pragma once
 // quorvel --export GROUP... --to FILE: saved groups into a CSV file, or one
-// group's data or summary report into a PDF file, with no window, port or one-instance
+// group's data, summary or inspection report into a PDF file, with no window, port or one-instance
 // guard. Whatever goes wrong is told in one line, and the exit status says
 // what kind of problem it was.
 
@@ -10,12 +10,14 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace quorvel {
 
 enum ExportExit {
     kExportDone = 0,
-    kExportUsage = 2,          // a wrong group number or file name, several groups for a PDF, a summary as CSV
+    kExportUsage = 2,          // a wrong group number or file name, several groups for a PDF, a summary or
+                               // inspection as CSV, an inspection of a group without a standard
     kExportDatabase = 3,       // the database is missing, in use or cannot be read
     kExportNoSuchGroup = 4,
     kExportCannotWrite = 5,
@@ -29,9 +31,12 @@ struct ExportRun {
 // groups as given on the command line; target ends in .csv or .pdf (any case).
 // now is the print time of a PDF report; report chooses which report a PDF
 // holds (a CSV file holds readings only).
-// limits are the summary's (marking off: none set).
+// limits are the summary's (marking off: none set). The inspection report
+// judges the group against its stored inspection record; inputs, when
+// given, take the place of the record's standard and figures.
 ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db,
-                       const QDateTime& now, ReportKind report = ReportKind::Data, const Limits& limits = {});
+                       const QDateTime& now, ReportKind report = ReportKind::Data, const Limits& limits = {},
+                       std::optional<InspectionInputs> inputs = {});
 
 // The run of the program's main(): --data-folder reads the database in the
 // user's data folder (the target stays relative to where the program was

@@ -2,6 +2,7 @@
 // with no display, its exit status, and exactly one line on stderr when it
 // fails.
 
+#include "PdfText.h"
 #include "StoreTestSupport.h"
 #include "records/ui/SchemaMessages.h"
 #include "records/RecordsStore.h"
@@ -319,4 +320,51 @@ TEST_F(CommandLineExportE2eTest, helpDescribesTheExport)
     EXPECT_TRUE(help.contains("--report <KIND>")) << help.toStdString();
 }
 
+// The inspection report of a group saved with its record, and of a group
+// without one, judged against the standard given on the command line.
+TEST_F(CommandLineExportE2eTest, shouldWriteAGroupsInspectionReport)
+{
+    InspectionRecord record;
+    record.inputs.standard = InspectionStandard::Iso19840;
+    record.inputs.nominal = 100;
+    record.inputs.maximum = 300;
+    record.inspector = QStringLiteral("A. Inspector");
+    record.gaugeSerial = QStringLiteral("G-1234");
+    {
+        RecordsStore store(db);
+        QString why;
+        ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
+        const std::vector<float> readings{120, 130, 75, 140, 150, 310, 125, 70, 135, 145};
+        GroupToSave group{readings, QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 1, QStringLiteral("hull")};
+        group.inspection = record;
+        ASSERT_TRUE(store.saveGroup(group).ok());   // group 2
+    }
+    const QStringList c{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")};
+    const Ran fromRecord = run({"--export", "2", "--to", "inspection.pdf", "--report", "inspection"}, {}, c);
+    EXPECT_EQ(fromRecord.exitCode, 0) << fromRecord.err.toStdString();
+    EXPECT_EQ(fromRecord.err, QByteArray());
+    const Ran fromCommandLine = run({"--export", "1", "--to", "pspc.pdf", "--report", "inspection", "--standard",
+                                     "pspc", "--nominal", "4"}, {}, c);
+    EXPECT_EQ(fromCommandLine.exitCode, 0) << fromCommandLine.err.toStdString();
+    EXPECT_EQ(fromCommandLine.err, QByteArray());
+    expectOneLineFailure({"no record", {"--export", "1", "--to", "none.pdf", "--report", "inspection"}, 2,
+                          "Group 1 has no inspection record; give --standard and its inputs."});
+    expectOneLineFailure({"inspection as CSV", {"--export", "2", "--to", "out.csv", "--report", "inspection"}, 2,
+                          "--report inspection"});
+    EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("none.pdf"))));
+    EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("out.csv"))));
+
+    if (!test::havePdfText())
+        GTEST_SKIP() << test::kNoPdfText;
+    const QString judged = test::pdfText(work.filePath(QStringLiteral("inspection.pdf")));
+    for (const char* text : {"Inspection Report", "Group 2", "ISO 19840: NDFT 100 µm, maximum 300 µm",
+                             "Inspector: A. Inspector", "Gauge serial number: G-1234", "Does not conform",
+                             "2 of 10 values below 80 µm; lowest 70 µm; allowed: none", "[6] 310.0"})
+        EXPECT_TRUE(judged.contains(QString::fromUtf8(text))) << text << "\n" << judged.toStdString();
+    const QString pspc = test::pdfText(work.filePath(QStringLiteral("pspc.pdf")));
+    for (const char* text : {"Inspection Report", "IMO PSPC 90/10: NDFT 4 µm", "Conforms", "Inspector: not given"})
+        EXPECT_TRUE(pspc.contains(QString::fromUtf8(text))) << text << "\n" << pspc.toStdString();
+}
+
 } // namespace
+

@@ -2,13 +2,12 @@
 // histogram with the standard's bounds and the readings or spots that break
 // a clause, in that order and flowing on to further pages.
 
+#include "PdfText.h"
 #include "ReportFixture.h"
 #include "measure/inspection/InspectionText.h"
 #include "report/InspectionReport.h"
 #include "report/ReportPdf.h"
 #include "report/SummaryReport.h"
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -337,8 +336,8 @@ TEST_F(InspectionReportTest, leavesTheDataAndSummaryReportsAsTheyWere)
 
 TEST_F(InspectionReportTest, itsPdfCarriesTheVerdictAndTheBoundsLabels)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is missing: scripts/install-deps.sh installs poppler-utils";
+    if (!havePdfText())
+        GTEST_SKIP() << kNoPdfText;
     std::vector<float> values;
     for (int i = 0; i < 60; ++i)
         values.push_back(i % 10 == 0 ? 70.0f : 110.0f + float(i % 9));
@@ -347,10 +346,7 @@ TEST_F(InspectionReportTest, itsPdfCarriesTheVerdictAndTheBoundsLabels)
     const QString file = dir.filePath(QStringLiteral("inspection.pdf"));
     const PdfResult result = exportReportPdf(r, file, kCaption);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString words = pdfText(file);
     for (const char* expected : {"Inspection Report", "Hull, port side", "Does not conform", "NOT MET",
                                  "6 of 60 values below 80 µm; lowest 70 µm; allowed: none", "NDFT", "80 % NDFT",
                                  "maximum", "[51] 70.0 μm"})
@@ -358,4 +354,3 @@ TEST_F(InspectionReportTest, itsPdfCarriesTheVerdictAndTheBoundsLabels)
 }
 
 } // namespace
-
