@@ -162,6 +162,30 @@ TEST_F(InspectionExportTest, shouldRefuseAGroupWithoutAStandardOrACsvFileAndWrit
     }
 }
 
+// A group longer than a loaded group holds (saved by another program) would be
+// judged on its first part only: the report is refused rather than pass
+// readings it never saw.
+TEST_F(InspectionExportTest, shouldRefuseToJudgeOnlyTheFirstPartOfALongGroup)
+{
+    {
+        RecordsStore store(scratch.config());
+        QString why;
+        ASSERT_TRUE(openStore(store, &why)) << why.toStdString();
+        std::vector<float> readings(size_t(RecordsStore::kMaxLoadedReadings) + 1, 120.0f);
+        readings.back() = 10.0f;   // the one reading that breaks the standard, past the first part
+        GroupToSave group{readings, QDateTime(QDate(2026, 1, 3), QTime(12, 0)), 1, QStringLiteral("long")};
+        group.inspection = fullRecord();
+        const StoreResult<int> gid = store.saveGroup(group);
+        ASSERT_TRUE(gid.ok()) << debugText(gid.error()).toStdString();
+        ASSERT_EQ(*gid, 4);
+    }
+    const ExportRun r = exportInspection(QStringLiteral("4"), file(QStringLiteral("long.pdf")));
+    EXPECT_EQ(r.exitCode, kExportUsage);
+    EXPECT_TRUE(r.problem.contains(QStringLiteral("65531 readings"))) << r.problem.toStdString();
+    EXPECT_TRUE(r.problem.contains(QStringLiteral("--check"))) << r.problem.toStdString();
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("long.pdf"))));
+}
+
 TEST_F(InspectionExportTest, shouldCarryTheRecordIntoACsvExport)
 {
     const QString csv = file(QStringLiteral("groups.csv"));
