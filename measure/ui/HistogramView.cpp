@@ -22,7 +22,7 @@ const QColor kBarFill{0x00, 0x80, 0x00};
 const QColor kCurveColour{0x00, 0x40, 0xC0};
 const QColor kLimitColour{0xFF, 0x00, 0x00};
 const QColor kBoundColour{0x80, 0x00, 0x80};
-constexpr int kMarkHeight = 10;
+constexpr int kMarkHeight = 12;
 } // namespace
 
 struct HistogramView::Frame {
@@ -165,22 +165,24 @@ void HistogramView::paintBounds(QPainter& p, const Frame& f) const
     }
 }
 
-// A red mark on the axis at each breaking reading; readings that fall on
-// the same pixel make one mark.
+// A red triangle on the axis at each breaking reading, over the bars;
+// readings that fall on the same pixel make one mark.
 void HistogramView::paintBreaking(QPainter& p, const Frame& f) const
 {
     if (m_breaking.empty())
         return;
     std::vector<bool> marked(size_t(width()) + 1, false);
-    p.setPen(QPen(kLimitColour, 2));
-    const double top = f.plot.bottom() - kMarkHeight;
+    p.setPen(QPen(Qt::black, 0.5));
+    p.setBrush(kLimitColour);
+    const double base = f.plot.bottom();
     for (const float value : m_breaking) {
         const double x = f.x(value);
         const long pixel = std::lround(x);
         if (pixel < 0 || pixel >= long(marked.size()) || marked[size_t(pixel)])
             continue;
         marked[size_t(pixel)] = true;
-        p.drawLine(QPointF(x, top), QPointF(x, f.plot.bottom()));
+        const QPointF corners[] = {{x, base - kMarkHeight}, {x - kMarkHeight / 2.0, base}, {x + kMarkHeight / 2.0, base}};
+        p.drawPolygon(corners, 3);
     }
 }
 

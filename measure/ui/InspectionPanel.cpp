@@ -28,9 +28,10 @@ InspectionPanel::InspectionPanel(const CurrentGroup& group, CurrentInspection& i
     m_note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_inputs);
-    layout->addWidget(verdictBox, 1);
+    layout->addWidget(verdictBox);
     layout->addWidget(m_details);
     layout->addWidget(m_note);
+    layout->addStretch();
 
     connect(m_inputs, &InspectionInputsForm::edited, this, &InspectionPanel::formEdited);
     connect(m_details, &InspectionDetailsForm::edited, this, &InspectionPanel::formEdited);

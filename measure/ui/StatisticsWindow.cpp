@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +102,9 @@ QWidget* StatisticsWindow::buildInspectionTab(CurrentInspection& inspection)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_inspection);
+    // Only up and down: the fields keep their width.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(m_inspection->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     return scroll;
 }
 

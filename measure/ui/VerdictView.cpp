@@ -44,8 +44,9 @@ VerdictView::VerdictView(QWidget* parent) : QWidget(parent)
     m_breakingTitle = addLabel(QStringLiteral("breakingTitle"));
     m_breaking = new QListWidget(this);
     m_breaking->setObjectName(QStringLiteral("breakingList"));
-    m_breaking->setMinimumHeight(60);
-    layout->addWidget(m_breaking, 1);
+    // A few rows; more scroll.
+    m_breaking->setMaximumHeight(m_breaking->fontMetrics().height() * 7);
+    layout->addWidget(m_breaking);
     m_breakingTitle->setBuddy(m_breaking);
 }
 
