@@ -12,9 +12,11 @@
 #include "records/ui/StoreMessages.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <latch>
 #include <limits>
 #include <vector>
 
@@ -516,6 +518,50 @@ TEST_P(InspectionStoreTest, shouldAddTheTableToAnOlderDatabaseWithTheFirstSaveOf
     EXPECT_EQ(readBack(gid), fullRecord());
     ASSERT_FALSE(store->deleteGroup(gid).failed());
     EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0}));
+}
+
+// Two stations storing their first records into an older shared database at
+// the same moment: the table is added once, and every record is kept.
+TEST_P(InspectionStoreTest, shouldAddTheTableOnceWhenTwoStationsWriteTheirFirstRecordsAtOnce)
+{
+    if (onSqlite())
+        GTEST_SKIP() << "an SQLite file is held by one station at a time";
+    makeOldDatabase();
+    ASSERT_TRUE(store);
+    constexpr int kGroups = 8;
+    std::vector<int> gids;
+    for (int i = 0; i < 2 * kGroups; ++i)
+        gids.push_back(save(std::nullopt));
+    store->close();
+    std::latch bothOpen(2);   // both start writing at the same moment
+    const auto station = [this, &gids, &bothOpen](int first, QString* error) {
+        RecordsStore own(config());
+        const bool open = openStore(own, error);
+        bothOpen.arrive_and_wait();
+        if (!open)
+            return;
+        for (int i = first; i < first + kGroups && error->isEmpty(); ++i) {
+            InspectionRecord r = fullRecord();
+            r.inputs.nominal = gids[size_t(i)];
+            if (const StoreError e = own.writeInspection(gids[size_t(i)], r); e.failed())
+                *error = debugText(e);
+        }
+    };
+    QString errorA, errorB;
+    QThread* a = QThread::create([&] { station(0, &errorA); });
+    QThread* b = QThread::create([&] { station(kGroups, &errorB); });
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    EXPECT_TRUE(errorA.isEmpty()) << errorA.toStdString();
+    EXPECT_TRUE(errorB.isEmpty()) << errorB.toStdString();
+    QString why;
+    ASSERT_TRUE(openStore(*store, &why)) << why.toStdString();
+    for (const int gid : gids)
+        EXPECT_EQ(readBack(gid).value_or(InspectionRecord{}).inputs.nominal, double(gid)) << gid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InspectionStoreTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
