@@ -9,10 +9,12 @@
 #include "measure/ui/InspectionPanel.h"
 #include "measure/ui/StatisticsWindow.h"
 #include "records/RecordsStore.h"
+#include "report/ui/ReportPreview.h"
 
 #include "FakeComPort.h"
 #include "FakeMessages.h"
 #include "StoreTestSupport.h"
+#include "WhenModal.h"
 #include "WindowRecordsSteps.h"
 
 #include <QComboBox>
@@ -203,4 +205,27 @@ TEST_F(InspectionFollowsGroupTest, csvExportCarriesTheCurrentRecord)
     state->inspection.setRecord(pspcRecord(QStringLiteral("Deck")));
     EXPECT_EQ(csvGroupOfCurrent(state->currentGroup, state->inspection.record()).inspection,
               pspcRecord(QStringLiteral("Deck")));
+}
+
+TEST_F(InspectionFollowsGroupTest, printOffersTheInspectionReportOfTheCurrentRecord)
+{
+    const auto choices = [this] {
+        QStringList texts;
+        test::whenModal([&texts](QWidget* w) {
+            auto* preview = qobject_cast<ReportPreview*>(w);
+            ASSERT_NE(preview, nullptr);
+            auto* box = preview->findChild<QComboBox*>(QStringLiteral("reportChoice"));
+            ASSERT_NE(box, nullptr);
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            preview->reject();
+        });
+        QTest::mouseClick(window.button(Button::Print), Qt::LeftButton);
+        return texts;
+    };
+    seed({240.0f, 260.0f}, pspcRecord(QStringLiteral("Deck")));
+    test::loadFirstGroup(window);
+    EXPECT_TRUE(choices().contains(QStringLiteral("Inspection report")));
+    state->inspection.setRecord({});
+    EXPECT_FALSE(choices().contains(QStringLiteral("Inspection report")));
 }

@@ -66,13 +66,13 @@ bool hasCjk(const QString& text)
 }
 
 // Names that stay as they are in every language: the program, the probe types,
-// the port, units, formats and commands a user types.
+// the port, units, formats, commands a user types and the standards.
 QString withoutNames(QString text)
 {
     static const QRegularExpression names(QStringLiteral(
         "Quorvel|quorvel --init-database|QUORVEL_DATABASE|postgresql://\\S+|sqlite3|SQLite|PostgreSQL|Access|Jet|"
         "FIFO|USB|PDF|\\*\\.pdf|sudo usermod -aG|\\[PAGE#\\]|\\[TOTALPAGES\\]|\\.recover|COM\\d+|%\\w+|\\bID\\b|"
-        "[\u00B5\u03BC]m"));
+        "[\u00B5\u03BC]m|ISO 19840|IMO PSPC 90/10|SSPC-PA 2|NDFT"));
     text.remove(names);
     QStringList probes = probeNames();   // longest first: "KB-R" before "KB"
     std::sort(probes.begin(), probes.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
