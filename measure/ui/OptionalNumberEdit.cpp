@@ -32,6 +32,13 @@ public:
         }
         return Intermediate;
     }
+    // What is left half-typed ("1.2.", ".") when the entry ends is no number:
+    // the field is emptied, as the record has it (not given).
+    void fixup(QString& input) const override
+    {
+        if (!typedDecimal(input.trimmed()))
+            input.clear();
+    }
 };
 
 } // namespace

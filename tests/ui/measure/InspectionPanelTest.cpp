@@ -126,6 +126,13 @@ TEST_F(InspectionPanelTest, entriesGoIntoTheRecordAndTheVerdictFollows)
     type("maximumEdit", QString());
     EXPECT_EQ(inspection.inputs().maximum, std::nullopt);
     EXPECT_EQ(inspection.inputs().area, std::nullopt);
+    for (const QString& halfTyped : {QStringLiteral("."), QStringLiteral("1.2.")}) {
+        type("areaEdit", halfTyped);   // Return: what is no number is emptied, as the record has it
+        EXPECT_EQ(edit("areaEdit")->text(), QString()) << halfTyped.toStdString();
+        EXPECT_EQ(inspection.inputs().area, std::nullopt);
+    }
+    type("areaEdit", QStringLiteral("2.5"));
+    EXPECT_EQ(inspection.inputs().area, 2.5);
 
     type("structureEdit", QStringLiteral("Hull, frame 12"));
     auto* coat = child<QComboBox>(QStringLiteral("coatBox"));
