@@ -144,6 +144,7 @@ private:
     StoreResult<int> numberAfterHighest(QSqlDatabase& db);
     // Whether the database has the inspection table; create: add it where it is missing.
     bool inspectionTable(QSqlDatabase& db, bool create, bool* exists, QSqlError* why);
+    // Whether the group is there; on a server its row stays held until the transaction ends.
     bool groupExists(QSqlDatabase& db, int gid, bool* found, QSqlError* why);
     // Clears what a gone group left under gid (its readings, and its record
     // where the database has the inspection table), then adds the row.

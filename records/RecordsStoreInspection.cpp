@@ -108,7 +108,9 @@ bool RecordsStore::groupExists(QSqlDatabase& d, int gid, bool* found, QSqlError*
 {
     QSqlQuery q(d);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT 1 FROM \"group\" WHERE \"GID\" = ?"))) {
+    // Two stations writing the same group's record take turns, and the group
+    // cannot be deleted in between.
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM \"group\" WHERE \"GID\" = ?") + m_dialect.lockingRead())) {
         *why = q.lastError();
         return false;
     }

@@ -22,6 +22,11 @@ QString StoreDialect::lockGroupNumbers() const
     return postgres ? QStringLiteral("LOCK TABLE \"group\" IN EXCLUSIVE MODE") : QString();
 }
 
+QString StoreDialect::lockingRead() const
+{
+    return postgres ? QStringLiteral(" FOR NO KEY UPDATE") : QString();
+}
+
 QString StoreDialect::doubleType() const
 {
     return postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("DOUBLE");

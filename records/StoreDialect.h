@@ -21,6 +21,10 @@ struct StoreDialect {
     // Holds other stations back from the group numbers until the transaction
     // ends; empty where the open file is ours alone anyway.
     QString lockGroupNumbers() const;
+    // Ends a SELECT of a group's row: holds other stations' writes of that
+    // group (its record, its deletion) back until the transaction ends; empty
+    // where the open file is ours alone anyway.
+    QString lockingRead() const;
     // The declared type of a column of doubles.
     QString doubleType() const;
     // One row when the table named by the bound value exists.

@@ -520,6 +520,31 @@ TEST_P(InspectionStoreTest, shouldAddTheTableToAnOlderDatabaseWithTheFirstSaveOf
     EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0}));
 }
 
+// Two stations, each with a connection of its own on a thread of its own,
+// starting their writes at the same moment; what each one's writes said.
+std::pair<QString, QString> writeFromTwoStations(const DatabaseConfig& config,
+                                                 const std::function<StoreError(RecordsStore&, int station)>& writes)
+{
+    std::latch bothOpen(2);
+    const auto station = [&](int which, QString* error) {
+        RecordsStore own(config);
+        const bool open = openStore(own, error);
+        bothOpen.arrive_and_wait();
+        if (open)
+            *error = debugText(writes(own, which));
+    };
+    std::pair<QString, QString> errors;
+    QThread* a = QThread::create([&] { station(0, &errors.first); });
+    QThread* b = QThread::create([&] { station(1, &errors.second); });
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    return errors;
+}
+
 // Two stations storing their first records into an older shared database at
 // the same moment: the table is added once, and every record is kept.
 TEST_P(InspectionStoreTest, shouldAddTheTableOnceWhenTwoStationsWriteTheirFirstRecordsAtOnce)
@@ -533,35 +558,49 @@ TEST_P(InspectionStoreTest, shouldAddTheTableOnceWhenTwoStationsWriteTheirFirstR
     for (int i = 0; i < 2 * kGroups; ++i)
         gids.push_back(save(std::nullopt));
     store->close();
-    std::latch bothOpen(2);   // both start writing at the same moment
-    const auto station = [this, &gids, &bothOpen](int first, QString* error) {
-        RecordsStore own(config());
-        const bool open = openStore(own, error);
-        bothOpen.arrive_and_wait();
-        if (!open)
-            return;
-        for (int i = first; i < first + kGroups && error->isEmpty(); ++i) {
+    const auto [a, b] = writeFromTwoStations(config(), [&gids](RecordsStore& own, int station) {
+        for (int i = station * kGroups; i < (station + 1) * kGroups; ++i) {
             InspectionRecord r = fullRecord();
             r.inputs.nominal = gids[size_t(i)];
             if (const StoreError e = own.writeInspection(gids[size_t(i)], r); e.failed())
-                *error = debugText(e);
+                return e;
         }
-    };
-    QString errorA, errorB;
-    QThread* a = QThread::create([&] { station(0, &errorA); });
-    QThread* b = QThread::create([&] { station(kGroups, &errorB); });
-    a->start();
-    b->start();
-    a->wait();
-    b->wait();
-    delete a;
-    delete b;
-    EXPECT_TRUE(errorA.isEmpty()) << errorA.toStdString();
-    EXPECT_TRUE(errorB.isEmpty()) << errorB.toStdString();
+        return StoreError{};
+    });
+    EXPECT_EQ(a, QStringLiteral("none"));
+    EXPECT_EQ(b, QStringLiteral("none"));
     QString why;
     ASSERT_TRUE(openStore(*store, &why)) << why.toStdString();
     for (const int gid : gids)
         EXPECT_EQ(readBack(gid).value_or(InspectionRecord{}).inputs.nominal, double(gid)) << gid;
+}
+
+// Two stations writing the same group's record over and over take turns:
+// neither fails, and the record is one of theirs, whole.
+TEST_P(InspectionStoreTest, shouldLetTwoStationsWriteTheSameRecordInTurn)
+{
+    if (onSqlite())
+        GTEST_SKIP() << "an SQLite file is held by one station at a time";
+    const int gid = save(fullRecord());
+    store->close();
+    const auto [a, b] = writeFromTwoStations(config(), [gid](RecordsStore& own, int station) {
+        InspectionRecord r = fullRecord();
+        r.inspector = QStringLiteral("station %1").arg(station);
+        for (int i = 0; i < 40; ++i) {
+            r.inputs.spotSize = i;
+            if (const StoreError e = own.writeInspection(gid, r); e.failed())
+                return e;
+        }
+        return StoreError{};
+    });
+    EXPECT_EQ(a, QStringLiteral("none"));
+    EXPECT_EQ(b, QStringLiteral("none"));
+    QString why;
+    ASSERT_TRUE(openStore(*store, &why)) << why.toStdString();
+    const std::optional<InspectionRecord> last = readBack(gid);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->inputs.spotSize, 39);
+    EXPECT_TRUE(last->inspector == QStringLiteral("station 0") || last->inspector == QStringLiteral("station 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InspectionStoreTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
