@@ -277,8 +277,8 @@ Import its groups into a new records database now? The Access file is kept besid
         <translation>%1 and %2 cannot be used together; each is a run of its own.</translation>
     </message>
     <message>
-        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
-        <translation>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</translation>
+        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --check, --import-access and --init-database run without one.</source>
+        <translation>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --check, --import-access and --init-database run without one.</translation>
     </message>
 </context>
 <context>
@@ -305,6 +305,37 @@ Are you sure?</translation>
     <message>
         <source>Data Delete</source>
         <translation>Data Delete</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineCheck</name>
+    <message>
+        <source>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</source>
+        <translation>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</translation>
+    </message>
+    <message>
+        <source>Group %1 cannot be judged with its inspection record: %2</source>
+        <translation>Group %1 cannot be judged with its inspection record: %2</translation>
+    </message>
+    <message>
+        <source>Group %1: %2</source>
+        <translation>Group %1: %2</translation>
+    </message>
+    <message>
+        <source>Group %1 has no inspection record; give --standard and its inputs.</source>
+        <translation>Group %1 has no inspection record; give --standard and its inputs.</translation>
+    </message>
+    <message>
+        <source>The inspection record of group %1 names no standard; give --standard and its inputs.</source>
+        <translation>The inspection record of group %1 names no standard; give --standard and its inputs.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a group number; group numbers are 1 or more.</source>
+        <translation>&quot;%1&quot; is not a group number; group numbers are 1 or more.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 does not exist, so it holds no records database.</source>
+        <translation>The data folder %1 does not exist, so it holds no records database.</translation>
     </message>
 </context>
 <context>
@@ -340,6 +371,22 @@ Are you sure?</translation>
     <message>
         <source>--report summary writes a PDF file; give --to a name ending in .pdf.</source>
         <translation>--report summary writes a PDF file; give --to a name ending in .pdf.</translation>
+    </message>
+    <message>
+        <source>The inspection record of group %1 names no standard; give --standard and its inputs.</source>
+        <translation>The inspection record of group %1 names no standard; give --standard and its inputs.</translation>
+    </message>
+    <message>
+        <source>Group %1 has no inspection record; give --standard and its inputs.</source>
+        <translation>Group %1 has no inspection record; give --standard and its inputs.</translation>
+    </message>
+    <message>
+        <source>Group %1 has %2 readings; a report holds the first %3, which is not the whole group to judge. --check judges every reading.</source>
+        <translation>Group %1 has %2 readings; a report holds the first %3, which is not the whole group to judge. --check judges every reading.</translation>
+    </message>
+    <message>
+        <source>--report inspection writes a PDF file; give --to a name ending in .pdf.</source>
+        <translation>--report inspection writes a PDF file; give --to a name ending in .pdf.</translation>
     </message>
 </context>
 <context>
@@ -380,6 +427,427 @@ Are you sure?</translation>
     <message>
         <source>Sensor:</source>
         <translation>Sensor:</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionLayout</name>
+    <message>
+        <source>NDFT</source>
+        <translation>NDFT</translation>
+    </message>
+    <message>
+        <source>%1 % NDFT</source>
+        <translation>%1 % NDFT</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>spot low</source>
+        <translation>spot low</translation>
+    </message>
+    <message>
+        <source>spot high</source>
+        <translation>spot high</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Standard:</source>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Structure or part:</source>
+        <translation>Structure or part:</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>Coat:</source>
+        <translation>Coat:</translation>
+    </message>
+    <message>
+        <source>Inspector:</source>
+        <translation>Inspector:</translation>
+    </message>
+    <message>
+        <source>Gauge serial number:</source>
+        <translation>Gauge serial number:</translation>
+    </message>
+    <message>
+        <source>Probe serial number:</source>
+        <translation>Probe serial number:</translation>
+    </message>
+    <message>
+        <source>Reference foil, stated:</source>
+        <translation>Reference foil, stated:</translation>
+    </message>
+    <message>
+        <source>Reference foil, measured:</source>
+        <translation>Reference foil, measured:</translation>
+    </message>
+    <message>
+        <source>Difference:</source>
+        <translation>Difference:</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Each reading is judged less %1 for the roughness of the surface.</source>
+        <translation>Each reading is judged less %1 for the roughness of the surface.</translation>
+    </message>
+    <message>
+        <source>The values judged: each reading less %1.</source>
+        <translation>The values judged: each reading less %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Lines: %1.</source>
+        <translation>Lines: %1.</translation>
+    </message>
+    <message>
+        <source>Spots that break a clause</source>
+        <translation>Spots that break a clause</translation>
+    </message>
+    <message>
+        <source>Readings that break a clause</source>
+        <translation>Readings that break a clause</translation>
+    </message>
+    <message>
+        <source>none: the group could not be judged</source>
+        <translation>none: the group could not be judged</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>The readings as measured; each was judged less %1.</source>
+        <translation>The readings as measured; each was judged less %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n spot(s)</source>
+        <translation>
+            <numerusform>%1: %n spot</numerusform>
+            <numerusform>%1: %n spots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reading(s)</source>
+        <translation>
+            <numerusform>%1: %n reading</numerusform>
+            <numerusform>%1: %n readings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>Spot %1, reading %2: %3 μm</source>
+        <translation>Spot %1, reading %2: %3 μm</translation>
+    </message>
+    <message>
+        <source>Spot %1, readings %2 to %3: %4 μm; mean %5</source>
+        <translation>Spot %1, readings %2 to %3: %4 μm; mean %5</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionReport</name>
+    <message>
+        <source>Inspection Report</source>
+        <translation>Inspection Report</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionText</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No standard</source>
+        <translation>No standard</translation>
+    </message>
+    <message>
+        <source>ISO 19840</source>
+        <translation>ISO 19840</translation>
+    </message>
+    <message>
+        <source>IMO PSPC 90/10</source>
+        <translation>IMO PSPC 90/10</translation>
+    </message>
+    <message>
+        <source>SSPC-PA 2</source>
+        <translation>SSPC-PA 2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>coarse</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>Conforms</source>
+        <translation>Conforms</translation>
+    </message>
+    <message>
+        <source>Does not conform</source>
+        <translation>Does not conform</translation>
+    </message>
+    <message>
+        <source>Cannot judge</source>
+        <translation>Cannot judge</translation>
+    </message>
+    <message>
+        <source>(a) Mean at least the nominal</source>
+        <translation>(a) Mean at least the nominal</translation>
+    </message>
+    <message>
+        <source>(b) Every value at least 80 % of the nominal</source>
+        <translation>(b) Every value at least 80 % of the nominal</translation>
+    </message>
+    <message>
+        <source>(c) Fewer than 20 % of the values below the nominal</source>
+        <translation>(c) Fewer than 20 % of the values below the nominal</translation>
+    </message>
+    <message>
+        <source>(d) No value above the maximum</source>
+        <translation>(d) No value above the maximum</translation>
+    </message>
+    <message>
+        <source>90 % of the readings at or above the nominal</source>
+        <translation>90 % of the readings at or above the nominal</translation>
+    </message>
+    <message>
+        <source>No reading below 90 % of the nominal</source>
+        <translation>No reading below 90 % of the nominal</translation>
+    </message>
+    <message>
+        <source>Every spot within its band</source>
+        <translation>Every spot within its band</translation>
+    </message>
+    <message>
+        <source>Area (mean of the spots) within minimum and maximum</source>
+        <translation>Area (mean of the spots) within minimum and maximum</translation>
+    </message>
+    <message>
+        <source>mean of %1 values %2 µm; required: at least %3 µm</source>
+        <translation>mean of %1 values %2 µm; required: at least %3 µm</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values below %3 µm; lowest %4 µm; allowed: none</source>
+        <translation>%1 of %2 values below %3 µm; lowest %4 µm; allowed: none</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values (%3 %) from %4 up to %5 µm; allowed: fewer than %6 %</source>
+        <translation>%1 of %2 values (%3 %) from %4 up to %5 µm; allowed: fewer than %6 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values above %3 µm; highest %4 µm; allowed: none</source>
+        <translation>%1 of %2 values above %3 µm; highest %4 µm; allowed: none</translation>
+    </message>
+    <message>
+        <source>%1 of %2 readings (%3 %) at or above %4 µm; required: at least %5 %</source>
+        <translation>%1 of %2 readings (%3 %) at or above %4 µm; required: at least %5 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 readings below %3 µm; lowest %4 µm; allowed: none</source>
+        <translation>%1 of %2 readings below %3 µm; lowest %4 µm; allowed: none</translation>
+    </message>
+    <message>
+        <source>%1 of %2 spots outside %3 to %4 µm; lowest spot %5 µm; allowed: none</source>
+        <translation>%1 of %2 spots outside %3 to %4 µm; lowest spot %5 µm; allowed: none</translation>
+    </message>
+    <message>
+        <source>mean of %1 spots %2 µm; required: %3 to %4 µm</source>
+        <translation>mean of %1 spots %2 µm; required: %3 to %4 µm</translation>
+    </message>
+    <message>
+        <source>Readings: %1</source>
+        <translation>Readings: %1</translation>
+    </message>
+    <message>
+        <source>Spots: %1</source>
+        <translation>Spots: %1</translation>
+    </message>
+    <message>
+        <source>Spots: %1 (readings %2)</source>
+        <translation>Spots: %1 (readings %2)</translation>
+    </message>
+    <message>
+        <source>No standard is chosen.</source>
+        <translation>No standard is chosen.</translation>
+    </message>
+    <message>
+        <source>%1 needs the nominal dry film thickness (NDFT), a thickness above 0 µm.</source>
+        <translation>%1 needs the nominal dry film thickness (NDFT), a thickness above 0 µm.</translation>
+    </message>
+    <message>
+        <source>ISO 19840 covers a nominal dry film thickness of %1 µm or more, not %2 µm.</source>
+        <translation>ISO 19840 covers a nominal dry film thickness of %1 µm or more, not %2 µm.</translation>
+    </message>
+    <message>
+        <source>%1 needs the specified minimum thickness, a thickness above 0 µm.</source>
+        <translation>%1 needs the specified minimum thickness, a thickness above 0 µm.</translation>
+    </message>
+    <message>
+        <source>%1 needs the specified maximum thickness, a thickness above 0 µm.</source>
+        <translation>%1 needs the specified maximum thickness, a thickness above 0 µm.</translation>
+    </message>
+    <message>
+        <source>The maximum must be a thickness above 0 µm.</source>
+        <translation>The maximum must be a thickness above 0 µm.</translation>
+    </message>
+    <message>
+        <source>The maximum (%1 µm) is below the minimum (%2 µm).</source>
+        <translation>The maximum (%1 µm) is below the minimum (%2 µm).</translation>
+    </message>
+    <message>
+        <source>The maximum (%1 µm) is below the nominal (%2 µm).</source>
+        <translation>The maximum (%1 µm) is below the nominal (%2 µm).</translation>
+    </message>
+    <message>
+        <source>A spot is 1 to 1000 readings, not %1.</source>
+        <translation>A spot is 1 to 1000 readings, not %1.</translation>
+    </message>
+    <message>
+        <source>The spot band (%1 % of the minimum to %2 % of the maximum) holds no thickness.</source>
+        <translation>The spot band (%1 % of the minimum to %2 % of the maximum) holds no thickness.</translation>
+    </message>
+    <message>
+        <source>The roughness correction must be a thickness of 0 µm or more.</source>
+        <translation>The roughness correction must be a thickness of 0 µm or more.</translation>
+    </message>
+    <message>
+        <source>There are no readings to judge.</source>
+        <translation>There are no readings to judge.</translation>
+    </message>
+    <message>
+        <source>%1 readings are not a whole number of spots of %2 readings: the last spot has %3. Take the rest of that spot, or change the readings per spot.</source>
+        <translation>%1 readings are not a whole number of spots of %2 readings: the last spot has %3. Take the rest of that spot, or change the readings per spot.</translation>
+    </message>
+    <message>
+        <source>%1 spots; an area measurement needs at least %2.</source>
+        <translation>%1 spots; an area measurement needs at least %2.</translation>
+    </message>
+    <message>
+        <source>checked against a public source</source>
+        <translation>checked against a public source</translation>
+    </message>
+    <message>
+        <source>as commonly quoted, not checked against the standard</source>
+        <translation>as commonly quoted, not checked against the standard</translation>
+    </message>
+    <message>
+        <source>this group has %1</source>
+        <translation>this group has %1</translation>
+    </message>
+    <message>
+        <source>this group has only %1</source>
+        <translation>this group has only %1</translation>
+    </message>
+    <message>
+        <source>Advice: an area of %1 m² calls for at least %2 readings (%3); %4.</source>
+        <translation>Advice: an area of %1 m² calls for at least %2 readings (%3); %4.</translation>
+    </message>
+    <message>
+        <source>NDFT %1 µm</source>
+        <translation>NDFT %1 µm</translation>
+    </message>
+    <message>
+        <source>maximum %1 µm</source>
+        <translation>maximum %1 µm</translation>
+    </message>
+    <message>
+        <source>correction %1 µm</source>
+        <translation>correction %1 µm</translation>
+    </message>
+    <message>
+        <source>correction %1 (%2 µm)</source>
+        <translation>correction %1 (%2 µm)</translation>
+    </message>
+    <message>
+        <source>area %1 m²</source>
+        <translation>area %1 m²</translation>
+    </message>
+    <message>
+        <source>minimum %1 µm</source>
+        <translation>minimum %1 µm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings per spot</source>
+        <translation>
+            <numerusform>%n reading per spot</numerusform>
+            <numerusform>%n readings per spot</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>spots %1 % to %2 %</source>
+        <translation>spots %1 % to %2 %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Each reading less %1 µm for the roughness of the surface.</source>
+        <translation>Each reading less %1 µm for the roughness of the surface.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>NOT MET</source>
+        <translation>NOT MET</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1543,98 @@ Nothing was stored.</translation>
         <source>None of them was stored</source>
         <translation>None of them was stored</translation>
     </message>
+    <message>
+        <source>The inspection record of group %1 could not be stored</source>
+        <translation>The inspection record of group %1 could not be stored</translation>
+    </message>
+    <message>
+        <source>The stored record is as it was</source>
+        <translation>The stored record is as it was</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>nominal thickness (NDFT)</source>
+        <translation>nominal thickness (NDFT)</translation>
+    </message>
+    <message>
+        <source>maximum thickness</source>
+        <translation>maximum thickness</translation>
+    </message>
+    <message>
+        <source>minimum thickness</source>
+        <translation>minimum thickness</translation>
+    </message>
+    <message>
+        <source>roughness correction</source>
+        <translation>roughness correction</translation>
+    </message>
+    <message>
+        <source>correction value</source>
+        <translation>correction value</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>readings per spot</source>
+        <translation>readings per spot</translation>
+    </message>
+    <message>
+        <source>lowest spot percentage</source>
+        <translation>lowest spot percentage</translation>
+    </message>
+    <message>
+        <source>highest spot percentage</source>
+        <translation>highest spot percentage</translation>
+    </message>
+    <message>
+        <source>structure</source>
+        <translation>structure</translation>
+    </message>
+    <message>
+        <source>coat</source>
+        <translation>coat</translation>
+    </message>
+    <message>
+        <source>inspector</source>
+        <translation>inspector</translation>
+    </message>
+    <message>
+        <source>gauge serial number</source>
+        <translation>gauge serial number</translation>
+    </message>
+    <message>
+        <source>probe serial number</source>
+        <translation>probe serial number</translation>
+    </message>
+    <message>
+        <source>stated foil thickness</source>
+        <translation>stated foil thickness</translation>
+    </message>
+    <message>
+        <source>measured foil thickness</source>
+        <translation>measured foil thickness</translation>
+    </message>
+    <message>
+        <source>The %1 of an inspection record holds at most %2 characters; this one has %3. Shorten it and save again.</source>
+        <translation>The %1 of an inspection record holds at most %2 characters; this one has %3. Shorten it and save again.</translation>
+    </message>
+    <message>
+        <source>The inspection record of group %1 cannot be read: its %2 (column &quot;%3&quot;) holds a value this program does not know, so the group was not read.<byte value="xd"/>
+Nothing was changed; correct the record with the program that wrote it.</source>
+        <translation>The inspection record of group %1 cannot be read: its %2 (column &quot;%3&quot;) holds a value this program does not know, so the group was not read.<byte value="xd"/>
+Nothing was changed; correct the record with the program that wrote it.</translation>
+    </message>
+    <message>
+        <source>The %1 of the inspection record is not a number that can be stored.<byte value="xd"/>
+Nothing was stored; correct it and save again.</source>
+        <translation>The %1 of the inspection record is not a number that can be stored.<byte value="xd"/>
+Nothing was stored; correct it and save again.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsSchema</name>
@@ -1422,6 +1982,194 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::InspectionDetailsForm</name>
+    <message>
+        <source>Inspection record</source>
+        <translation>Inspection record</translation>
+    </message>
+    <message>
+        <source>Structure or par&amp;t:</source>
+        <translation>Structure or par&amp;t:</translation>
+    </message>
+    <message>
+        <source>primer</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>intermediate</source>
+        <translation>intermediate</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>total system</source>
+        <translation>total system</translation>
+    </message>
+    <message>
+        <source>C&amp;oat:</source>
+        <translation>C&amp;oat:</translation>
+    </message>
+    <message>
+        <source>Insp&amp;ector:</source>
+        <translation>Insp&amp;ector:</translation>
+    </message>
+    <message>
+        <source>&amp;Gauge serial number:</source>
+        <translation>&amp;Gauge serial number:</translation>
+    </message>
+    <message>
+        <source>&amp;Probe serial number:</source>
+        <translation>&amp;Probe serial number:</translation>
+    </message>
+    <message>
+        <source>Reference foil, stated thic&amp;kness:</source>
+        <translation>Reference foil, stated thic&amp;kness:</translation>
+    </message>
+    <message>
+        <source>Reference foil, &amp;measured thickness:</source>
+        <translation>Reference foil, &amp;measured thickness:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::InspectionInputsForm</name>
+    <message>
+        <source>Standard and inputs</source>
+        <translation>Standard and inputs</translation>
+    </message>
+    <message>
+        <source>&amp;Standard:</source>
+        <translation>&amp;Standard:</translation>
+    </message>
+    <message>
+        <source>&amp;NDFT:</source>
+        <translation>&amp;NDFT:</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>required</translation>
+    </message>
+    <message>
+        <source>Nominal dry film thickness</source>
+        <translation>Nominal dry film thickness</translation>
+    </message>
+    <message>
+        <source>Minim&amp;um:</source>
+        <translation>Minim&amp;um:</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum:</source>
+        <translation>Ma&amp;ximum:</translation>
+    </message>
+    <message>
+        <source>&amp;Roughness correction:</source>
+        <translation>&amp;Roughness correction:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>A value of its own</source>
+        <translation>A value of its own</translation>
+    </message>
+    <message>
+        <source>Medium, %1 µm (profile not known)</source>
+        <translation>Medium, %1 µm (profile not known)</translation>
+    </message>
+    <message>
+        <source>%1, %2 µm</source>
+        <translation>%1, %2 µm</translation>
+    </message>
+    <message>
+        <source>&amp;Correction:</source>
+        <translation>&amp;Correction:</translation>
+    </message>
+    <message>
+        <source>0 (nothing taken off)</source>
+        <translation>0 (nothing taken off)</translation>
+    </message>
+    <message>
+        <source>&amp;Area (m²):</source>
+        <translation>&amp;Area (m²):</translation>
+    </message>
+    <message>
+        <source>Rea&amp;dings per spot:</source>
+        <translation>Rea&amp;dings per spot:</translation>
+    </message>
+    <message>
+        <source>Restriction &amp;level:</source>
+        <translation>Restriction &amp;level:</translation>
+    </message>
+    <message>
+        <source>Level %1 (%2 % / %3 %)</source>
+        <translation>Level %1 (%2 % / %3 %)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source> % of the minimum</source>
+        <translation> % of the minimum</translation>
+    </message>
+    <message>
+        <source> % of the maximum</source>
+        <translation> % of the maximum</translation>
+    </message>
+    <message>
+        <source>Spot &amp;band:</source>
+        <translation>Spot &amp;band:</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>not given</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::InspectionKeeper</name>
+    <message>
+        <source>Draft: stored with the readings at SAVE, and kept for the next group.</source>
+        <translation>Draft: stored with the readings at SAVE, and kept for the next group.</translation>
+    </message>
+    <message>
+        <source>Not saved with group %1: the last change could not be written.</source>
+        <translation>Not saved with group %1: the last change could not be written.</translation>
+    </message>
+    <message>
+        <source>Saved with group %1.</source>
+        <translation>Saved with group %1.</translation>
+    </message>
+    <message>
+        <source>Saved with group %1 when the entry is finished.</source>
+        <translation>Saved with group %1 when the entry is finished.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::InspectionPanel</name>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>NDFT</source>
+        <translation>NDFT</translation>
+    </message>
+    <message>
+        <source>%1 % NDFT</source>
+        <translation>%1 % NDFT</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::LimitDialog</name>
     <message>
         <source>Set OverBound Prompt</source>
@@ -1473,6 +2221,13 @@ Are you sure?</translation>
     <message>
         <source>Unsaved readings are not kept safe: %1 (journal %2).</source>
         <translation>Unsaved readings are not kept safe: %1 (journal %2).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::OptionalNumberEdit</name>
+    <message>
+        <source>not given</source>
+        <translation>not given</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +2355,14 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>Summary Report.pdf</source>
         <translation>Summary Report.pdf</translation>
+    </message>
+    <message>
+        <source>Inspection report</source>
+        <translation>Inspection report</translation>
+    </message>
+    <message>
+        <source>Inspection Report.pdf</source>
+        <translation>Inspection Report.pdf</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +2492,74 @@ Choose another folder or file name and try again.</translation>
     <message>
         <source>%1, marking off</source>
         <translation>%1, marking off</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figures</translation>
+    </message>
+    <message>
+        <source>&amp;Inspection</source>
+        <translation>&amp;Inspection</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::VerdictView</name>
+    <message>
+        <source>No standard chosen</source>
+        <translation>No standard chosen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Each reading less %1 for the roughness of the surface.</source>
+        <translation>Each reading less %1 for the roughness of the surface.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>✓ Met:</source>
+        <translation>✓ Met:</translation>
+    </message>
+    <message>
+        <source>✗ Not met:</source>
+        <translation>✗ Not met:</translation>
+    </message>
+    <message>
+        <source>Spot %1 (readings %2 to %3): %4; mean %5</source>
+        <translation>Spot %1 (readings %2 to %3): %4; mean %5</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2</source>
+        <translation>Reading %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Breaking a clause: none</source>
+        <translation>Breaking a clause: none</translation>
+    </message>
+    <message numerus="yes">
+        <source>Breaking a clause: %n spot(s)</source>
+        <translation>
+            <numerusform>Breaking a clause: %n spot</numerusform>
+            <numerusform>Breaking a clause: %n spots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Breaking a clause: %n reading(s)</source>
+        <translation>
+            <numerusform>Breaking a clause: %n reading</numerusform>
+            <numerusform>Breaking a clause: %n readings</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -277,8 +277,8 @@ Import its groups into a new records database now? The Access file is kept besid
         <translation>%1 和 %2 不能同时使用；它们各自单独运行。</translation>
     </message>
     <message>
-        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --import-access and --init-database run without one.</source>
-        <translation>没有可以打开窗口的显示器（未设置 DISPLAY 和 WAYLAND_DISPLAY）。--export、--import-access 和 --init-database 无需显示器即可运行。</translation>
+        <source>There is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). --export, --check, --import-access and --init-database run without one.</source>
+        <translation>没有可打开窗口的显示器（未设置 DISPLAY 和 WAYLAND_DISPLAY）。--export、--check、--import-access 和 --init-database 无需显示器即可运行。</translation>
     </message>
 </context>
 <context>
@@ -305,6 +305,37 @@ Are you sure?</source>
     <message>
         <source>Data Delete</source>
         <translation>删除数据</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineCheck</name>
+    <message>
+        <source>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</source>
+        <translation>记录数据库“%1”正在使用中：一个正在运行的 Quorvel（其保存或数据管理对话框）或其他程序占用了它。请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>Group %1 cannot be judged with its inspection record: %2</source>
+        <translation>无法按组 %1 的检验记录进行判定：%2</translation>
+    </message>
+    <message>
+        <source>Group %1: %2</source>
+        <translation>组 %1：%2</translation>
+    </message>
+    <message>
+        <source>Group %1 has no inspection record; give --standard and its inputs.</source>
+        <translation>组 %1 没有检验记录；请给出 --standard 及其输入值。</translation>
+    </message>
+    <message>
+        <source>The inspection record of group %1 names no standard; give --standard and its inputs.</source>
+        <translation>组 %1 的检验记录未指定标准；请给出 --standard 及其输入值。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a group number; group numbers are 1 or more.</source>
+        <translation>“%1”不是组号；组号为 1 或以上。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 does not exist, so it holds no records database.</source>
+        <translation>数据文件夹 %1 不存在，因此其中没有记录数据库。</translation>
     </message>
 </context>
 <context>
@@ -340,6 +371,22 @@ Are you sure?</source>
     <message>
         <source>--report summary writes a PDF file; give --to a name ending in .pdf.</source>
         <translation>--report summary 只能写入 PDF 文件；请为 --to 指定以 .pdf 结尾的文件名。</translation>
+    </message>
+    <message>
+        <source>The inspection record of group %1 names no standard; give --standard and its inputs.</source>
+        <translation>组 %1 的检验记录未指定标准；请给出 --standard 及其输入值。</translation>
+    </message>
+    <message>
+        <source>Group %1 has no inspection record; give --standard and its inputs.</source>
+        <translation>组 %1 没有检验记录；请给出 --standard 及其输入值。</translation>
+    </message>
+    <message>
+        <source>Group %1 has %2 readings; a report holds the first %3, which is not the whole group to judge. --check judges every reading.</source>
+        <translation>组 %1 有 %2 个读数；报告只包含前 %3 个，不是可供判定的整组。--check 会判定每个读数。</translation>
+    </message>
+    <message>
+        <source>--report inspection writes a PDF file; give --to a name ending in .pdf.</source>
+        <translation>--report inspection 写入 PDF 文件；请为 --to 给出以 .pdf 结尾的文件名。</translation>
     </message>
 </context>
 <context>
@@ -380,6 +427,423 @@ Are you sure?</source>
     <message>
         <source>Sensor:</source>
         <translation>探头：</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionLayout</name>
+    <message>
+        <source>NDFT</source>
+        <translation>NDFT</translation>
+    </message>
+    <message>
+        <source>%1 % NDFT</source>
+        <translation>%1 % NDFT</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>spot low</source>
+        <translation>测点下限</translation>
+    </message>
+    <message>
+        <source>spot high</source>
+        <translation>测点上限</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>未给出</translation>
+    </message>
+    <message>
+        <source>Standard:</source>
+        <translation>标准：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Structure or part:</source>
+        <translation>结构或部件：</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>面积：</translation>
+    </message>
+    <message>
+        <source>Coat:</source>
+        <translation>涂层：</translation>
+    </message>
+    <message>
+        <source>Inspector:</source>
+        <translation>检验员：</translation>
+    </message>
+    <message>
+        <source>Gauge serial number:</source>
+        <translation>测厚仪序列号：</translation>
+    </message>
+    <message>
+        <source>Probe serial number:</source>
+        <translation>探头序列号：</translation>
+    </message>
+    <message>
+        <source>Reference foil, stated:</source>
+        <translation>标准箔片，标称值：</translation>
+    </message>
+    <message>
+        <source>Reference foil, measured:</source>
+        <translation>标准箔片，测量值：</translation>
+    </message>
+    <message>
+        <source>Difference:</source>
+        <translation>差值：</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>检验</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Each reading is judged less %1 for the roughness of the surface.</source>
+        <translation>每个读数减去 %1 作为表面粗糙度修正后判定。</translation>
+    </message>
+    <message>
+        <source>The values judged: each reading less %1.</source>
+        <translation>判定的值：每个读数减去 %1。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Lines: %1.</source>
+        <translation>线：%1。</translation>
+    </message>
+    <message>
+        <source>Spots that break a clause</source>
+        <translation>违反条款的测点</translation>
+    </message>
+    <message>
+        <source>Readings that break a clause</source>
+        <translation>违反条款的读数</translation>
+    </message>
+    <message>
+        <source>none: the group could not be judged</source>
+        <translation>无：该组无法判定</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>The readings as measured; each was judged less %1.</source>
+        <translation>读数为测量值；每个读数减去 %1 后判定。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n spot(s)</source>
+        <translation>
+            <numerusform>%1：%n 个测点</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reading(s)</source>
+        <translation>
+            <numerusform>%1：%n 个读数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1（续）</translation>
+    </message>
+    <message>
+        <source>Spot %1, reading %2: %3 μm</source>
+        <translation>测点 %1，读数 %2：%3 μm</translation>
+    </message>
+    <message>
+        <source>Spot %1, readings %2 to %3: %4 μm; mean %5</source>
+        <translation>测点 %1，读数 %2 至 %3：%4 μm；平均值 %5</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionReport</name>
+    <message>
+        <source>Inspection Report</source>
+        <translation>检验报告</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionText</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> 及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No standard</source>
+        <translation>无标准</translation>
+    </message>
+    <message>
+        <source>ISO 19840</source>
+        <translation>ISO 19840</translation>
+    </message>
+    <message>
+        <source>IMO PSPC 90/10</source>
+        <translation>IMO PSPC 90/10</translation>
+    </message>
+    <message>
+        <source>SSPC-PA 2</source>
+        <translation>SSPC-PA 2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>细</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>coarse</source>
+        <translation>粗</translation>
+    </message>
+    <message>
+        <source>Conforms</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Does not conform</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Cannot judge</source>
+        <translation>无法判定</translation>
+    </message>
+    <message>
+        <source>(a) Mean at least the nominal</source>
+        <translation>(a) 平均值不低于名义值</translation>
+    </message>
+    <message>
+        <source>(b) Every value at least 80 % of the nominal</source>
+        <translation>(b) 每个值不低于名义值的 80 %</translation>
+    </message>
+    <message>
+        <source>(c) Fewer than 20 % of the values below the nominal</source>
+        <translation>(c) 低于名义值的值少于 20 %</translation>
+    </message>
+    <message>
+        <source>(d) No value above the maximum</source>
+        <translation>(d) 没有值高于最大值</translation>
+    </message>
+    <message>
+        <source>90 % of the readings at or above the nominal</source>
+        <translation>90 % 的读数不低于名义值</translation>
+    </message>
+    <message>
+        <source>No reading below 90 % of the nominal</source>
+        <translation>没有读数低于名义值的 90 %</translation>
+    </message>
+    <message>
+        <source>Every spot within its band</source>
+        <translation>每个测点都在其范围内</translation>
+    </message>
+    <message>
+        <source>Area (mean of the spots) within minimum and maximum</source>
+        <translation>区域（各测点的平均值）在最小值与最大值之间</translation>
+    </message>
+    <message>
+        <source>mean of %1 values %2 µm; required: at least %3 µm</source>
+        <translation>%1 个值的平均值 %2 µm；要求：至少 %3 µm</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values below %3 µm; lowest %4 µm; allowed: none</source>
+        <translation>%2 个值中 %1 个低于 %3 µm；最低 %4 µm；允许：无</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values (%3 %) from %4 up to %5 µm; allowed: fewer than %6 %</source>
+        <translation>%2 个值中 %1 个（%3 %）在 %4 至 %5 µm 之间（不含 %5）；允许：少于 %6 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values above %3 µm; highest %4 µm; allowed: none</source>
+        <translation>%2 个值中 %1 个高于 %3 µm；最高 %4 µm；允许：无</translation>
+    </message>
+    <message>
+        <source>%1 of %2 readings (%3 %) at or above %4 µm; required: at least %5 %</source>
+        <translation>%2 个读数中 %1 个（%3 %）不低于 %4 µm；要求：至少 %5 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 readings below %3 µm; lowest %4 µm; allowed: none</source>
+        <translation>%2 个读数中 %1 个低于 %3 µm；最低 %4 µm；允许：无</translation>
+    </message>
+    <message>
+        <source>%1 of %2 spots outside %3 to %4 µm; lowest spot %5 µm; allowed: none</source>
+        <translation>%2 个测点中 %1 个超出 %3 至 %4 µm；最低测点 %5 µm；允许：无</translation>
+    </message>
+    <message>
+        <source>mean of %1 spots %2 µm; required: %3 to %4 µm</source>
+        <translation>%1 个测点的平均值 %2 µm；要求：%3 至 %4 µm</translation>
+    </message>
+    <message>
+        <source>Readings: %1</source>
+        <translation>读数：%1</translation>
+    </message>
+    <message>
+        <source>Spots: %1</source>
+        <translation>测点：%1</translation>
+    </message>
+    <message>
+        <source>Spots: %1 (readings %2)</source>
+        <translation>测点：%1（读数 %2）</translation>
+    </message>
+    <message>
+        <source>No standard is chosen.</source>
+        <translation>未选择标准。</translation>
+    </message>
+    <message>
+        <source>%1 needs the nominal dry film thickness (NDFT), a thickness above 0 µm.</source>
+        <translation>%1 需要名义干膜厚度（NDFT），一个大于 0 µm 的厚度。</translation>
+    </message>
+    <message>
+        <source>ISO 19840 covers a nominal dry film thickness of %1 µm or more, not %2 µm.</source>
+        <translation>ISO 19840 适用于 %1 µm 及以上的名义干膜厚度，而不是 %2 µm。</translation>
+    </message>
+    <message>
+        <source>%1 needs the specified minimum thickness, a thickness above 0 µm.</source>
+        <translation>%1 需要规定的最小厚度，一个大于 0 µm 的厚度。</translation>
+    </message>
+    <message>
+        <source>%1 needs the specified maximum thickness, a thickness above 0 µm.</source>
+        <translation>%1 需要规定的最大厚度，一个大于 0 µm 的厚度。</translation>
+    </message>
+    <message>
+        <source>The maximum must be a thickness above 0 µm.</source>
+        <translation>最大值必须是大于 0 µm 的厚度。</translation>
+    </message>
+    <message>
+        <source>The maximum (%1 µm) is below the minimum (%2 µm).</source>
+        <translation>最大值（%1 µm）低于最小值（%2 µm）。</translation>
+    </message>
+    <message>
+        <source>The maximum (%1 µm) is below the nominal (%2 µm).</source>
+        <translation>最大值（%1 µm）低于名义值（%2 µm）。</translation>
+    </message>
+    <message>
+        <source>A spot is 1 to 1000 readings, not %1.</source>
+        <translation>一个测点包含 1 至 1000 个读数，而不是 %1 个。</translation>
+    </message>
+    <message>
+        <source>The spot band (%1 % of the minimum to %2 % of the maximum) holds no thickness.</source>
+        <translation>测点范围（最小值的 %1 % 至最大值的 %2 %）不包含任何厚度。</translation>
+    </message>
+    <message>
+        <source>The roughness correction must be a thickness of 0 µm or more.</source>
+        <translation>粗糙度修正必须是 0 µm 或以上的厚度。</translation>
+    </message>
+    <message>
+        <source>There are no readings to judge.</source>
+        <translation>没有可判定的读数。</translation>
+    </message>
+    <message>
+        <source>%1 readings are not a whole number of spots of %2 readings: the last spot has %3. Take the rest of that spot, or change the readings per spot.</source>
+        <translation>%1 个读数不能整分为每个 %2 个读数的测点：最后一个测点只有 %3 个。请测完该测点，或更改每个测点的读数数。</translation>
+    </message>
+    <message>
+        <source>%1 spots; an area measurement needs at least %2.</source>
+        <translation>%1 个测点；一次区域测量至少需要 %2 个。</translation>
+    </message>
+    <message>
+        <source>checked against a public source</source>
+        <translation>已对照公开来源核实</translation>
+    </message>
+    <message>
+        <source>as commonly quoted, not checked against the standard</source>
+        <translation>按通常引用的数值，未对照标准核实</translation>
+    </message>
+    <message>
+        <source>this group has %1</source>
+        <translation>本组有 %1 个</translation>
+    </message>
+    <message>
+        <source>this group has only %1</source>
+        <translation>本组只有 %1 个</translation>
+    </message>
+    <message>
+        <source>Advice: an area of %1 m² calls for at least %2 readings (%3); %4.</source>
+        <translation>建议：%1 m² 的面积至少需要 %2 个读数（%3）；%4。</translation>
+    </message>
+    <message>
+        <source>NDFT %1 µm</source>
+        <translation>NDFT %1 µm</translation>
+    </message>
+    <message>
+        <source>maximum %1 µm</source>
+        <translation>最大值 %1 µm</translation>
+    </message>
+    <message>
+        <source>correction %1 µm</source>
+        <translation>修正 %1 µm</translation>
+    </message>
+    <message>
+        <source>correction %1 (%2 µm)</source>
+        <translation>修正 %1（%2 µm）</translation>
+    </message>
+    <message>
+        <source>area %1 m²</source>
+        <translation>面积 %1 m²</translation>
+    </message>
+    <message>
+        <source>minimum %1 µm</source>
+        <translation>最小值 %1 µm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings per spot</source>
+        <translation>
+            <numerusform>每个测点 %n 个读数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>等级 %1</translation>
+    </message>
+    <message>
+        <source>spots %1 % to %2 %</source>
+        <translation>测点 %1 % 至 %2 %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Each reading less %1 µm for the roughness of the surface.</source>
+        <translation>每个读数减去 %1 µm 作为表面粗糙度修正。</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>满足</translation>
+    </message>
+    <message>
+        <source>NOT MET</source>
+        <translation>未满足</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1539,98 @@ Nothing was stored.</source>
         <source>None of them was stored</source>
         <translation>均未存储</translation>
     </message>
+    <message>
+        <source>The inspection record of group %1 could not be stored</source>
+        <translation>组 %1 的检验记录无法存储</translation>
+    </message>
+    <message>
+        <source>The stored record is as it was</source>
+        <translation>已存储的记录保持原样</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>nominal thickness (NDFT)</source>
+        <translation>名义厚度（NDFT）</translation>
+    </message>
+    <message>
+        <source>maximum thickness</source>
+        <translation>最大厚度</translation>
+    </message>
+    <message>
+        <source>minimum thickness</source>
+        <translation>最小厚度</translation>
+    </message>
+    <message>
+        <source>roughness correction</source>
+        <translation>粗糙度修正</translation>
+    </message>
+    <message>
+        <source>correction value</source>
+        <translation>修正值</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>readings per spot</source>
+        <translation>每个测点的读数数</translation>
+    </message>
+    <message>
+        <source>lowest spot percentage</source>
+        <translation>测点下限百分比</translation>
+    </message>
+    <message>
+        <source>highest spot percentage</source>
+        <translation>测点上限百分比</translation>
+    </message>
+    <message>
+        <source>structure</source>
+        <translation>结构</translation>
+    </message>
+    <message>
+        <source>coat</source>
+        <translation>涂层</translation>
+    </message>
+    <message>
+        <source>inspector</source>
+        <translation>检验员</translation>
+    </message>
+    <message>
+        <source>gauge serial number</source>
+        <translation>测厚仪序列号</translation>
+    </message>
+    <message>
+        <source>probe serial number</source>
+        <translation>探头序列号</translation>
+    </message>
+    <message>
+        <source>stated foil thickness</source>
+        <translation>箔片标称厚度</translation>
+    </message>
+    <message>
+        <source>measured foil thickness</source>
+        <translation>箔片测量厚度</translation>
+    </message>
+    <message>
+        <source>The %1 of an inspection record holds at most %2 characters; this one has %3. Shorten it and save again.</source>
+        <translation>检验记录的%1最多 %2 个字符；此处有 %3 个。请缩短后再保存。</translation>
+    </message>
+    <message>
+        <source>The inspection record of group %1 cannot be read: its %2 (column &quot;%3&quot;) holds a value this program does not know, so the group was not read.<byte value="xd"/>
+Nothing was changed; correct the record with the program that wrote it.</source>
+        <translation>组 %1 的检验记录无法读取：其%2（列“%3”）中的值本程序无法识别，因此未读取该组。<byte value="xd"/>
+没有做任何更改；请用写入该记录的程序更正它。</translation>
+    </message>
+    <message>
+        <source>The %1 of the inspection record is not a number that can be stored.<byte value="xd"/>
+Nothing was stored; correct it and save again.</source>
+        <translation>检验记录的%1不是可以存储的数字。<byte value="xd"/>
+没有存储任何内容；请更正后再保存。</translation>
+    </message>
 </context>
 <context>
     <name>RecordsSchema</name>
@@ -1421,6 +1977,194 @@ and add the user to the group &quot;dialout&quot;; the user then logs out and lo
     </message>
 </context>
 <context>
+    <name>quorvel::InspectionDetailsForm</name>
+    <message>
+        <source>Inspection record</source>
+        <translation>检验记录</translation>
+    </message>
+    <message>
+        <source>Structure or par&amp;t:</source>
+        <translation>结构或部件(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>primer</source>
+        <translation>底漆</translation>
+    </message>
+    <message>
+        <source>intermediate</source>
+        <translation>中间漆</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>面漆</translation>
+    </message>
+    <message>
+        <source>total system</source>
+        <translation>整个涂层体系</translation>
+    </message>
+    <message>
+        <source>C&amp;oat:</source>
+        <translation>涂层(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Insp&amp;ector:</source>
+        <translation>检验员(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Gauge serial number:</source>
+        <translation>测厚仪序列号(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>&amp;Probe serial number:</source>
+        <translation>探头序列号(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Reference foil, stated thic&amp;kness:</source>
+        <translation>标准箔片标称厚度(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>Reference foil, &amp;measured thickness:</source>
+        <translation>标准箔片测量厚度(&amp;M)：</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::InspectionInputsForm</name>
+    <message>
+        <source>Standard and inputs</source>
+        <translation>标准和输入值</translation>
+    </message>
+    <message>
+        <source>&amp;Standard:</source>
+        <translation>标准(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;NDFT:</source>
+        <translation>NDFT(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>必填</translation>
+    </message>
+    <message>
+        <source>Nominal dry film thickness</source>
+        <translation>名义干膜厚度</translation>
+    </message>
+    <message>
+        <source>Minim&amp;um:</source>
+        <translation>最小值(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum:</source>
+        <translation>最大值(&amp;X)：</translation>
+    </message>
+    <message>
+        <source>&amp;Roughness correction:</source>
+        <translation>粗糙度修正(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>A value of its own</source>
+        <translation>自定数值</translation>
+    </message>
+    <message>
+        <source>Medium, %1 µm (profile not known)</source>
+        <translation>中，%1 µm（轮廓未知）</translation>
+    </message>
+    <message>
+        <source>%1, %2 µm</source>
+        <translation>%1，%2 µm</translation>
+    </message>
+    <message>
+        <source>&amp;Correction:</source>
+        <translation>修正值(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>0 (nothing taken off)</source>
+        <translation>0（不扣除）</translation>
+    </message>
+    <message>
+        <source>&amp;Area (m²):</source>
+        <translation>面积(&amp;A)（m²）：</translation>
+    </message>
+    <message>
+        <source>Rea&amp;dings per spot:</source>
+        <translation>每个测点的读数数(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Restriction &amp;level:</source>
+        <translation>限制等级(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Level %1 (%2 % / %3 %)</source>
+        <translation>等级 %1（%2 % / %3 %）</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source> % of the minimum</source>
+        <translation> % 最小值</translation>
+    </message>
+    <message>
+        <source> % of the maximum</source>
+        <translation> % 最大值</translation>
+    </message>
+    <message>
+        <source>Spot &amp;band:</source>
+        <translation>测点范围(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>未给出</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::InspectionKeeper</name>
+    <message>
+        <source>Draft: stored with the readings at SAVE, and kept for the next group.</source>
+        <translation>草稿：在 SAVE 时与读数一起存储，并保留给下一组。</translation>
+    </message>
+    <message>
+        <source>Not saved with group %1: the last change could not be written.</source>
+        <translation>未随组 %1 保存：最后一次更改无法写入。</translation>
+    </message>
+    <message>
+        <source>Saved with group %1.</source>
+        <translation>已随组 %1 保存。</translation>
+    </message>
+    <message>
+        <source>Saved with group %1 when the entry is finished.</source>
+        <translation>输入完成后随组 %1 保存。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::InspectionPanel</name>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>NDFT</source>
+        <translation>NDFT</translation>
+    </message>
+    <message>
+        <source>%1 % NDFT</source>
+        <translation>%1 % NDFT</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>最小</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::LimitDialog</name>
     <message>
         <source>Set OverBound Prompt</source>
@@ -1472,6 +2216,13 @@ and add the user to the group &quot;dialout&quot;; the user then logs out and lo
     <message>
         <source>Unsaved readings are not kept safe: %1 (journal %2).</source>
         <translation>未保存的读数未得到保护：%1（日志 %2）。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::OptionalNumberEdit</name>
+    <message>
+        <source>not given</source>
+        <translation>未给出</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +2349,14 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>Summary Report.pdf</source>
         <translation>汇总报表.pdf</translation>
+    </message>
+    <message>
+        <source>Inspection report</source>
+        <translation>检验报告</translation>
+    </message>
+    <message>
+        <source>Inspection Report.pdf</source>
+        <translation>检验报告.pdf</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +2486,71 @@ Choose another folder or file name and try again.</source>
     <message>
         <source>%1, marking off</source>
         <translation>%1，超限提示已关</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>数值(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Inspection</source>
+        <translation>检验(&amp;I)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::VerdictView</name>
+    <message>
+        <source>No standard chosen</source>
+        <translation>未选择标准</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Each reading less %1 for the roughness of the surface.</source>
+        <translation>每个读数减去 %1 作为表面粗糙度修正。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>✓ Met:</source>
+        <translation>✓ 满足：</translation>
+    </message>
+    <message>
+        <source>✗ Not met:</source>
+        <translation>✗ 未满足：</translation>
+    </message>
+    <message>
+        <source>Spot %1 (readings %2 to %3): %4; mean %5</source>
+        <translation>测点 %1（读数 %2 至 %3）：%4；平均值 %5</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2</source>
+        <translation>读数 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… 及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Breaking a clause: none</source>
+        <translation>违反条款：无</translation>
+    </message>
+    <message numerus="yes">
+        <source>Breaking a clause: %n spot(s)</source>
+        <translation>
+            <numerusform>违反条款：%n 个测点</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Breaking a clause: %n reading(s)</source>
+        <translation>
+            <numerusform>违反条款：%n 个读数</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
