@@ -542,7 +542,7 @@ void MainWindow::onLoadClicked()
     setOpenCommand(std::nullopt);
     const auto replace = [&] {
         m_state.currentGroup.replaceWithStored(loaded.gid, loaded.readings, loaded.time, loaded.comment,
-                                               loaded.probeType);
+                                               loaded.probeType, loaded.storedCount);
     };
     if (read && replaceGroup(replace)) {
         qCDebug(lcApp) << "group" << loaded.gid << "loaded with" << loaded.readings.size() << "readings";

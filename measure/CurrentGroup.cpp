@@ -61,6 +61,7 @@ void CurrentGroup::replace(std::span<const float> values, ReadingOrigin origin)
     m_firstPart = int(n);
     m_firstOrigin = origin;
     m_justSaved = false;
+    m_storedTotal = 0;
 }
 
 void CurrentGroup::replaceWithFile(int slot, std::span<const float> values)
@@ -72,10 +73,11 @@ void CurrentGroup::replaceWithFile(int slot, std::span<const float> values)
 }
 
 void CurrentGroup::replaceWithStored(int number, std::span<const float> values, const QDateTime& time,
-                                     const QString& comment, int probeType)
+                                     const QString& comment, int probeType, qint64 storedTotal)
 {
     replace(values, {ReadingSource::StoredGroup, number});
     m_storedNumber = number;
+    m_storedTotal = storedTotal;
     m_probeType = probeType;
     m_comment = comment;
     m_time = time;
@@ -97,6 +99,7 @@ void CurrentGroup::restoreUnsaved(std::span<const float> values, int firstPart, 
 void CurrentGroup::markStored(int number, const QDateTime& time, int probeType, const QString& comment)
 {
     m_firstPart = count();
+    m_storedTotal = 0;
     m_firstOrigin = {ReadingSource::StoredGroup, number};
     m_storedNumber = number;
     m_justSaved = true;
@@ -115,6 +118,7 @@ void CurrentGroup::clear()
     m_firstPart = 0;
     m_firstOrigin = {};
     m_storedNumber = 0;
+    m_storedTotal = 0;
     m_justSaved = false;
     m_probeType = 1;
     emit changed(GroupChange::Cleared);

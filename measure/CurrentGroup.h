@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     // SAVE stored this very group: saving it again would store a copy, and
     // the next live reading starts a new group.
     bool isJustSaved() const { return m_justSaved; }
+    // The readings the group has in all: more than count() only while it is
+    // a stored group of which LOAD brought the first part.
+    qint64 wholeCount() const { return m_storedNumber != 0 ? std::max<qint64>(m_storedTotal, count()) : count(); }
 
     int probeType() const { return m_probeType; }
     // Comment and time of the stored group; they mean something only while
@@ -78,8 +82,10 @@ public:
     // The readings of downloaded file slot (1..6), at most kMaxCount of them.
     void replaceWithFile(int slot, std::span<const float> values);
     // Stored group number from the records database, at most kMaxCount readings.
+    // storedTotal: how many readings the database holds for it, when more
+    // than a group holds (only the first kMaxCount are here).
     void replaceWithStored(int number, std::span<const float> values, const QDateTime& time, const QString& comment,
-                           int probeType);
+                           int probeType, qint64 storedTotal = 0);
     // Readings an earlier run kept in its journal because it ended before they
     // were saved: the first firstPart came from firstOrigin (a stored group
     // keeps its number; a downloaded file's slot did not outlive the run, so
@@ -99,6 +105,7 @@ private:
     std::vector<float> m_values;   // capacity kMaxCount from the start: appending never allocates
     // Readings [0, m_firstPart) came from m_firstOrigin, the rest from the gauge.
     int m_firstPart = 0;
+    qint64 m_storedTotal = 0;   // of the stored group LOAD brought, when larger than a group
     ReadingOrigin m_firstOrigin;
     int m_storedNumber = 0;
     bool m_justSaved = false;

@@ -27,7 +27,7 @@ std::optional<PreparedReport> InspectionReport::prepare(const ProgressCallback& 
 {
     static const CurrentGroup kEmpty;
     const CurrentGroup& data = m_currentGroup ? *m_currentGroup : kEmpty;
-    m_verdict = judgeInspection(groupReadings(data), m_record.inputs);
+    m_verdict = judgeInspection(groupReadings(data), m_record.inputs, data.wholeCount());
     SummaryInput group{data, m_limits, computeGroupFigures(data, m_limits), buildHistogram(data), m_data.locale(),
                        [this](int index, float value) { return m_data.rowText(index, value); }};
     InspectionInput inspection{m_record, m_verdict, group.histogram, group.figures};

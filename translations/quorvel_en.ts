@@ -849,6 +849,10 @@ Are you sure?</translation>
         <source>NOT MET</source>
         <translation>NOT MET</translation>
     </message>
+    <message>
+        <source>Only the first %1 of the group&apos;s %2 readings are loaded, and a verdict needs every one: quorvel --check judges them all.</source>
+        <translation>Only the first %1 of the group&apos;s %2 readings are loaded, and a verdict needs every one: quorvel --check judges them all.</translation>
+    </message>
 </context>
 <context>
     <name>JournalLocation</name>

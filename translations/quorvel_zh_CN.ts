@@ -845,6 +845,10 @@ Are you sure?</source>
         <source>NOT MET</source>
         <translation>未满足</translation>
     </message>
+    <message>
+        <source>Only the first %1 of the group&apos;s %2 readings are loaded, and a verdict needs every one: quorvel --check judges them all.</source>
+        <translation>只载入了该组 %2 个读数中的前 %1 个，而判定需要全部读数：quorvel --check 会判定全部读数。</translation>
+    </message>
 </context>
 <context>
     <name>JournalLocation</name>

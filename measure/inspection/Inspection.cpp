@@ -281,11 +281,12 @@ CannotJudgeReason checkInputs(const InspectionInputs& in)
     return CannotJudgeReason::NoStandard;
 }
 
-InspectionVerdict judgeInspection(std::span<const float> readings, const InspectionInputs& inputs)
+InspectionVerdict judgeInspection(std::span<const float> readings, const InspectionInputs& inputs, qint64 wholeCount)
 {
     InspectionVerdict verdict;
     verdict.standard = inputs.standard;
     verdict.readings = int(readings.size());
+    verdict.wholeCount = std::max<qint64>(wholeCount, qint64(readings.size()));
     const CannotJudgeReason problem = checkInputs(inputs);
     if (problem != CannotJudgeReason::None)
         return cannotJudge(std::move(verdict), problem);
@@ -295,6 +296,8 @@ InspectionVerdict judgeInspection(std::span<const float> readings, const Inspect
         verdict.spotSize = inputs.spotSize;
     if (readings.empty())
         return cannotJudge(std::move(verdict), CannotJudgeReason::NoReadings);
+    if (verdict.wholeCount > qint64(readings.size()))
+        return cannotJudge(std::move(verdict), CannotJudgeReason::PartOfGroup);
     switch (inputs.standard) {
     case InspectionStandard::Iso19840:
         return judgeIso(readings, inputs, std::move(verdict));

@@ -9,11 +9,16 @@
 #include "measure/inspection/InspectionInputs.h"
 #include "measure/inspection/InspectionVerdict.h"
 
+#include <QtGlobal>
 #include <span>
 
 namespace quorvel {
 
-InspectionVerdict judgeInspection(std::span<const float> readings, const InspectionInputs& inputs);
+// wholeCount: how many readings the group has in all, when only its first
+// part is given (a stored group larger than a group holds); a verdict on a
+// part would pass readings it never saw, so none is given.
+InspectionVerdict judgeInspection(std::span<const float> readings, const InspectionInputs& inputs,
+                                  qint64 wholeCount = 0);
 
 // The first problem of the inputs alone (None when they can be judged with);
 // the inputs a standard does not use are not looked at.

@@ -226,6 +226,12 @@ QString reasonText(const InspectionVerdict& verdict, const InspectionInputs& in,
             .arg(in.spotSize)
             .arg(over);
     }
+    case CannotJudgeReason::PartOfGroup:
+        return QCoreApplication::translate("InspectionText",
+                                           "Only the first %1 of the group's %2 readings are loaded, and a verdict needs "
+                                           "every one: quorvel --check judges them all.")
+            .arg(verdict.readings)
+            .arg(verdict.wholeCount);
     case CannotJudgeReason::TooFewSpots:
         return QCoreApplication::translate("InspectionText", "%1 spots; an area measurement needs at least %2.")
             .arg(verdict.readings / std::max(1, in.spotSize))

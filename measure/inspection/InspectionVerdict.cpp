@@ -21,6 +21,7 @@ bool isInputProblem(CannotJudgeReason reason)
     case CannotJudgeReason::NoReadings:
     case CannotJudgeReason::NotWholeSpots:
     case CannotJudgeReason::TooFewSpots:
+    case CannotJudgeReason::PartOfGroup:
         break;
     }
     return false;

@@ -56,6 +56,7 @@ enum class CannotJudgeReason {
     NoReadings,
     NotWholeSpots,        // SSPC-PA 2: the readings are not a whole number of spots
     TooFewSpots,          // SSPC-PA 2: fewer than 5 spots
+    PartOfGroup,          // only the first part of a larger stored group is given
 };
 bool isInputProblem(CannotJudgeReason reason);
 
@@ -65,6 +66,7 @@ struct InspectionVerdict {
     CannotJudgeReason reason = CannotJudgeReason::NoStandard;
     std::vector<InspectionClause> clauses;   // empty when it cannot judge
     int readings = 0;                        // how many readings were given
+    qint64 wholeCount = 0;                   // how many the group has in all
     int spotSize = 0;                        // SSPC-PA 2
     double correction = 0.0;                 // µm taken off each reading (ISO 19840)
     // The values judged, in µm: each reading less the correction, or each spot's mean.

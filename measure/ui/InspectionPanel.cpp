@@ -69,7 +69,7 @@ void InspectionPanel::refresh()
 {
     const std::span<const float> readings = m_group.readings();
     const InspectionInputs& inputs = m_inspection.inputs();
-    m_verdict = judgeInspection(readings, inputs);
+    m_verdict = judgeInspection(readings, inputs, m_group.wholeCount());
     m_verdictView->showVerdict(m_verdict, inputs, readings, m_unit);
     if (!m_histogram)
         return;

@@ -99,6 +99,20 @@ TEST_F(CurrentGroupTest, aStoredGroupCarriesItsDetails)
     EXPECT_EQ(changes.back(), GroupChange::Stored);
 }
 
+TEST_F(CurrentGroupTest, theFirstPartOfALargerStoredGroupKnowsTheWholeCount)
+{
+    group->replaceWithStored(4, numbered(CurrentGroup::kMaxCount), kStoredAt, QStringLiteral("c"), 1, 70000);
+    EXPECT_EQ(group->wholeCount(), 70000);
+    group->appendLive(1.0f);   // a live reading makes it a group of its own
+    EXPECT_EQ(group->wholeCount(), group->count());
+
+    group->replaceWithStored(4, numbered(CurrentGroup::kMaxCount), kStoredAt, QStringLiteral("c"), 1, 70000);
+    group->clear();
+    EXPECT_EQ(group->wholeCount(), 0);
+    load(5, 3);   // a group loaded whole
+    EXPECT_EQ(group->wholeCount(), 3);
+}
+
 TEST_F(CurrentGroupTest, eachReadingKnowsWhereItCameFrom)
 {
     load(7, 3);

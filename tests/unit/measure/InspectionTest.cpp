@@ -213,6 +213,20 @@ TEST(InspectionVerdict, shouldTellTheInputsFaultFromTheReadings)
     EXPECT_FALSE(isInputProblem(CannotJudgeReason::NotWholeSpots));
 }
 
+TEST(InspectionVerdict, shouldGiveNoVerdictOnThePartOfAGroupThatWasLoaded)
+{
+    const std::vector<float> part = repeated({{10, 120.0f}});
+    const InspectionVerdict whole = judgeInspection(part, iso(100), 10);
+    EXPECT_EQ(whole.outcome, VerdictOutcome::Conforms);
+    const InspectionVerdict first = judgeInspection(part, iso(100), 70000);
+    EXPECT_EQ(first.outcome, VerdictOutcome::CannotJudge);
+    EXPECT_EQ(first.reason, CannotJudgeReason::PartOfGroup);
+    EXPECT_FALSE(isInputProblem(first.reason));
+    EXPECT_EQ(inspection_text::reasonText(first, iso(100), QLocale::c()),
+              QStringLiteral("Only the first 10 of the group's 70000 readings are loaded, and a verdict needs every "
+                             "one: quorvel --check judges them all."));
+}
+
 TEST(InspectionVerdict, shouldSayHowManyReadingsAreOverTheLastWholeSpot)
 {
     const InspectionInputs in = sspc(100, 200);
