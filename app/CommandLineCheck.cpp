@@ -1,5 +1,6 @@
 #include "app/CommandLineCheck.h"
 
+#include "app/CommandLineGroups.h"
 #include "app/DataFolder.h"
 #include "measure/inspection/Inspection.h"
 #include "measure/inspection/InspectionText.h"
@@ -16,14 +17,6 @@ namespace quorvel {
 
 namespace {
 
-// Store messages are written for a message box, in lines; stderr gets one.
-QString oneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.simplified();
-}
-
 // Which status wins when groups end differently: the first of these.
 int worse(int a, int b)
 {
@@ -39,31 +32,6 @@ void note(CheckRun& run, int code, const QString& problem)
 {
     run.exitCode = worse(run.exitCode, code);
     run.problems << oneLine(problem);
-}
-
-bool readGroupNumbers(const QStringList& groups, QList<int>* gids, QString* bad)
-{
-    for (const QString& g : groups) {
-        bool isNumber = false;
-        const int gid = g.toInt(&isNumber);
-        if (!isNumber || gid <= 0) {
-            *bad = g;
-            return false;
-        }
-        if (!gids->contains(gid))
-            gids->append(gid);
-    }
-    return true;
-}
-
-QString openProblem(const StoreError& opened, const DatabaseConfig& db)
-{
-    if (opened.kind == StoreErrorKind::InUse)
-        return QCoreApplication::translate("CommandLineCheck", "The records database \"%1\" is in use: a running "
-                                           "Quorvel (its save or data management dialog) or another program holds "
-                                           "it. Close that and try again.")
-            .arg(QDir::toNativeSeparators(db.resolvedFile()));
-    return storeMessage(StoreTask::Open, opened, db);
 }
 
 // The group's verdict as a block: "Group N: outcome", then its lines indented.
@@ -120,12 +88,10 @@ CheckRun checkGroups(const QStringList& groups, const std::optional<InspectionIn
                      const DatabaseConfig& db)
 {
     CheckRun run;
-    QList<int> gids;
     QString bad;
-    if (!readGroupNumbers(groups, &gids, &bad)) {
-        note(run, kCheckUsage, QCoreApplication::translate("CommandLineCheck", "\"%1\" is not a group number; group "
-                                                           "numbers are 1 or more.")
-                                   .arg(bad));
+    const std::optional<QList<int>> gids = readGroupNumbers(groups, &bad);
+    if (!gids) {
+        note(run, kCheckUsage, bad);
         return run;
     }
     if (inputs && checkInputs(*inputs) != CannotJudgeReason::None) {
@@ -140,7 +106,7 @@ CheckRun checkGroups(const QStringList& groups, const std::optional<InspectionIn
         note(run, kCheckDatabase, openProblem(opened, db));
         return run;
     }
-    for (int gid : std::as_const(gids))
+    for (int gid : *gids)
         if (!checkGroup(run, store, gid, inputs))
             break;
     return run;

@@ -1,5 +1,7 @@
 #include "app/CommandLineExport.h"
 
+#include "app/CommandLineGroups.h"
+
 #include "app/AppTexts.h"
 #include "app/DataFolder.h"
 #include "records/GroupCsvFile.h"
@@ -20,32 +22,9 @@ namespace quorvel {
 
 namespace {
 
-// Store messages are written for a message box, in lines; stderr gets one.
-QString oneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.simplified();
-}
-
 ExportRun problem(int code, const QString& text)
 {
     return {code, oneLine(text)};
-}
-
-bool readGroupNumbers(const QStringList& groups, QList<int>* gids, QString* bad)
-{
-    for (const QString& g : groups) {
-        bool isNumber = false;
-        const int gid = g.toInt(&isNumber);
-        if (!isNumber || gid <= 0) {
-            *bad = g;
-            return false;
-        }
-        if (!gids->contains(gid))
-            gids->append(gid);
-    }
-    return true;
 }
 
 ExportRun fromCsvOutcome(const CsvOutcome& o, const QString& message)
@@ -129,10 +108,11 @@ QString reportCaption()
 ExportRun exportGroups(const QStringList& groups, const QString& target, const DatabaseConfig& db, const QDateTime& now,
                        ReportKind report, const Limits& limits, std::optional<InspectionInputs> inputs)
 {
-    QList<int> gids;
     QString bad;
-    if (!readGroupNumbers(groups, &gids, &bad))
-        return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "\"%1\" is not a group number; group numbers are 1 or more.").arg(bad));
+    const std::optional<QList<int>> numbers = readGroupNumbers(groups, &bad);
+    if (!numbers)
+        return problem(kExportUsage, bad);
+    const QList<int>& gids = *numbers;
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (suffix != QLatin1String("csv") && suffix != QLatin1String("pdf"))
         return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "\"%1\" does not end in .csv or .pdf; the ending chooses what is written.")
@@ -146,14 +126,8 @@ ExportRun exportGroups(const QStringList& groups, const QString& target, const D
         return problem(kExportUsage, QCoreApplication::translate("CommandLineExport", "--report inspection writes a PDF file; give --to a name ending in .pdf."));
     RecordsStore store(db);
     const StoreError opened = store.open();
-    if (opened.kind == StoreErrorKind::InUse)
-        return problem(kExportDatabase,
-                       QCoreApplication::translate("CommandLineExport", "The records database \"%1\" is in use: a running Quorvel "
-                                                   "(its save or data management dialog) or another program holds it. "
-                                                   "Close that and try again.")
-                           .arg(QDir::toNativeSeparators(db.resolvedFile())));
     if (opened.failed())
-        return problem(kExportDatabase, storeMessage(StoreTask::Open, opened, db));
+        return problem(kExportDatabase, openProblem(opened, db));
     if (suffix == QLatin1String("pdf"))
         return writePdf(store, gids.first(), target, now, report, limits, inputs);
     const CsvOutcome written = writeStoredGroupsCsv(store, gids, target);

@@ -310,10 +310,6 @@ Are you sure?</translation>
 <context>
     <name>CommandLineCheck</name>
     <message>
-        <source>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</source>
-        <translation>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</translation>
-    </message>
-    <message>
         <source>Group %1 cannot be judged with its inspection record: %2</source>
         <translation>Group %1 cannot be judged with its inspection record: %2</translation>
     </message>
@@ -328,10 +324,6 @@ Are you sure?</translation>
     <message>
         <source>The inspection record of group %1 names no standard; give --standard and its inputs.</source>
         <translation>The inspection record of group %1 names no standard; give --standard and its inputs.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a group number; group numbers are 1 or more.</source>
-        <translation>&quot;%1&quot; is not a group number; group numbers are 1 or more.</translation>
     </message>
     <message>
         <source>The data folder %1 does not exist, so it holds no records database.</source>

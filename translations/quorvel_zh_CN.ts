@@ -310,10 +310,6 @@ Are you sure?</source>
 <context>
     <name>CommandLineCheck</name>
     <message>
-        <source>The records database &quot;%1&quot; is in use: a running Quorvel (its save or data management dialog) or another program holds it. Close that and try again.</source>
-        <translation>记录数据库“%1”正在使用中：一个正在运行的 Quorvel（其保存或数据管理对话框）或其他程序占用了它。请关闭后重试。</translation>
-    </message>
-    <message>
         <source>Group %1 cannot be judged with its inspection record: %2</source>
         <translation>无法按组 %1 的检验记录进行判定：%2</translation>
     </message>
@@ -328,10 +324,6 @@ Are you sure?</source>
     <message>
         <source>The inspection record of group %1 names no standard; give --standard and its inputs.</source>
         <translation>组 %1 的检验记录未指定标准；请给出 --standard 及其输入值。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a group number; group numbers are 1 or more.</source>
-        <translation>“%1”不是组号；组号为 1 或以上。</translation>
     </message>
     <message>
         <source>The data folder %1 does not exist, so it holds no records database.</source>
