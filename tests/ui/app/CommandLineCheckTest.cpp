@@ -3,6 +3,7 @@
 // the group's inspection record, the printed blocks, and the exit status when
 // groups end differently or the run cannot go on.
 
+#include "InspectionFixtures.h"
 #include "StoreFixture.h"
 #include "app/CommandLineCheck.h"
 #include "records/RecordsStore.h"
@@ -17,34 +18,9 @@ using quorvel::test::StoreOnEachEngineTest;
 
 namespace {
 
+using namespace quorvel::test;
+
 const QDateTime kTime(QDate(2026, 4, 2), QTime(10, 30));
-
-InspectionInputs iso(double nominal, std::optional<double> maximum = {})
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::Iso19840;
-    in.nominal = nominal;
-    in.maximum = maximum;
-    return in;
-}
-
-InspectionInputs pspc(double nominal)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::ImoPspc;
-    in.nominal = nominal;
-    return in;
-}
-
-InspectionInputs sspc(double minimum, double maximum, int spotSize = 3)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::SspcPa2;
-    in.minimum = minimum;
-    in.maximum = maximum;
-    in.spotSize = spotSize;
-    return in;
-}
 
 std::vector<float> repeated(float value, int count) { return std::vector<float>(size_t(count), value); }
 

@@ -3,6 +3,7 @@
 // place, judged and written into the PDF, read back with pdftotext; and the
 // wrong uses, refused before anything is written.
 
+#include "InspectionFixtures.h"
 #include "FileContents.h"
 #include "PdfText.h"
 #include "StoreTestSupport.h"
@@ -22,6 +23,8 @@ using namespace quorvel;
 
 namespace {
 
+using namespace quorvel::test;
+
 const QDateTime kNow(QDate(2026, 5, 6), QTime(7, 8, 9));
 // Against ISO 19840 at 100 µm, maximum 300: readings 3 and 8 below 80 µm, reading 6 above 300 µm.
 const std::vector<float> kReadings{120, 130, 75, 140, 150, 310, 125, 70, 135, 145};
@@ -33,20 +36,6 @@ InspectionInputs isoInputs()
     in.nominal = 100;
     in.maximum = 300;
     return in;
-}
-
-InspectionRecord fullRecord()
-{
-    InspectionRecord r;
-    r.inputs = isoInputs();
-    r.structure = QStringLiteral("Hull, port side");
-    r.coat = QStringLiteral("Primer");
-    r.inspector = QStringLiteral("A. Inspector");
-    r.gaugeSerial = QStringLiteral("G-1234");
-    r.probeSerial = QStringLiteral("P-77");
-    r.foilStated = 100;
-    r.foilMeasured = 102;
-    return r;
 }
 
 class InspectionExportTest : public ::testing::Test {
@@ -61,7 +50,7 @@ protected:
         noStandard.inspector = QStringLiteral("B. Inspector");
         // 1: with a record; 2: none; 3: a record that names no standard.
         for (const std::optional<InspectionRecord>& record :
-             {std::optional<InspectionRecord>(fullRecord()), std::optional<InspectionRecord>(),
+             {std::optional<InspectionRecord>(fullRecord(isoInputs())), std::optional<InspectionRecord>(),
               std::optional<InspectionRecord>(noStandard)}) {
             GroupToSave group{kReadings, QDateTime(QDate(2026, 1, 2), QTime(12, 0)), 1, QStringLiteral("hold 2")};
             group.inspection = record;
@@ -174,7 +163,7 @@ TEST_F(InspectionExportTest, shouldRefuseToJudgeOnlyTheFirstPartOfALongGroup)
         std::vector<float> readings(size_t(RecordsStore::kMaxLoadedReadings) + 1, 120.0f);
         readings.back() = 10.0f;   // the one reading that breaks the standard, past the first part
         GroupToSave group{readings, QDateTime(QDate(2026, 1, 3), QTime(12, 0)), 1, QStringLiteral("long")};
-        group.inspection = fullRecord();
+        group.inspection = fullRecord(isoInputs());
         const StoreResult<int> gid = store.saveGroup(group);
         ASSERT_TRUE(gid.ok()) << debugText(gid.error()).toStdString();
         ASSERT_EQ(*gid, 4);

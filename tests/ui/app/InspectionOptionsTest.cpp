@@ -2,6 +2,7 @@
 // the standard and its figures as the run gets them, and every wrong use
 // refused with one line that names the option at fault.
 
+#include "InspectionFixtures.h"
 #include "app/AppOptions.h"
 
 #include <gtest/gtest.h>
@@ -10,40 +11,12 @@ using namespace quorvel;
 
 namespace {
 
+using namespace quorvel::test;
+
 CommandLine parsed(QStringList args)
 {
     args.prepend(QStringLiteral("quorvel"));
     return parseCommandLine(args);
-}
-
-InspectionInputs iso(double nominal, std::optional<double> maximum = {}, RoughnessCorrection correction = {},
-                     std::optional<double> area = {})
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::Iso19840;
-    in.nominal = nominal;
-    in.maximum = maximum;
-    in.correction = correction;
-    in.area = area;
-    return in;
-}
-
-InspectionInputs pspc(double nominal)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::ImoPspc;
-    in.nominal = nominal;
-    return in;
-}
-
-InspectionInputs sspc(double minimum, double maximum, int spotSize = 3)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::SspcPa2;
-    in.minimum = minimum;
-    in.maximum = maximum;
-    in.spotSize = spotSize;
-    return in;
 }
 
 struct TakenCase {

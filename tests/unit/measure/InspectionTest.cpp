@@ -1,6 +1,7 @@
 // The verdict of each standard on small groups, on both sides of every
 // clause and exactly on its bounds.
 
+#include "InspectionFixtures.h"
 #include "measure/inspection/Inspection.h"
 #include "measure/inspection/InspectionRules.h"
 #include "measure/inspection/InspectionText.h"
@@ -13,6 +14,8 @@
 namespace quorvel {
 namespace {
 
+using namespace quorvel::test;
+
 std::vector<float> repeated(std::initializer_list<std::pair<int, float>> runs)
 {
     std::vector<float> out;
@@ -21,40 +24,10 @@ std::vector<float> repeated(std::initializer_list<std::pair<int, float>> runs)
     return out;
 }
 
-InspectionInputs iso(double nominal, std::optional<double> maximum = {}, RoughnessCorrection correction = {})
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::Iso19840;
-    in.nominal = nominal;
-    in.maximum = maximum;
-    in.correction = correction;
-    return in;
-}
-
-InspectionInputs pspc(double nominal)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::ImoPspc;
-    in.nominal = nominal;
-    return in;
-}
-
 InspectionInputs pspcWithoutNominal()
 {
     InspectionInputs in;
     in.standard = InspectionStandard::ImoPspc;
-    return in;
-}
-
-InspectionInputs sspc(double minimum, double maximum, int spotSize = 3, int low = 80, int high = 120)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::SspcPa2;
-    in.minimum = minimum;
-    in.maximum = maximum;
-    in.spotSize = spotSize;
-    in.spotLowPercent = low;
-    in.spotHighPercent = high;
     return in;
 }
 

@@ -2,6 +2,7 @@
 // histogram with the standard's bounds and the readings or spots that break
 // a clause, in that order and flowing on to further pages.
 
+#include "InspectionFixtures.h"
 #include "PdfText.h"
 #include "ReportFixture.h"
 #include "measure/inspection/InspectionText.h"
@@ -23,46 +24,6 @@ void PrintTo(const QString& text, std::ostream* os)
 namespace {
 
 const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9));
-
-InspectionInputs iso(double nominal, std::optional<double> maximum = {})
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::Iso19840;
-    in.nominal = nominal;
-    in.maximum = maximum;
-    return in;
-}
-
-InspectionInputs pspc(double nominal)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::ImoPspc;
-    in.nominal = nominal;
-    return in;
-}
-
-InspectionInputs sspc(double minimum, double maximum)
-{
-    InspectionInputs in;
-    in.standard = InspectionStandard::SspcPa2;
-    in.minimum = minimum;
-    in.maximum = maximum;
-    return in;
-}
-
-InspectionRecord recordOf(const InspectionInputs& inputs)
-{
-    InspectionRecord r;
-    r.inputs = inputs;
-    r.structure = QStringLiteral("Hull, port side");
-    r.coat = QStringLiteral("Primer");
-    r.inspector = QStringLiteral("A. Inspector");
-    r.gaugeSerial = QStringLiteral("G-1234");
-    r.probeSerial = QStringLiteral("P-77");
-    r.foilStated = 100;
-    r.foilMeasured = 102;
-    return r;
-}
 
 // Where an object stands in the report: page first, then top to bottom.
 struct Place {
@@ -114,7 +75,7 @@ TEST_F(InspectionReportTest, showsTheRecordTheVerdictTheFiguresTheHistogramAndTh
 {
     // 10 readings against ISO 19840 at 100 µm, maximum 300: two below 80 µm, one above 300 µm.
     const std::vector<float> values{120, 130, 75, 140, 150, 310, 125, 70, 135, 145};
-    InspectionRecord record = recordOf(iso(100, 300));
+    InspectionRecord record = fullRecord(iso(100, 300));
     record.inputs.area = 2.5;
     const PreparedReport r = inspect(values, record, Limits{true, 200.0f, 90.0f});
     ASSERT_GE(r.pageCount(), 1);
@@ -217,7 +178,7 @@ TEST_F(InspectionReportTest, drawsEachStandardsBoundsAsLabelledLines)
     };
     for (const MarksCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PreparedReport r = inspect(c.readings, recordOf(c.inputs));
+        const PreparedReport r = inspect(c.readings, fullRecord(c.inputs));
         const Place frame = placeOf(r, QStringLiteral("histogramFrame"));
         ASSERT_GE(frame.page, 0);
         const ReportPage& page = r.pages[size_t(frame.page)];
@@ -245,7 +206,7 @@ TEST_F(InspectionReportTest, drawsEachStandardsBoundsAsLabelledLines)
 
 TEST_F(InspectionReportTest, saysWhyAGroupCannotBeJudgedAndListsNothing)
 {
-    const PreparedReport r = inspect(std::vector<float>(14, 100.0f), recordOf(sspc(80, 120)));
+    const PreparedReport r = inspect(std::vector<float>(14, 100.0f), fullRecord(sspc(80, 120)));
     EXPECT_EQ(joined(r, QStringLiteral("outcome")), QStringLiteral("Cannot judge"));
     EXPECT_EQ(joined(r, QStringLiteral("reason")), inspection_text::reasonText(inspection.verdict(), sspc(80, 120), QLocale::c()));
     EXPECT_TRUE(joined(r, QStringLiteral("reason")).startsWith(QStringLiteral("14 readings are not a whole number")));
@@ -267,7 +228,7 @@ TEST_F(InspectionReportTest, listsEachBreakingSpotWithItsReadingsAndMean)
 {
     // 6 spots of 3; spot 2 (readings 4 to 6) is below 80 % of the minimum 100, spot 5 above 120 % of 150.
     const std::vector<float> values{110, 120, 130, 70, 75, 80, 120, 120, 120, 130, 130, 130, 190, 200, 185, 125, 125, 125};
-    const PreparedReport r = inspect(values, recordOf(sspc(100, 150)));
+    const PreparedReport r = inspect(values, fullRecord(sspc(100, 150)));
     EXPECT_EQ(joined(r, QStringLiteral("outcome")), QStringLiteral("Does not conform"));
     EXPECT_EQ(joined(r, QStringLiteral("breakingHeading")), QStringLiteral("Spots that break a clause"));
     EXPECT_EQ(textsOf(r, QStringLiteral("breakingSpot")),
@@ -280,7 +241,7 @@ TEST_F(InspectionReportTest, aRoughnessCorrectionShowsTheValuesJudged)
 {
     InspectionInputs in = iso(100);
     in.correction = {RoughnessProfile::Medium, 0};   // 25 µm off each reading
-    const PreparedReport r = inspect({150, 160, 170, 110}, recordOf(in));
+    const PreparedReport r = inspect({150, 160, 170, 110}, fullRecord(in));
     EXPECT_EQ(joined(r, QStringLiteral("correction")),
               QString::fromUtf8("Each reading is judged less 25 μm for the roughness of the surface."));
     EXPECT_EQ(textsOf(r, QStringLiteral("histogramNote")).front(),
@@ -299,7 +260,7 @@ TEST_F(InspectionReportTest, aLongBreakingListFlowsOntoFurtherPagesUnderTheHeade
     std::vector<float> values;
     for (int i = 0; i < 600; ++i)
         values.push_back(i % 5 == 0 ? 120.0f : 50.0f + float(i % 7));   // 480 below 90 % of 100
-    const PreparedReport r = inspect(values, recordOf(pspc(100)));
+    const PreparedReport r = inspect(values, fullRecord(pspc(100)));
     ASSERT_GE(r.pageCount(), 2);
     const std::vector<QString> breaking = textsOf(r, QStringLiteral("breaking"));
     // Every reading below the nominal under the first clause, those below 90 µm again under the second.
@@ -323,7 +284,7 @@ TEST_F(InspectionReportTest, leavesTheDataAndSummaryReportsAsTheyWere)
 {
     stored({90, 100, 110});
     report.setUp(*data, kCaption, kNow);
-    inspection.setUp(*data, recordOf(pspc(100)));
+    inspection.setUp(*data, fullRecord(pspc(100)));
     ASSERT_TRUE(inspection.prepare().has_value());
     EXPECT_EQ(variables.value(QStringLiteral("Title")), QStringLiteral("Data Report"));
     SummaryReport summary(report);
@@ -341,7 +302,7 @@ TEST_F(InspectionReportTest, itsPdfCarriesTheVerdictAndTheBoundsLabels)
     std::vector<float> values;
     for (int i = 0; i < 60; ++i)
         values.push_back(i % 10 == 0 ? 70.0f : 110.0f + float(i % 9));
-    const PreparedReport r = inspect(values, recordOf(iso(100, 300)));
+    const PreparedReport r = inspect(values, fullRecord(iso(100, 300)));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("inspection.pdf"));
     const PdfResult result = exportReportPdf(r, file, kCaption);
