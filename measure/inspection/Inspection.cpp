@@ -77,6 +77,19 @@ void keepValues(InspectionVerdict& verdict, const CorrectedValues& values)
         verdict.values[i] = micrometres(values[i]);
 }
 
+// "No value below percent % of the nominal": the clause once its breaking
+// values were collected.
+InspectionClause lowestClause(InspectionClause clause, int total, std::int64_t least, std::int64_t nominal, int percent)
+{
+    clause.total = total;
+    clause.count = int(clause.breaking.size());
+    clause.value = micrometres(least);
+    clause.low = micrometres(nominal) * percent / 100.0;
+    clause.sharePercent = percent;
+    clause.met = clause.breaking.empty();
+    return clause;
+}
+
 InspectionVerdict judgeIso(std::span<const float> readings, const InspectionInputs& in, InspectionVerdict verdict)
 {
     const rules::Iso19840Rule& rule = rules::kIso19840;
@@ -111,12 +124,7 @@ InspectionVerdict judgeIso(std::span<const float> readings, const InspectionInpu
     mean.met = sum >= n * nominal;
     verdict.clauses.push_back(mean);
 
-    lowest.total = int(n);
-    lowest.count = int(lowest.breaking.size());
-    lowest.value = micrometres(least);
-    lowest.low = micrometres(nominal) * rule.lowestPercent / 100.0;
-    lowest.sharePercent = rule.lowestPercent;
-    lowest.met = lowest.breaking.empty();
+    lowest = lowestClause(std::move(lowest), int(n), least, nominal, rule.lowestPercent);
     verdict.clauses.push_back(lowest);
 
     band.total = int(n);
@@ -176,13 +184,7 @@ InspectionVerdict judgePspc(std::span<const float> readings, const InspectionInp
         share.breaking = belowNominal;
     verdict.clauses.push_back(share);
 
-    lowest.total = int(n);
-    lowest.count = int(lowest.breaking.size());
-    lowest.value = micrometres(least);
-    lowest.low = micrometres(nominal) * rule.lowestPercent / 100.0;
-    lowest.sharePercent = rule.lowestPercent;
-    lowest.met = lowest.breaking.empty();
-    verdict.clauses.push_back(lowest);
+    verdict.clauses.push_back(lowestClause(std::move(lowest), int(n), least, nominal, rule.lowestPercent));
     return finished(std::move(verdict));
 }
 
