@@ -42,6 +42,16 @@ void InspectionKeeper::loaded(int number, const std::optional<InspectionRecord>&
 
 void InspectionKeeper::editFinished()
 {
+    write(false);
+}
+
+void InspectionKeeper::closing(bool quietly)
+{
+    write(quietly);
+}
+
+void InspectionKeeper::write(bool quietly)
+{
     const int number = m_group.storedGroupNumber();
     const InspectionRecord record = m_inspection.record();
     if (number == 0 || (number == m_writtenGroup && record == m_written && !m_failed))
@@ -52,13 +62,16 @@ void InspectionKeeper::editFinished()
     RecordsStore store(*db);
     QString why;
     if (!openStore(store, &why)) {
-        writeFailed(why);
+        if (!quietly)
+            writeFailed(why);
+        qCWarning(lcApp) << "the inspection record of group" << number << "was not written:" << why;
         return;
     }
     const StoreError error = store.writeInspection(number, record);
     if (error.failed()) {
-        qCDebug(lcApp) << "the inspection record of group" << number << "was not written:" << debugText(error);
-        writeFailed(storeMessage(StoreTask::SaveInspection, error, *db));
+        qCWarning(lcApp) << "the inspection record of group" << number << "was not written:" << debugText(error);
+        if (!quietly)
+            writeFailed(storeMessage(StoreTask::SaveInspection, error, *db));
         return;
     }
     qCDebug(lcApp) << "the inspection record of group" << number << "written";

@@ -35,6 +35,9 @@ public:
     // The user finished an entry: a stored group's record is written to it,
     // and a failure is said in a box.
     void editFinished();
+    // The window closes: an entry still open on a stored group's record is
+    // written; quietly, a failure only goes to the log (no box may open).
+    void closing(bool quietly);
 
     // Where the record is kept, in a sentence for the statistics window.
     QString note() const;
@@ -44,6 +47,7 @@ signals:
 
 private:
     void writeFailed(const QString& why);
+    void write(bool quietly);
 
     const CurrentGroup& m_group;
     CurrentInspection& m_inspection;

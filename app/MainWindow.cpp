@@ -170,11 +170,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_closingWithoutQuestion) {
         if (m_journal)
             m_journal->keepForNextStart();
+        m_inspection->closing(true);
     } else {
         if (!m_unsaved.mayDropGroup()) {
             event->ignore();
             return;
         }
+        m_inspection->closing(false);
         if (m_journal)
             m_journal->discard();   // saved, discarded, or nothing to keep
     }

@@ -100,7 +100,7 @@ void fillInspection(StatisticsWindow& statistics)
     typeThenTab(QStringLiteral("2"));          // the area, m²
     typeThenTab(QStringLiteral("Ballast tank 3, port side"));
     typeThenTab(QStringLiteral("primer"));
-    typeThenTab(QStringLiteral("R. Lind"));
+    typeThenTab(QStringLiteral("Inspector One"));
     typeThenTab(QStringLiteral("G-4711"));
     typeThenTab(QStringLiteral("P-0815"));
     typeThenTab(QStringLiteral("250"));        // the foil as stated

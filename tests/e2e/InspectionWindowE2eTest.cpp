@@ -150,7 +150,7 @@ TEST(InspectionWindowE2e, theVerdictShownIsTheVerdictOnWhatWasSaved)
     typed.inputs.area = 2.0;
     typed.structure = QStringLiteral("Ballast tank 3, port side");
     typed.coat = QStringLiteral("primer");
-    typed.inspector = QStringLiteral("R. Lind");
+    typed.inspector = QStringLiteral("Inspector One");
     typed.gaugeSerial = QStringLiteral("G-4711");
     typed.probeSerial = QStringLiteral("P-0815");
     typed.foilStated = 250.0;

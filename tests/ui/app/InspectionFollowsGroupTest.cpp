@@ -36,7 +36,7 @@ InspectionRecord pspcRecord(const QString& structure)
     r.inputs.nominal = 250.0;
     r.structure = structure;
     r.coat = QStringLiteral("primer");
-    r.inspector = QStringLiteral("R. Lind");
+    r.inspector = QStringLiteral("Inspector One");
     r.foilStated = 251.0;
     return r;
 }
@@ -151,9 +151,9 @@ TEST_F(InspectionFollowsGroupTest, aFinishedEditOfAStoredGroupsRecordIsWrittenTo
 {
     seed({240.0f, 260.0f}, pspcRecord(QStringLiteral("Deck")));
     test::loadFirstGroup(window);
-    enter("inspectorEdit", QStringLiteral("M. Ortiz"));
+    enter("inspectorEdit", QStringLiteral("Inspector Two"));
     InspectionRecord expected = pspcRecord(QStringLiteral("Deck"));
-    expected.inspector = QStringLiteral("M. Ortiz");
+    expected.inspector = QStringLiteral("Inspector Two");
     EXPECT_EQ(storedRecord(1), expected);
     EXPECT_EQ(note(), QStringLiteral("Saved with group 1."));
     EXPECT_TRUE(messages.shown.empty());
@@ -164,6 +164,28 @@ TEST_F(InspectionFollowsGroupTest, aFinishedEditOfAStoredGroupsRecordIsWrittenTo
     QCoreApplication::processEvents();
     EXPECT_EQ(storedRecord(1), std::nullopt);
 }
+
+// An entry typed into a stored group's record but not finished (the field
+// still has the focus) when the window closes is written all the same.
+class RecordAtClose : public InspectionFollowsGroupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RecordAtClose, anOpenEntryOfAStoredGroupsRecordIsWritten)
+{
+    seed({240.0f, 260.0f}, pspcRecord(QStringLiteral("Deck")));
+    test::loadFirstGroup(window);
+    InspectionRecord typed = pspcRecord(QStringLiteral("Deck"));
+    typed.probeSerial = QStringLiteral("P-9");
+    state->inspection.setRecord(typed);
+    if (GetParam())
+        window.closeWithoutQuestion(QStringLiteral("a signal"));
+    else
+        window.close();
+    EXPECT_EQ(storedRecord(1), typed);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, RecordAtClose, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithoutQuestion" : "ByTheUser"; });
 
 TEST_F(InspectionFollowsGroupTest, aNewGroupKeepsTheRecordAsADraftForTheNextArea)
 {
@@ -187,12 +209,12 @@ TEST_F(InspectionFollowsGroupTest, aWriteThatFailsIsSaidAndTriedAgainAtTheNextEn
     test::loadFirstGroup(window);
     // Another station deletes the group meanwhile.
     ASSERT_TRUE(test::rawSql(scratch.config(), QStringLiteral("delete from \"group\" where GID = 1")).has_value());
-    enter("inspectorEdit", QStringLiteral("M. Ortiz"));
+    enter("inspectorEdit", QStringLiteral("Inspector Two"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Error);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("group 1"))) << messages.shown[0].text.toStdString();
     EXPECT_TRUE(note().startsWith(QStringLiteral("Not saved with group 1"))) << note().toStdString();
-    EXPECT_EQ(state->inspection.record().inspector, QStringLiteral("M. Ortiz"));   // the entry stays
+    EXPECT_EQ(state->inspection.record().inspector, QStringLiteral("Inspector Two"));   // the entry stays
     emit panel()->recordFinished();   // the same record, not written yet: tried again
     QCoreApplication::processEvents();
     EXPECT_EQ(messages.shown.size(), 2u);

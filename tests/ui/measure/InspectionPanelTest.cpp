@@ -150,7 +150,7 @@ TEST_F(InspectionPanelTest, eachFinishedEntrySaysSoOnce)
     EXPECT_EQ(finished.count(), 1);
     type("nominalEdit", QStringLiteral("250"));
     EXPECT_EQ(finished.count(), 2);
-    type("inspectorEdit", QStringLiteral("R. Lind"));
+    type("inspectorEdit", QStringLiteral("Inspector One"));
     EXPECT_EQ(finished.count(), 3);
 }
 
@@ -300,7 +300,7 @@ TEST_F(InspectionPanelTest, canBeFilledByKeyboardAlone)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("structureEdit"));
     typeThenTab(QStringLiteral("Deck"));
     typeThenTab(QStringLiteral("primer"));
-    typeThenTab(QStringLiteral("R. Lind"));
+    typeThenTab(QStringLiteral("Inspector One"));
     typeThenTab(QStringLiteral("G-1"));
     typeThenTab(QStringLiteral("P-2"));
     typeThenTab(QStringLiteral("250"));
@@ -316,7 +316,7 @@ TEST_F(InspectionPanelTest, canBeFilledByKeyboardAlone)
     expected.inputs.area = 2.0;
     expected.structure = QStringLiteral("Deck");
     expected.coat = QStringLiteral("primer");
-    expected.inspector = QStringLiteral("R. Lind");
+    expected.inspector = QStringLiteral("Inspector One");
     expected.gaugeSerial = QStringLiteral("G-1");
     expected.probeSerial = QStringLiteral("P-2");
     expected.foilStated = 250.0;
