@@ -62,7 +62,7 @@ std::vector<RecordCase> recordCases()
     InspectionRecord standardOnly;
     standardOnly.inputs.standard = InspectionStandard::Iso19840;
     InspectionRecord detailsOnly;   // no standard chosen, but who measured with what
-    detailsOnly.inspector = QStringLiteral("R. Lee");
+    detailsOnly.inspector = QStringLiteral("Inspector Three");
     detailsOnly.foilMeasured = 0.0;
     InspectionRecord gradeWithValue;   // a value typed before the grade was chosen stays
     gradeWithValue.inputs.standard = InspectionStandard::Iso19840;
