@@ -22,6 +22,7 @@ std::int64_t hundredths(double micrometres)
 {
     if (std::isnan(micrometres))
         return -kLargestHundredths;   // judged as low as can be: never passes unseen
+    // Halves away from zero, as the stored text of a reading rounds them.
     const double h = std::round(micrometres * 100.0);
     return std::int64_t(std::clamp(h, double(-kLargestHundredths), double(kLargestHundredths)));
 }
@@ -96,7 +97,8 @@ InspectionVerdict judgeIso(std::span<const float> readings, const InspectionInpu
     const std::int64_t nominal = hundredths(*in.nominal);
     const std::int64_t correction = hundredths(verdict.correction);
     const CorrectedValues values(readings, correction);
-    keepValues(verdict, values);
+    if (correction != 0)
+        keepValues(verdict, values);
     verdict.areaAdvice = rules::isoReadingsForArea(in.area);
     const auto n = std::int64_t(values.size());
 
@@ -159,7 +161,6 @@ InspectionVerdict judgePspc(std::span<const float> readings, const InspectionInp
     const rules::PspcRule& rule = rules::kPspc;
     const std::int64_t nominal = hundredths(*in.nominal);
     const CorrectedValues values(readings, 0);
-    keepValues(verdict, values);
     const auto n = std::int64_t(values.size());
 
     InspectionClause share = clauseOf(ClauseKind::PspcAtNominal);

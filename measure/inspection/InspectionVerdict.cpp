@@ -29,19 +29,20 @@ bool isInputProblem(CannotJudgeReason reason)
 
 std::vector<int> InspectionVerdict::breakingReadings() const
 {
-    std::vector<int> out;
+    // Marked, then read out in order: no sort, whatever the number of clauses.
+    std::vector<unsigned char> breaks(size_t(std::max(readings, 0)), 0);
     for (const InspectionClause& clause : clauses) {
         for (int index : clause.breaking) {
-            if (!clause.bySpot) {
-                out.push_back(index);
-                continue;
-            }
-            for (int i = 0; i < spotSize; ++i)
-                out.push_back(index * spotSize + i);
+            const int first = clause.bySpot ? index * spotSize : index;
+            const int last = clause.bySpot ? first + spotSize : index + 1;
+            for (int i = std::max(first, 0); i < last && i < readings; ++i)
+                breaks[size_t(i)] = 1;
         }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    std::vector<int> out;
+    for (int i = 0; i < readings; ++i)
+        if (breaks[size_t(i)])
+            out.push_back(i);
     return out;
 }
 

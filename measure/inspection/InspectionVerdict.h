@@ -69,7 +69,9 @@ struct InspectionVerdict {
     qint64 wholeCount = 0;                   // how many the group has in all
     int spotSize = 0;                        // SSPC-PA 2
     double correction = 0.0;                 // µm taken off each reading (ISO 19840)
-    // The values judged, in µm: each reading less the correction, or each spot's mean.
+    // The values judged where they are not the readings, in µm: each spot's
+    // mean (SSPC-PA 2), or each reading less the correction when one was taken
+    // (ISO 19840); empty otherwise.
     std::vector<double> values;
     std::optional<rules::AreaAdvice> areaAdvice;   // ISO 19840 with an area
     double spotLowest = 0.0;                 // SSPC-PA 2: the lowest and highest spot, µm

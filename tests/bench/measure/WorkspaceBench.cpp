@@ -6,6 +6,7 @@
 
 #include "measure/CurrentGroup.h"
 #include "measure/ui/BarChart.h"
+#include "measure/inspection/CurrentInspection.h"
 #include "measure/ui/StatisticsWindow.h"
 #include "measure/ui/WorkspaceDisplay.h"
 #include "QtBenchmarkMain.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -35,7 +37,9 @@ std::vector<float> coatingReadings(int n, unsigned seed)
 }
 
 struct Workspace {
-    explicit Workspace(int count, bool statisticsOpen = false)
+    // inspecting: the statistics window shows its inspection part, judging
+    // the group against ISO 19840 with a maximum.
+    explicit Workspace(int count, bool statisticsOpen = false, bool inspecting = false)
     {
         window.resize(800, 514);
         auto* chartPanel = new QWidget(&window);
@@ -45,7 +49,15 @@ struct Workspace {
         limits = {true, 110.0f, 90.0f};
         display = std::make_unique<WorkspaceDisplay>(group, limits, chartPanel, dataPanel, &window);
         if (statisticsOpen)
-            statistics = std::make_unique<StatisticsWindow>(group, limits);
+            statistics = std::make_unique<StatisticsWindow>(group, limits, inspection);
+        if (inspecting) {
+            InspectionInputs inputs;
+            inputs.standard = InspectionStandard::Iso19840;
+            inputs.nominal = 95.0;
+            inputs.maximum = 115.0;
+            inspection.setInputs(inputs);
+            statistics->showInspection();
+        }
         load(count);
         window.show();
         if (statistics)
@@ -59,6 +71,7 @@ struct Workspace {
 
     CurrentGroup group;
     Limits limits;
+    CurrentInspection inspection;
     QWidget window;
     std::unique_ptr<WorkspaceDisplay> display;
     std::unique_ptr<StatisticsWindow> statistics;
@@ -91,8 +104,9 @@ BENCHMARK(BM_ShowLatestAtFullGroup)->Unit(benchmark::kMicrosecond);
 void BM_LiveReadingWithStatisticsOpen(benchmark::State& state)
 {
     const int count = int(state.range(0));
+    const bool inspecting = state.range(1) != 0;
     const int putBackAbove = count < 100 ? count : std::min(count + 500, CurrentGroup::kMaxCount - 1);
-    Workspace w(count, true);
+    Workspace w(count, true, inspecting);
     const std::vector<float> incoming = coatingReadings(997, 29);
     size_t next = 0;
     for (auto _ : state) {
@@ -105,13 +119,17 @@ void BM_LiveReadingWithStatisticsOpen(benchmark::State& state)
             state.ResumeTiming();
         }
     }
-    state.SetLabel(count == CurrentGroup::kMaxCount ? "full group" : "growing");
+    state.SetLabel(std::string(count == CurrentGroup::kMaxCount ? "full group" : "growing")
+                   + (inspecting ? ", inspection shown" : ""));
 }
 BENCHMARK(BM_LiveReadingWithStatisticsOpen)
-    ->ArgName("readings")
-    ->Arg(10)
-    ->Arg(65000)
-    ->Arg(CurrentGroup::kMaxCount)
+    ->ArgNames({"readings", "inspecting"})
+    ->Args({10, 0})
+    ->Args({65000, 0})
+    ->Args({CurrentGroup::kMaxCount, 0})
+    ->Args({10, 1})
+    ->Args({65000, 1})
+    ->Args({CurrentGroup::kMaxCount, 1})
     ->Unit(benchmark::kMillisecond);
 
 // A full group loaded (or a file chosen) with the statistics window open:

@@ -186,6 +186,16 @@ TEST(InspectionVerdict, shouldTellTheInputsFaultFromTheReadings)
     EXPECT_FALSE(isInputProblem(CannotJudgeReason::NotWholeSpots));
 }
 
+TEST(InspectionVerdict, shouldRoundAHalfHundredthAsTheStoredReadingIs)
+{
+    // 40.125 is exact in binary: a half, which the stored text of a reading
+    // (QString::asprintf, as the records store writes it) rounds up.
+    ASSERT_EQ(QString::asprintf("%.2f", double(40.125f)), QStringLiteral("40.13"));
+    const std::vector<float> readings(5, 40.125f);
+    EXPECT_EQ(judgeInspection(readings, iso(40.13)).outcome, VerdictOutcome::Conforms);
+    EXPECT_EQ(judgeInspection(readings, iso(40.14)).outcome, VerdictOutcome::DoesNotConform);
+}
+
 TEST(InspectionVerdict, shouldGiveNoVerdictOnThePartOfAGroupThatWasLoaded)
 {
     const std::vector<float> part = repeated({{10, 120.0f}});
